@@ -1,0 +1,44 @@
+// korvel: the desktop program.
+
+#include "forms/Program.h"
+#include "platform/FileSystem.h"
+#include "platform/ProgramFolder.h"
+#include "platform/QtDialogs.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMainWindow>
+#include <QMessageBox>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("korvel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Korvel"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Korvel loan amortization manager"));
+    parser.addHelpOption();
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
+                                     QStringLiteral("The program folder."), QStringLiteral("DIR"));
+    parser.addOption(dataDir);
+    parser.process(app);
+
+    const QString folder = korvel::resolveProgramFolder(parser.value(dataDir));
+    korvel::ProgramLock lock(folder);
+    if (!lock.acquired()) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel"),
+                        korvel::ProgramLock::busyMessage(folder), QMessageBox::Ok);
+        box.exec();
+        return 4;
+    }
+
+    korvel::QtDialogs dialogs;
+    korvel::SystemClock clock;
+    korvel::Program program({korvel::systemFileSystem(), dialogs, clock}, folder);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Korvel"));
+    dialogs.setParent(&window);
+    program.start();
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,338 @@
+#include "automation/ScriptRunner.h"
+
+#include "automation/ScriptedDialogs.h"
+#include "forms/Program.h"
+#include "mainwindow/MDIForm1.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace korvel {
+
+namespace {
+
+[[noreturn]] void scriptError(const std::string& message) { throw ScriptStop(2, message); }
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+QString unescapeQuoted(const QString& text) {
+    QString out;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\' && i + 2 < text.size()) {
+            const QChar n = text[++i];
+            switch (n.unicode()) {
+                case u'\\': out += u'\\'; break;
+                case u'"': out += u'"'; break;
+                case u'r': out += u'\r'; break;
+                case u'n': out += u'\n'; break;
+                case u't': out += u'\t'; break;
+                default: scriptError("unknown escape \\" + QString(n).toStdString());
+            }
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+struct PrinterChoice {
+    enum class Kind { Discard, Text, Pdf } kind = Kind::Discard;
+    QString path;
+};
+
+class Runner {
+public:
+    Runner(std::ostream& out, const QString& folder, FileSystem& fs)
+        : out_(out), folder_(folder), fs_(fs), dialogs_(out) {}
+
+    void startProgram() {
+        program_ = std::make_unique<Program>(Services{fs_, dialogs_, clock_}, folder_);
+        program_->start();
+        reportedEnd_ = false;
+    }
+
+    void execute(const QString& line) {
+        const qsizetype space = line.indexOf(u' ');
+        const QString verb = space < 0 ? line : line.left(space);
+        const QString rest = space < 0 ? QString() : line.mid(space + 1);
+
+        if (verb == u"today") return setToday(rest.trimmed());
+        if (verb == u"printer") return setPrinter(rest.trimmed());
+        if (verb == u"start") {
+            if (program_ && program_->running()) scriptError("start while the program runs");
+            return startProgram();
+        }
+        if (!program_ || !program_->running()) {
+            if (isKnownVerb(verb)) scriptError("the program has ended; only start can follow");
+            scriptError("unknown verb " + str(verb));
+        }
+        if (verb == u"set") return set(rest);
+        if (verb == u"click") return click(rest.trimmed());
+        if (verb == u"dblclick") return dblclick(rest.trimmed());
+        if (verb == u"key") return key(rest.trimmed());
+        if (verb == u"close") return close(rest.trimmed());
+        if (verb == u"answer") return answer(rest.trimmed());
+        if (verb == u"choose") return choose(rest.trimmed());
+        if (verb == u"show") return show(rest.trimmed());
+        scriptError("unknown verb " + str(verb));
+    }
+
+    // Prints "ended" once when a command has ended the program.
+    void afterCommand() {
+        if (program_ && program_->ended() && !reportedEnd_) {
+            out_ << "ended\n";
+            reportedEnd_ = true;
+        }
+    }
+
+private:
+    static bool isKnownVerb(const QString& verb) {
+        static const char* verbs[] = {"set", "click", "dblclick", "key", "close",
+                                      "answer", "choose", "show"};
+        return std::any_of(std::begin(verbs), std::end(verbs),
+                           [&verb](const char* v) { return verb == QLatin1String(v); });
+    }
+
+    struct Target {
+        Form* form = nullptr;
+        Control* control = nullptr;
+    };
+
+    // FORM, FORM.CONTROL or FORM.CONTROL(i) of a loaded window.
+    Target resolve(const QString& token) {
+        const qsizetype dot = token.indexOf(u'.');
+        const QString formName = dot < 0 ? token : token.left(dot);
+        if (!Program::isKnownForm(formName)) scriptError("unknown form " + str(formName));
+        Form* form = program_->loadedForm(formName);
+        if (!form) scriptError("the form " + str(formName) + " is not loaded");
+        Target target{form, nullptr};
+        if (dot < 0) return target;
+        QString controlName = token.mid(dot + 1);
+        int index = -1;
+        if (controlName.endsWith(u')')) {
+            const qsizetype open = controlName.indexOf(u'(');
+            bool ok = false;
+            if (open > 0) index = controlName.mid(open + 1, controlName.size() - open - 2).toInt(&ok);
+            if (!ok || index < 0) scriptError("bad control index in " + str(token));
+            controlName = controlName.left(open);
+        }
+        target.control = form->find(controlName, index);
+        if (!target.control) scriptError("unknown control " + str(token));
+        return target;
+    }
+
+    Control& enabledControl(const QString& token) {
+        const Target target = resolve(token);
+        if (!target.control) scriptError("a control is needed: " + str(token));
+        if (!target.control->enabled) scriptError("the control " + str(token) + " is disabled");
+        return *target.control;
+    }
+
+    void set(const QString& rest) {
+        const QString trimmed = rest.trimmed();
+        const qsizetype space = trimmed.indexOf(u' ');
+        const QString token = space < 0 ? trimmed : trimmed.left(space);
+        QString text = space < 0 ? QString() : trimmed.mid(space + 1);
+        if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"')) {
+            text = unescapeQuoted(text);
+        }
+        Control& control = enabledControl(token);
+        if (control.kind() != ControlKind::TextBox && control.kind() != ControlKind::ComboBox) {
+            scriptError("cannot type into " + str(token));
+        }
+        control.form().setFocus(&control);
+        control.text = text;
+    }
+
+    void click(const QString& token) {
+        const Target target = resolve(token);
+        if (!target.control) {
+            target.form->clickForm();
+            return;
+        }
+        Control& control = enabledControl(token);
+        control.form().setFocus(&control);
+        if (control.onClick) control.onClick();
+    }
+
+    void dblclick(const QString& token) {
+        Control& control = enabledControl(token);
+        control.form().setFocus(&control);
+        if (control.onDblClick) control.onDblClick();
+    }
+
+    void key(const QString& rest) {
+        const qsizetype space = rest.indexOf(u' ');
+        if (space < 0) scriptError("key needs a target and a key");
+        const QString token = rest.left(space);
+        const QString name = rest.mid(space + 1).trimmed();
+        Form* form = nullptr;
+        if (token.contains(u'.')) {
+            Control& control = enabledControl(token);
+            control.form().setFocus(&control);
+            form = &control.form();
+        } else {
+            form = resolve(token).form;
+        }
+        if (name == u"Tab") {
+            form->focusNext();
+        } else if (name == u"Enter") {
+            Control* focus = form->focus();
+            if (focus && focus->kind() == ControlKind::CommandButton) {
+                if (focus->onClick) focus->onClick();
+            } else if (focus && (focus->kind() == ControlKind::TextBox ||
+                                 focus->kind() == ControlKind::ComboBox)) {
+                Control* button = form->defaultButton();
+                if (button && button->enabled && button->onClick) button->onClick();
+            }
+        } else if (isShortcut(name)) {
+            if (form->name() != u"MDIForm1" && form->name() != u"YearItem") return;
+            for (Control* c : program_->main().controls()) {
+                if (c->shortcut == name) {
+                    if (c->enabled && c->onClick) c->onClick();
+                    return;
+                }
+            }
+        } else {
+            scriptError("unknown key " + str(name));
+        }
+    }
+
+    static bool isShortcut(const QString& name) {
+        static const char* keys[] = {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+A", "Ctrl+P", "F1"};
+        return std::any_of(std::begin(keys), std::end(keys),
+                           [&name](const char* k) { return name == QLatin1String(k); });
+    }
+
+    void close(const QString& token) {
+        const Target target = resolve(token);
+        if (target.control) scriptError("close takes a form: " + str(token));
+        if (target.form->name() == u"MDIForm1") {
+            if (!program_->main().closeRequested()) out_ << "close refused\n";
+            return;
+        }
+        scriptError("the form " + str(target.form->name()) + " has no title bar to close");
+    }
+
+    void answer(const QString& name) {
+        static const std::pair<const char*, MessageAnswer> answers[] = {
+            {"Yes", MessageAnswer::Yes},       {"No", MessageAnswer::No},
+            {"Cancel", MessageAnswer::Cancel}, {"OK", MessageAnswer::OK},
+            {"Close", MessageAnswer::Close}};
+        for (const auto& [text, value] : answers) {
+            if (name == QLatin1String(text)) {
+                dialogs_.queueAnswer(value);
+                return;
+            }
+        }
+        scriptError("unknown answer " + str(name));
+    }
+
+    void choose(const QString& path) {
+        if (path.isEmpty()) scriptError("choose needs a path or cancel");
+        if (path == u"cancel") {
+            dialogs_.queueChoice(std::nullopt);
+        } else {
+            dialogs_.queueChoice(path);
+        }
+    }
+
+    void setToday(const QString& text) {
+        const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        if (!day.isValid()) scriptError("not a date: " + str(text));
+        clock_.set(day);
+    }
+
+    void setPrinter(const QString& rest) {
+        const qsizetype space = rest.indexOf(u' ');
+        const QString kind = space < 0 ? rest : rest.left(space);
+        const QString path = space < 0 ? QString() : rest.mid(space + 1).trimmed();
+        if (path.isEmpty() || (kind != u"text" && kind != u"pdf")) {
+            scriptError("printer needs text or pdf and a path");
+        }
+        printer_.kind = kind == u"text" ? PrinterChoice::Kind::Text : PrinterChoice::Kind::Pdf;
+        printer_.path = path;
+    }
+
+    void show(const QString& token) {
+        const qsizetype dot = token.indexOf(u'.');
+        const QString formName = dot < 0 ? token : token.left(dot);
+        if (!Program::isKnownForm(formName)) scriptError("unknown form " + str(formName));
+        if (dot < 0 && !program_->loadedForm(formName)) {
+            out_ << str(formName) << ": not loaded\n";
+            return;
+        }
+        const Target target = resolve(token);
+        if (target.control) {
+            showControl(*target.control);
+            return;
+        }
+        out_ << str(target.form->name()) << " = " << quoted(target.form->Caption);
+        if (target.form->MousePointer == Form::Pointer::Hourglass) out_ << " pointer=hourglass";
+        out_ << '\n';
+        std::vector<Control*> controls = target.form->controls();
+        std::stable_sort(controls.begin(), controls.end(), [](Control* a, Control* b) {
+            const QByteArray an = a->name().toUtf8(), bn = b->name().toUtf8();
+            if (an != bn) return an < bn;
+            return a->index() < b->index();
+        });
+        for (Control* c : controls) showControl(*c);
+    }
+
+    void showControl(const Control& c) {
+        out_ << str(c.form().name()) << '.' << str(c.qualifiedName()) << " = " << quoted(c.text);
+        if (!c.enabled) out_ << " disabled";
+        if (c.selected) out_ << " selected";
+        if (c.form().focus() == &c) out_ << " focus";
+        if (c.kind() == ControlKind::ComboBox) {
+            out_ << " list=[";
+            for (qsizetype i = 0; i < c.list.size(); ++i) out_ << (i ? "," : "") << quoted(c.list[i]);
+            out_ << ']';
+        }
+        out_ << '\n';
+    }
+
+    std::ostream& out_;
+    QString folder_;
+    FileSystem& fs_;
+    ScriptedDialogs dialogs_;
+    ScriptClock clock_;
+    PrinterChoice printer_;
+    std::unique_ptr<Program> program_;
+    bool reportedEnd_ = false;
+};
+
+}  // namespace
+
+int runScript(std::istream& script, std::ostream& out, std::ostream& err, const QString& folder,
+              FileSystem& fileSystem) {
+    Runner runner(out, folder, fileSystem);
+    int lineNumber = 0;
+    std::string raw;
+    try {
+        runner.startProgram();
+        while (std::getline(script, raw)) {
+            ++lineNumber;
+            const QString line = QString::fromUtf8(raw).trimmed();
+            if (line.isEmpty() || line.startsWith(u'#')) continue;
+            runner.execute(line);
+            runner.afterCommand();
+        }
+    } catch (const ScriptStop& stop) {
+        out.flush();
+        if (stop.status == 2) {
+            err << "line " << lineNumber << ": " << stop.what() << '\n';
+        } else {
+            err << "line " << lineNumber << ": " << stop.what() << '\n';
+        }
+        return stop.status;
+    }
+    out.flush();
+    return 0;
+}
+
+}  // namespace korvel

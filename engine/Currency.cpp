@@ -1,0 +1,182 @@
+#include "engine/Currency.h"
+
+#include "engine/DecimalNumber.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace korvel {
+
+namespace {
+
+constexpr std::uint64_t kMaxMagnitude = std::uint64_t(std::numeric_limits<std::int64_t>::max());
+
+// A magnitude and a sign to a signed raw value; fails outside the 64-bit range.
+std::optional<Currency> fromMagnitude(bool negative, std::uint64_t magnitude) {
+    if (magnitude <= kMaxMagnitude) {
+        const auto m = static_cast<std::int64_t>(magnitude);
+        return Currency::fromRaw(negative ? -m : m);
+    }
+    if (negative && magnitude == kMaxMagnitude + 1) {
+        return Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
+    }
+    return std::nullopt;
+}
+
+std::uint64_t magnitudeOf(std::int64_t v) {
+    return v < 0 ? std::uint64_t(0) - std::uint64_t(v) : std::uint64_t(v);
+}
+
+// Rounds quotient + remainder/divisor to an integer, ties to even. Returns false on overflow.
+bool roundHalfEven(std::uint64_t& quotient, std::uint64_t remainder, std::uint64_t divisor) {
+    const std::uint64_t twice = remainder * 2;  // remainder < divisor <= 2^62 in every caller
+    if (twice > divisor || (twice == divisor && (quotient & 1))) {
+        if (quotient == std::numeric_limits<std::uint64_t>::max()) return false;
+        ++quotient;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<Currency> Currency::fromDouble(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    if (value == 0) return Currency();
+    const bool negative = value < 0;
+    int exp2 = 0;
+    const double fraction = std::frexp(std::fabs(value), &exp2);  // value = fraction × 2^exp2
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    // value × 10^4 = mantissa × 625 × 2^(exp2 − 53 + 4); mantissa × 625 < 2^63 is exact.
+    const std::uint64_t scaled = mantissa * 625;
+    const int shift = exp2 - 53 + 4;
+    std::uint64_t magnitude = 0;
+    if (shift >= 0) {
+        if (shift >= 63 || scaled > (kMaxMagnitude + 1) >> shift) return std::nullopt;
+        magnitude = scaled << shift;
+    } else {
+        const int right = -shift;
+        if (right >= 64) {
+            // Below 2^-64 of the unit: only a value above one half can round up, and none is.
+            magnitude = 0;
+        } else {
+            magnitude = scaled >> right;
+            const std::uint64_t remainder = scaled & ((std::uint64_t(1) << right) - 1);
+            const std::uint64_t half = std::uint64_t(1) << (right - 1);
+            if (remainder > half || (remainder == half && (magnitude & 1))) ++magnitude;
+        }
+    }
+    return fromMagnitude(negative, magnitude);
+}
+
+std::optional<Currency> Currency::fromDecimal(const DecimalNumber& value) {
+    if (value.isZero()) return Currency();
+    const std::string& digits = value.digits();
+    const long long shift = value.exponent() + 4;  // raw = digits × 10^shift
+    const long long length = static_cast<long long>(digits.size());
+    const long long intLength = length + shift;
+    if (intLength > 19) return std::nullopt;
+    std::uint64_t magnitude = 0;
+    auto push = [&magnitude](int digit) {
+        if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return false;
+        magnitude = magnitude * 10 + digit;
+        return true;
+    };
+    if (shift >= 0) {
+        for (char c : digits) {
+            if (!push(c - '0')) return std::nullopt;
+        }
+        for (long long i = 0; i < shift; ++i) {
+            if (!push(0)) return std::nullopt;
+        }
+        return fromMagnitude(value.negative(), magnitude);
+    }
+    for (long long i = 0; i < intLength; ++i) {
+        if (!push(digits[std::size_t(i)] - '0')) return std::nullopt;
+    }
+    // The digits have no trailing zeros, so anything after the first dropped digit is non-zero.
+    const long long firstDropped = intLength;
+    const int first = firstDropped < 0 ? 0 : digits[std::size_t(firstDropped)] - '0';
+    const bool moreAfter = firstDropped < 0 || firstDropped + 1 < length;
+    if (first > 5 || (first == 5 && moreAfter) || (first == 5 && !moreAfter && (magnitude & 1))) {
+        if (magnitude == std::numeric_limits<std::uint64_t>::max()) return std::nullopt;
+        ++magnitude;
+    }
+    return fromMagnitude(value.negative(), magnitude);
+}
+
+double Currency::toDouble() const { return double(raw_) / double(kScale); }
+
+std::optional<Currency> Currency::add(Currency a, Currency b) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    if ((b.raw_ > 0 && a.raw_ > kMax - b.raw_) || (b.raw_ < 0 && a.raw_ < kMin - b.raw_)) {
+        return std::nullopt;
+    }
+    return Currency(a.raw_ + b.raw_);
+}
+
+std::optional<Currency> Currency::subtract(Currency a, Currency b) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    if ((b.raw_ < 0 && a.raw_ > kMax + b.raw_) || (b.raw_ > 0 && a.raw_ < kMin + b.raw_)) {
+        return std::nullopt;
+    }
+    return Currency(a.raw_ - b.raw_);
+}
+
+std::optional<Currency> Currency::multiply(Currency a, Currency b) {
+    const bool negative = (a.raw_ < 0) != (b.raw_ < 0);
+    const std::uint64_t x = magnitudeOf(a.raw_);
+    const std::uint64_t y = magnitudeOf(b.raw_);
+    // 64 × 64 → 128 bits in four 32-bit limbs, most significant first.
+    const std::uint64_t xl = x & 0xffffffffu, xh = x >> 32;
+    const std::uint64_t yl = y & 0xffffffffu, yh = y >> 32;
+    const std::uint64_t ll = xl * yl, lh = xl * yh, hl = xh * yl, hh = xh * yh;
+    const std::uint64_t mid = (ll >> 32) + (lh & 0xffffffffu) + (hl & 0xffffffffu);
+    const std::uint64_t lo = (mid << 32) | (ll & 0xffffffffu);
+    const std::uint64_t hi = hh + (lh >> 32) + (hl >> 32) + (mid >> 32);
+    const std::uint64_t limbs[4] = {hi >> 32, hi & 0xffffffffu, lo >> 32, lo & 0xffffffffu};
+    std::uint64_t quotient[4] = {};
+    std::uint64_t remainder = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint64_t current = (remainder << 32) | limbs[i];
+        quotient[i] = current / std::uint64_t(kScale);
+        remainder = current % std::uint64_t(kScale);
+    }
+    if (quotient[0] != 0 || quotient[1] != 0) return std::nullopt;
+    std::uint64_t magnitude = (quotient[2] << 32) | quotient[3];
+    if (!roundHalfEven(magnitude, remainder, std::uint64_t(kScale))) return std::nullopt;
+    return fromMagnitude(negative, magnitude);
+}
+
+std::int64_t Currency::roundedCents() const {
+    std::int64_t cents = raw_ / 100;
+    const std::int64_t rest = raw_ % 100;
+    if (rest >= 50) ++cents;
+    if (rest <= -50) --cents;
+    return cents;
+}
+
+QString Currency::toRecordText() const {
+    const std::uint64_t magnitude = magnitudeOf(raw_);
+    QString out = raw_ < 0 ? QStringLiteral("-") : QString();
+    out += QString::number(magnitude / std::uint64_t(kScale));
+    std::uint64_t fraction = magnitude % std::uint64_t(kScale);
+    if (fraction != 0) {
+        QString decimals = QStringLiteral("%1").arg(fraction, 4, 10, QChar(u'0'));
+        while (decimals.endsWith(u'0')) decimals.chop(1);
+        out += u'.' + decimals;
+    }
+    return out;
+}
+
+QString Currency::toCurrencyText(const QLocale& locale) const {
+    const std::int64_t cents = roundedCents();
+    // Exact: every whole number of cents below 2^53 has a unique nearest two-decimal form.
+    const double amount = cents == 0 ? 0.0 : double(cents) / 100.0;
+    return locale.toCurrencyString(amount, QString(), 2);
+}
+
+}  // namespace korvel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QLocale;
+
+namespace korvel {
+
+class DecimalNumber;
+
+// An exact amount of money: a signed 64-bit count of ten-thousandths. Every conversion into it
+// rounds to the nearest 0.0001 with ties to even, and every operation that leaves the range
+// fails (returns no value) instead of wrapping, so a caller can keep the value it had.
+class Currency {
+public:
+    static constexpr std::int64_t kScale = 10000;
+
+    constexpr Currency() = default;
+    static constexpr Currency fromRaw(std::int64_t tenThousandths) { return Currency(tenThousandths); }
+    static constexpr Currency fromUnits(std::int64_t units) { return Currency(units * kScale); }
+
+    // Rounds the exact binary value of `value`; fails for NaN, infinities and out-of-range values.
+    static std::optional<Currency> fromDouble(double value);
+    // Rounds the exact decimal value (no binary intermediate).
+    static std::optional<Currency> fromDecimal(const DecimalNumber& value);
+
+    constexpr std::int64_t raw() const { return raw_; }
+    double toDouble() const;
+
+    static std::optional<Currency> add(Currency a, Currency b);
+    static std::optional<Currency> subtract(Currency a, Currency b);
+    // The exact product rounded to 0.0001, ties to even.
+    static std::optional<Currency> multiply(Currency a, Currency b);
+
+    // Whole cents, halves rounded away from zero: how an amount is brought to cents for display.
+    std::int64_t roundedCents() const;
+
+    // Record-file form: up to four decimals, no trailing zeros, leading zero kept ("0.5").
+    QString toRecordText() const;
+    // The locale's currency form with two decimals ("$1,234.56").
+    QString toCurrencyText(const QLocale& locale) const;
+
+    friend constexpr bool operator==(Currency a, Currency b) { return a.raw_ == b.raw_; }
+    friend constexpr auto operator<=>(Currency a, Currency b) { return a.raw_ <=> b.raw_; }
+
+private:
+    constexpr explicit Currency(std::int64_t raw) : raw_(raw) {}
+    std::int64_t raw_ = 0;
+};
+
+}  // namespace korvel

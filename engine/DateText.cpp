@@ -1,0 +1,102 @@
+#include "engine/DateText.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace korvel::dates {
+
+QString shortDateFormat(const QLocale& locale) {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression years(QStringLiteral("y+"));
+    format.replace(years, QStringLiteral("yyyy"));
+    return format;
+}
+
+QString shortDateText(const QDate& date, const QLocale& locale) {
+    if (!date.isValid()) return QString();
+    return locale.toString(date, shortDateFormat(locale));
+}
+
+namespace {
+
+int windowedYear(int twoDigits, int currentYear) {
+    const int base = currentYear - 80;
+    return base + (((twoDigits - base) % 100) + 100) % 100;
+}
+
+}  // namespace
+
+std::optional<QDate> parseTypedDate(const QString& text, const QLocale& locale, const QDate& today) {
+    const QString s = text.trimmed();
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
+    if (const auto m = iso.match(s); m.hasMatch()) {
+        const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        if (date.isValid()) return date;
+        return std::nullopt;
+    }
+
+    // Field order and separators come from the locale's short format.
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString order;
+    QString separators;
+    for (QChar c : format) {
+        const QChar lower = c.toLower();
+        if (lower == u'd' || lower == u'm' || lower == u'y') {
+            if (!order.endsWith(lower)) order += lower;
+        } else if (c != u'\'' && !c.isSpace()) {
+            separators += c;
+        }
+    }
+    if (order.size() != 3) return std::nullopt;
+
+    std::vector<QString> parts;
+    QString current;
+    for (QChar c : s) {
+        if (c >= u'0' && c <= u'9') {
+            current += c;
+        } else if (separators.contains(c) && !current.isEmpty()) {
+            parts.push_back(current);
+            current.clear();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (current.isEmpty()) return std::nullopt;
+    parts.push_back(current);
+    if (parts.size() != 3) return std::nullopt;
+
+    int day = 0, month = 0, year = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString& part = parts[std::size_t(i)];
+        const int value = part.toInt();
+        switch (order[i].unicode()) {
+            case u'd':
+                if (part.size() > 2) return std::nullopt;
+                day = value;
+                break;
+            case u'm':
+                if (part.size() > 2) return std::nullopt;
+                month = value;
+                break;
+            default:
+                if (part.size() == 4) {
+                    year = value;
+                } else if (part.size() == 2) {
+                    year = windowedYear(value, today.year());
+                } else {
+                    return std::nullopt;
+                }
+        }
+    }
+    const QDate date(year, month, day);
+    if (!date.isValid()) return std::nullopt;
+    return date;
+}
+
+int monthsBetween(const QDate& from, const QDate& to) {
+    return 12 * (to.year() - from.year()) + (to.month() - from.month());
+}
+
+}  // namespace korvel::dates

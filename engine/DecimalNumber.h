@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class QLocale;
+
+namespace korvel {
+
+// A number exactly as it was written: sign, significant digits and a power of ten. Conversions
+// into the program's number types start from here, so each rounds once, from the exact value.
+class DecimalNumber {
+public:
+    // Plain record-file syntax: optional sign, digits with an optional period, optional exponent.
+    static std::optional<DecimalNumber> parseRecord(const QString& text);
+    // What a person types: blanks around, a sign or enclosing parentheses, the locale's currency
+    // symbol, digit grouping in threes, decimal sign and an exponent.
+    static std::optional<DecimalNumber> parseTyped(const QString& text, const QLocale& locale);
+
+    bool negative() const { return negative_; }
+    // Significant digits without leading zeros; empty for zero.
+    const std::string& digits() const { return digits_; }
+    // The value is digits × 10^exponent.
+    long long exponent() const { return exponent_; }
+    bool isZero() const { return digits_.empty(); }
+
+    std::optional<double> toDouble() const;
+    std::optional<float> toSingle() const;
+
+private:
+    static std::optional<DecimalNumber> fromParts(bool negative, const std::string& intDigits,
+                                                  const std::string& fracDigits,
+                                                  const std::string& expText);
+    std::string scientificAscii() const;
+
+    bool negative_ = false;
+    std::string digits_;
+    long long exponent_ = 0;
+};
+
+}  // namespace korvel

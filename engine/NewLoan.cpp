@@ -1,0 +1,123 @@
+#include "engine/NewLoan.h"
+
+#include "engine/DateText.h"
+#include "engine/LoanState.h"
+#include "engine/Numbers.h"
+#include "engine/Record.h"
+#include "engine/WorkFile.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace korvel {
+
+namespace {
+
+template <typename T>
+void assignIf(T& target, const std::optional<T>& value) {
+    if (value) target = *value;
+}
+
+// The payment that pays off `amount` in `months` equal payments at `ratePercent` a year, or no
+// value where the formula has none (a rate of 0 gives 0 / 0).
+std::optional<Currency> fixedPayment(double amount, double ratePercent, int months) {
+    const double i = ratePercent / 1200.0;
+    const double payment = (amount * ratePercent / 1200.0) / (1.0 - 1.0 / std::pow(1.0 + i, months));
+    return Currency::fromDouble(payment);
+}
+
+// The day `months` calendar months after the start; a day missing in the target month becomes
+// that month's last day.
+void addMonths(int startYear, int startMonth, int startDay, int months, int& year, int& month,
+               int& day) {
+    const long long index = (long long)startYear * 12 + (startMonth - 1) + months;
+    year = int(index >= 0 ? index / 12 : -((-index + 11) / 12));
+    month = int(index - (long long)year * 12) + 1;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int last = kDays[month - 1];
+    if (month == 2 && QDate::isLeapYear(year)) last = 29;
+    day = startDay <= last ? startDay : last;
+}
+
+}  // namespace
+
+QByteArray computeNewLoan(const NewLoanInput& input, LoanState& state, const QLocale& locale,
+                          const QDate& today) {
+    const std::optional<QDate> start = dates::parseTypedDate(input.startDate, locale, today);
+    assignIf(state.LoanAmount, numbers::typedCurrency(input.amount, locale));
+    assignIf(state.CurrentRate, numbers::typedSingle(input.rate, locale));
+    state.LoanNameValue = input.loanName;
+
+    RecordWriter out;
+    out.reserve(160 + 480 * 96);
+    out.text(QLatin1String(workfile::kLoanNameLabel)).text(state.LoanNameValue).endLine();
+    out.text(QLatin1String(workfile::kAmountLabel)).currency(state.LoanAmount).endLine();
+    out.text(QLatin1String(workfile::kRateLabel)).single(state.CurrentRate).endLine();
+    if (input.termInYears) {
+        assignIf(state.LoanYears, numbers::typedSingle(input.term, locale));
+        out.text(QLatin1String(workfile::kYearsLabel)).single(state.LoanYears).endLine();
+        if (const auto years = numbers::typedDouble(input.term, locale)) {
+            assignIf(state.LoanMonths, numbers::integerFromDouble(12.0 * *years));
+        }
+    } else {
+        assignIf(state.LoanMonths, numbers::typedInteger(input.term, locale));
+        out.text(QLatin1String(workfile::kMonthsLabel)).integer(state.LoanMonths).endLine();
+    }
+    out.text(QLatin1String(workfile::kStartLabel)).date(start).endLine();
+
+    const auto amount = numbers::typedDouble(input.amount, locale);
+    const auto rate = numbers::typedDouble(input.rate, locale);
+    if (amount && rate) assignIf(state.MonthlyPayment, fixedPayment(*amount, *rate, state.LoanMonths));
+
+    state.LoanYears = float(workfile::loanYearsOf(state.LoanMonths));
+    state.MonthExtra = Currency();
+    state.Balance = state.LoanAmount;
+
+    // The rate is the same in every row: its Currency form is taken once.
+    const std::optional<Currency> rateAsCurrency = Currency::fromDouble(double(state.CurrentRate));
+    const int years = int(state.LoanYears);
+    int year = 0, month = 0, day = 0;
+    bool dated = false;
+    for (int y = 1; y <= years; ++y) {
+        state.FirstPayment = (y - 1) * 12 + 1;
+        state.LastPayment = state.FirstPayment + 11;
+        bool last = false;
+        for (int m = state.FirstPayment; m <= state.LastPayment; ++m) {
+            if (start) {
+                addMonths(start->year(), start->month(), start->day(), m, year, month, day);
+                dated = true;
+            }
+            if (rateAsCurrency) {
+                if (const auto product = Currency::multiply(state.Balance, *rateAsCurrency)) {
+                    assignIf(state.MonthInterest, Currency::fromDouble(product->toDouble() / 1200.0));
+                }
+            }
+            assignIf(state.MonthPrincipal, Currency::subtract(state.MonthlyPayment, state.MonthInterest));
+            assignIf(state.Balance, Currency::subtract(state.Balance, state.MonthPrincipal));
+
+            out.labelledNumber(workfile::kYearPrefix, y).labelledNumber(workfile::kPaymentPrefix, m);
+            if (start) {
+                out.date(year, month, day);
+            } else {
+                out.empty();
+            }
+            out.single(state.CurrentRate)
+                .currency(state.MonthlyPayment)
+                .currency(state.MonthInterest)
+                .currency(state.MonthPrincipal)
+                .currency(state.MonthExtra)
+                .currency(state.Balance)
+                .endLine();
+            if (m == state.LoanMonths) {
+                last = true;
+                break;
+            }
+        }
+        if (last) break;
+    }
+    if (dated) state.PaymentDate = QDate(year, month, day);
+    return out.bytes();
+}
+
+}  // namespace korvel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace korvel {
+
+class Form;
+
+enum class ControlKind {
+    Label,
+    TextBox,
+    ComboBox,
+    CommandButton,
+    OptionButton,
+    Frame,
+    PictureBox,
+    Menu,
+    MenuItem,
+    Component,  // a dialog component that is never visible
+};
+
+// One control of a window, under the name it has in the window: its state (text or caption,
+// enabled, selected, list) and its event handlers. Toolkit-free; the desktop binding mirrors it.
+class Control {
+public:
+    Control(Form& form, QString name, ControlKind kind, QString text = QString(), int index = -1);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form& form() const { return form_; }
+    const QString& name() const { return name_; }
+    int index() const { return index_; }  // element of a control array, or -1
+    ControlKind kind() const { return kind_; }
+    // "p", "e1(3)"
+    QString qualifiedName() const;
+
+    bool takesFocus() const;
+    bool isMenuEntry() const { return kind_ == ControlKind::Menu || kind_ == ControlKind::MenuItem; }
+
+    QString text;
+    bool enabled = true;
+    bool selected = false;
+    QStringList list;
+    QString shortcut;  // for menu items: "Ctrl+N", "F1"
+
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+
+private:
+    Form& form_;
+    QString name_;
+    int index_;
+    ControlKind kind_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,64 @@
+#include "forms/Form.h"
+
+#include <algorithm>
+
+namespace korvel {
+
+Control::Control(Form& form, QString name, ControlKind kind, QString text, int index)
+    : text(std::move(text)), form_(form), name_(std::move(name)), index_(index), kind_(kind) {
+    form.add(this);
+}
+
+QString Control::qualifiedName() const {
+    return index_ < 0 ? name_ : QStringLiteral("%1(%2)").arg(name_).arg(index_);
+}
+
+bool Control::takesFocus() const {
+    switch (kind_) {
+        case ControlKind::TextBox:
+        case ControlKind::ComboBox:
+        case ControlKind::CommandButton:
+        case ControlKind::OptionButton:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Form::Form(QString name, QString caption) : Caption(std::move(caption)), name_(std::move(name)) {}
+
+Control* Form::find(const QString& name, int index) const {
+    for (Control* c : controls_) {
+        if (c->name() == name && c->index() == index) return c;
+    }
+    return nullptr;
+}
+
+void Form::setFocus(Control* control) {
+    if (control && control->takesFocus()) focus_ = control;
+}
+
+void Form::focusFirst() {
+    focus_ = nullptr;
+    for (Control* c : tabOrder_) {
+        if (c->enabled) {
+            focus_ = c;
+            return;
+        }
+    }
+}
+
+void Form::focusNext() {
+    if (tabOrder_.empty()) return;
+    auto it = std::find(tabOrder_.begin(), tabOrder_.end(), focus_);
+    const std::size_t start = it == tabOrder_.end() ? tabOrder_.size() - 1 : std::size_t(it - tabOrder_.begin());
+    for (std::size_t step = 1; step <= tabOrder_.size(); ++step) {
+        Control* c = tabOrder_[(start + step) % tabOrder_.size()];
+        if (c->enabled) {
+            focus_ = c;
+            return;
+        }
+    }
+}
+
+}  // namespace korvel

@@ -1,0 +1,150 @@
+#include "mainwindow/MDIForm1.h"
+
+#include "engine/DateText.h"
+#include "engine/WorkFile.h"
+#include "forms/Program.h"
+
+namespace korvel {
+
+MDIForm1::MDIForm1(Program& program) : Form("MDIForm1", "Korvel"), program_(program) {
+    OptionYear.selected = true;
+    for (int k = 1; k <= 30; ++k) {
+        auto button = std::make_unique<Control>(*this, QStringLiteral("YearButton%1").arg(k),
+                                                ControlKind::CommandButton, QString::number(k));
+        button->enabled = false;
+        yearButtons_.push_back(std::move(button));
+    }
+
+    Open.shortcut = "Ctrl+O";
+    Save.shortcut = "Ctrl+S";
+    Saveas.shortcut = "Ctrl+A";
+    Print.shortcut = "Ctrl+P";
+    NewLoanCalculation.shortcut = "Ctrl+N";
+    Help1.shortcut = "F1";
+
+    menuBar_ = {
+        {&File,
+         {{&Open, {}}, {&Save, {}}, {&Saveas, {}}, {nullptr, {}}, {&Print, {}}, {&PrinterSetup, {}},
+          {nullptr, {}}, {&Exit, {}}}},
+        {&Calculation,
+         {{&NewLoanCalculation, {}}, {&Undo, {}}, {&clear, {}}, {nullptr, {}}, {&UndoUpdate, {}},
+          {nullptr, {}}, {&LoanCalculator, {}}}},
+        {&CurrentYear, {}},
+        {&Help, {{&Help1, {}}, {nullptr, {}}, {&Disclaimer, {}}, {&About, {}}}},
+    };
+
+    std::vector<Control*> order = {&LoanFileName, &LoanName, &p, &r, &YM, &d};
+    for (auto& button : yearButtons_) order.push_back(button.get());
+    order.push_back(&OptionMonth);
+    order.push_back(&OptionYear);
+    setTabOrder(std::move(order));
+
+    NewLoanCalculation.onClick = [this] { newLoanCalculation(); };
+    Exit.onClick = [this] { closeRequested(); };
+    clear.onClick = [this] { clearFields(); };
+    Disclaimer.onClick = [this] { showDisclaimer(); };
+    PrinterSetup.onClick = [this] { program_.dialogs().printerSetup(); };
+    OptionYear.onClick = [this] {
+        OptionYear.selected = true;
+        OptionMonth.selected = false;
+        YearOrMonth.text = OptionYear.selected ? "Years" : "Months";
+    };
+    OptionMonth.onClick = [this] {
+        OptionMonth.selected = true;
+        OptionYear.selected = false;
+        YearOrMonth.text = OptionMonth.selected ? "Months" : "Years";
+    };
+    d.onDblClick = [this] {
+        d.text = dates::shortDateText(program_.clock().today(), program_.locale());
+    };
+}
+
+MDIForm1::~MDIForm1() = default;
+
+void MDIForm1::load() {
+    focusFirst();
+    startUp();
+}
+
+void MDIForm1::clickForm() {}
+
+void MDIForm1::enableYearButtons(double loanYears) {
+    const int n = workfile::enabledYearButtons(loanYears);
+    for (int k = 1; k <= n; ++k) YearButton(k).enabled = true;
+}
+
+void MDIForm1::disableYearButtons() {
+    for (int k = 30; k >= 1; --k) YearButton(k).enabled = false;
+}
+
+void MDIForm1::startUp() {
+    LoanState& s = program_.state();
+    s.BakFilePath = program_.programFile("workfile.bak");
+    s.WorkFilePath = program_.programFile("workfile.dat");
+
+    RecordReader backup(program_.files().read(s.BakFilePath).value_or(QByteArray()));
+    const std::optional<Field> first = backup.next();
+    if (!first || first->text.isEmpty()) Undo.enabled = false;
+
+    showWorkFileHeader();
+
+    s.ListFilePath = program_.programFile("korvel.lst");
+    RecordReader list(program_.files().read(s.ListFilePath).value_or(QByteArray()));
+    LoanFileName.text = workfile::textOf(list.next());
+
+    enableYearButtons(workfile::loanYearsOf(s.LoanMonths));
+}
+
+void MDIForm1::showWorkFileHeader() {
+    LoanState& s = program_.state();
+    RecordReader reader(program_.files().read(s.WorkFilePath).value_or(QByteArray()));
+    const workfile::Header header = workfile::readHeader(reader);
+    const QLocale& locale = program_.locale();
+    auto display = [&locale](const std::optional<Field>& field) {
+        return field ? field->toDisplayText(locale) : QString();
+    };
+    LoanName.text = display(header.loanName());
+    const workfile::TermUnit unit = workfile::termUnitOf(header.termLabel());
+    if (unit != workfile::TermUnit::Unknown) {
+        setTermUnit(unit == workfile::TermUnit::Years);
+        if (const auto months = workfile::loanMonthsOf(unit, header.termValue())) {
+            s.LoanMonths = *months;
+        }
+    }
+    p.text = display(header.amount());
+    r.text = display(header.rate());
+    YM.text = display(header.termValue());
+    d.text = display(header.startDate());
+}
+
+void MDIForm1::setTermUnit(bool years) {
+    YearOrMonth.text = years ? "Years" : "Months";
+    OptionYear.selected = years;
+    OptionMonth.selected = !years;
+}
+
+void MDIForm1::clearFields() {
+    program_.unloadYearItem();
+    NewLoanCalculation.enabled = true;
+    for (Control* box : {&LoanFileName, &LoanName, &p, &r, &YM, &d}) box->text.clear();
+}
+
+void MDIForm1::showDisclaimer() {
+    program_.dialogs().messageBox(
+        Program::kTitle,
+        "This program is distributed 'as is', without any warranty of any kind.",
+        MessageButtons::OK, MessageIcon::None);
+}
+
+bool MDIForm1::closeRequested() {
+    LoanState& s = program_.state();
+    s.WorkFilePath = program_.programFile("workfile.dat");
+    s.CurrentLoanFile = LoanFileName.text;
+    s.ListFilePath = program_.programFile("korvel.lst");
+    if (!offerToSave(s.CurrentLoanFile, LoanFileName.text)) return false;
+    if (!rewriteLoanList()) return false;
+    program_.end();
+    return true;
+}
+
+}  // namespace korvel

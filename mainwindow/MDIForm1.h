@@ -1,0 +1,98 @@
+#pragma once
+
+#include "forms/Form.h"
+
+#include <memory>
+#include <vector>
+
+namespace korvel {
+
+class Program;
+
+// The main window's logic: the loan entry boxes, the term unit, the 30 year buttons and the menu
+// commands, with the start-up sequence that fills them from the working files.
+class MDIForm1 : public Form {
+public:
+    explicit MDIForm1(Program& program);
+    ~MDIForm1() override;
+
+    // The start-up sequence, run once when the window is created.
+    void load();
+
+    // Button K, K = 1 to 30.
+    Control& YearButton(int k) { return *yearButtons_[std::size_t(k - 1)]; }
+    // Enables buttons 1 to N as a loan of `loanYears` years asks for; the others stay as they are.
+    void enableYearButtons(double loanYears);
+    void disableYearButtons();
+
+    // Closing sequence: the save prompt, korvel.lst, the end. False when the user cancelled.
+    bool closeRequested();
+
+    // One entry of a menu, or a separator (no control), in the order the menu shows them.
+    struct MenuEntry {
+        Control* item;  // nullptr for a separator
+        std::vector<MenuEntry> children;
+    };
+    const std::vector<MenuEntry>& menuBar() const { return menuBar_; }
+
+    void clickForm() override;
+
+    Control Picture1{*this, "Picture1", ControlKind::PictureBox};
+    Control Label6{*this, "Label6", ControlKind::Label, "Loan File Name"};
+    Control LoanFileName{*this, "LoanFileName", ControlKind::TextBox};
+    Control Label5{*this, "Label5", ControlKind::Label, "Loan Description"};
+    Control LoanName{*this, "LoanName", ControlKind::TextBox};
+    Control Label1{*this, "Label1", ControlKind::Label, "Amount of Loan ($)"};
+    Control p{*this, "p", ControlKind::TextBox};
+    Control Label2{*this, "Label2", ControlKind::Label, "Starting Interest Rate (%)"};
+    Control r{*this, "r", ControlKind::TextBox};
+    Control Label4{*this, "Label4", ControlKind::Label, "Starting Date"};
+    Control d{*this, "d", ControlKind::TextBox, "MM/DD/YY"};
+    Control Frame1{*this, "Frame1", ControlKind::Frame};
+    Control Label3{*this, "Label3", ControlKind::Label, "Term"};
+    Control OptionYear{*this, "OptionYear", ControlKind::OptionButton, "Years"};
+    Control OptionMonth{*this, "OptionMonth", ControlKind::OptionButton, "Months"};
+    Control YM{*this, "YM", ControlKind::TextBox};
+    Control YearOrMonth{*this, "YearOrMonth", ControlKind::Label, "Years"};
+    Control LoanFile{*this, "LoanFile", ControlKind::Component};
+
+    Control File{*this, "File", ControlKind::Menu, "&File"};
+    Control Open{*this, "Open", ControlKind::MenuItem, "Open"};
+    Control Save{*this, "Save", ControlKind::MenuItem, "Save"};
+    Control Saveas{*this, "Saveas", ControlKind::MenuItem, "Save As"};
+    Control Print{*this, "Print", ControlKind::MenuItem, "Print"};
+    Control PrinterSetup{*this, "PrinterSetup", ControlKind::MenuItem, "Printer Setup"};
+    Control Exit{*this, "Exit", ControlKind::MenuItem, "Exit"};
+    Control Calculation{*this, "Calculation", ControlKind::Menu, "&Calculate"};
+    Control NewLoanCalculation{*this, "NewLoanCalculation", ControlKind::MenuItem,
+                               "New Loan Calculation"};
+    Control Undo{*this, "Undo", ControlKind::MenuItem, "Undo New Loan Calculation"};
+    Control clear{*this, "clear", ControlKind::MenuItem, "Clear"};
+    Control UndoUpdate{*this, "UndoUpdate", ControlKind::MenuItem, "Undo Update"};
+    Control LoanCalculator{*this, "LoanCalculator", ControlKind::MenuItem, "Loan Calculator"};
+    Control CurrentYear{*this, "CurrentYear", ControlKind::Menu, "&This-Year"};
+    Control Help{*this, "Help", ControlKind::Menu, "&Help"};
+    Control Help1{*this, "Help1", ControlKind::MenuItem, "Help"};
+    Control Disclaimer{*this, "Disclaimer", ControlKind::MenuItem, "Disclaimer"};
+    Control About{*this, "About", ControlKind::MenuItem, "About"};
+
+private:
+    void startUp();
+    void newLoanCalculation();
+    // Fills the boxes, the term unit and LoanMonths from the working file's header, as start-up
+    // and opening a loan file do.
+    void showWorkFileHeader();
+    // Part of every command that may replace the working loan: asks whether to save it when it
+    // differs from `compareWith`; Yes copies it to `copyTo`. False when the command must stop.
+    bool offerToSave(const QString& compareWith, const QString& copyTo);
+    bool rewriteLoanList();
+    void setTermUnit(bool years);
+    void clearFields();
+    void showDisclaimer();
+
+    Program& program_;
+    std::vector<std::unique_ptr<Control>> yearButtons_;
+    std::vector<MenuEntry> menuBar_;
+};
+
+}  // namespace korvel

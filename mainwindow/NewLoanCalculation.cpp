@@ -1,0 +1,33 @@
+#include "engine/NewLoan.h"
+#include "engine/WorkFile.h"
+#include "forms/Hourglass.h"
+#include "forms/Program.h"
+#include "mainwindow/MDIForm1.h"
+
+namespace korvel {
+
+void MDIForm1::newLoanCalculation() {
+    LoanState& s = program_.state();
+    program_.unloadYearItem();
+
+    RecordReader list(program_.files().read(s.ListFilePath).value_or(QByteArray()));
+    if (const auto field = list.next()) s.CurrentLoanFile = field->text;
+    if (!offerToSave(s.CurrentLoanFile, s.CurrentLoanFile)) return;
+
+    Hourglass hourglass(*this);
+    disableYearButtons();
+
+    const NewLoanInput input{LoanName.text, p.text, r.text, YM.text, d.text, OptionYear.selected};
+    const QByteArray file =
+        computeNewLoan(input, s, program_.locale(), program_.clock().today());
+    // The old working file becomes the backup only once the new one is safely written.
+    const FileResult written =
+        program_.files().writeWhole(s.WorkFilePath, file, {true, s.BakFilePath});
+    if (program_.reportFailure(written)) return;
+
+    enableYearButtons(s.LoanYears);
+    if (!rewriteLoanList()) return;
+    Undo.enabled = true;
+}
+
+}  // namespace korvel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace korvel {
+
+enum class MessageButtons { OK, YesNoCancel };
+enum class MessageIcon { None, Question };
+// Close: the box was closed without a button.
+enum class MessageAnswer { OK, Yes, No, Cancel, Close };
+enum class FileDialogKind { Open, Save, SaveAs };
+
+// The modal dialogs the window logic asks the platform for: the system's own in the desktop
+// program, answered from a script's queues in korvel-cli run.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual MessageAnswer messageBox(const QString& title, const QString& text,
+                                     MessageButtons buttons, MessageIcon icon) = 0;
+    // The chosen path, or no value when the dialog was cancelled.
+    virtual std::optional<QString> fileDialog(FileDialogKind kind, const QString& initialName) = 0;
+    virtual void printerSetup() = 0;
+};
+
+// Today's date: the system's clock, or the one a script sets.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDate today() const = 0;
+};
+
+}  // namespace korvel

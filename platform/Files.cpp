@@ -1,0 +1,171 @@
+#include "platform/Files.h"
+
+#include <QCoreApplication>
+
+
+namespace korvel {
+
+namespace {
+
+constexpr FileSystem::Time kMillisecond = 1'000'000;
+constexpr FileSystem::Time kTwoSeconds = 2'000'000'000;
+
+bool linkUnsupported(const std::error_code& error) {
+    return error == std::errc::operation_not_permitted || error == std::errc::cross_device_link ||
+           error == std::errc::operation_not_supported || error == std::errc::too_many_links ||
+           error == std::errc::function_not_supported;
+}
+
+}  // namespace
+
+QString folderOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash < 0) return QStringLiteral(".");
+    if (slash == 0) return QStringLiteral("/");
+    return path.left(slash);
+}
+
+QString Files::tempNameFor(const QString& target) const {
+    const qsizetype slash = target.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QString() : target.left(slash + 1);
+    const QString name = target.mid(slash + 1);
+    return folder + u'.' + name + QStringLiteral(".korvel-%1").arg(QCoreApplication::applicationPid());
+}
+
+FileResult Files::writeTemp(const QString& temp, const QByteArray& data) {
+    FileSystem::Handle handle = -1;
+    if (auto error = fs_.create(temp, handle)) return FileResult::failure(temp, error);
+    const char* p = data.constData();
+    std::size_t left = std::size_t(data.size());
+    std::error_code failure;
+    while (left > 0 && !failure) {
+        std::size_t written = 0;
+        failure = fs_.write(handle, p, left, written);
+        if (!failure && written == 0) failure = std::make_error_code(std::errc::no_space_on_device);
+        if (!failure && written > left) failure = std::make_error_code(std::errc::io_error);
+        if (!failure) {
+            p += written;
+            left -= written;
+        }
+    }
+    if (!failure) failure = fs_.flush(handle);
+    const std::error_code closed = fs_.close(handle);
+    if (!failure) failure = closed;
+    if (failure) {
+        fs_.remove(temp);
+        return FileResult::failure(temp, failure);
+    }
+    return FileResult::done();
+}
+
+FileResult Files::putInPlace(const QString& temp, const QString& target) {
+    if (auto error = fs_.rename(temp, target)) {
+        fs_.remove(temp);
+        return FileResult::failure(target, error);
+    }
+    if (auto error = fs_.flushFolder(folderOf(target))) return FileResult::failure(target, error);
+    return FileResult::done();
+}
+
+FileResult Files::moveTimeAfter(const QString& path, FileSystem::Time after) {
+    // File system clocks move in steps: two writes close together can carry the same time.
+    for (FileSystem::Time step : {kMillisecond, kTwoSeconds}) {
+        FileSystem::Time now = 0;
+        if (auto error = fs_.modificationTime(path, now)) return FileResult::failure(path, error);
+        if (now > after) return FileResult::done();
+        if (auto error = fs_.setModificationTime(path, after + step)) {
+            return FileResult::failure(path, error);
+        }
+    }
+    FileSystem::Time now = 0;
+    if (auto error = fs_.modificationTime(path, now)) return FileResult::failure(path, error);
+    return FileResult::done();
+}
+
+FileResult Files::writeWhole(const QString& target, const QByteArray& data,
+                             const Replace& replace) {
+    const std::optional<FileSystem::Time> oldTime =
+        replace.laterThanOld ? modificationTime(target) : std::nullopt;
+    const QString temp = tempNameFor(target);
+    if (auto result = writeTemp(temp, data); result.failed()) {
+        result.path = target;
+        return result;
+    }
+    if (oldTime) {
+        if (auto result = moveTimeAfter(temp, *oldTime); result.failed()) {
+            fs_.remove(temp);
+            result.path = target;
+            return result;
+        }
+    }
+    if (!replace.backupOfOld.isEmpty()) {
+        if (auto result = keepBackup(target, replace.backupOfOld); result.failed()) {
+            fs_.remove(temp);
+            return result;
+        }
+    }
+    return putInPlace(temp, target);
+}
+
+FileResult Files::copyKeepingTime(const QString& source, const QString& target) {
+    QByteArray data;
+    if (auto error = fs_.readFile(source, data)) {
+        if (isMissingFile(error)) return FileResult::missing(source, error);
+        return FileResult::failure(target, error);
+    }
+    FileSystem::Time time = 0;
+    if (auto error = fs_.modificationTime(source, time)) {
+        if (isMissingFile(error)) return FileResult::missing(source, error);
+        return FileResult::failure(target, error);
+    }
+    const QString temp = tempNameFor(target);
+    if (auto result = writeTemp(temp, data); result.failed()) {
+        result.path = target;
+        return result;
+    }
+    if (auto error = fs_.setModificationTime(temp, time)) {
+        fs_.remove(temp);
+        return FileResult::failure(target, error);
+    }
+    return putInPlace(temp, target);
+}
+
+FileResult Files::keepBackup(const QString& source, const QString& backup) {
+    if (auto result = removeIfPresent(backup); result.failed()) return result;
+    const std::error_code error = fs_.link(source, backup);
+    if (!error) return FileResult::done();
+    if (isMissingFile(error)) return FileResult::missing(source, error);
+    if (linkUnsupported(error)) return copyKeepingTime(source, backup);
+    return FileResult::failure(backup, error);
+}
+
+FileResult Files::moveOver(const QString& from, const QString& to) {
+    if (auto error = fs_.rename(from, to)) {
+        if (isMissingFile(error) && !fs_.exists(from)) return FileResult::missing(from, error);
+        return FileResult::failure(to, error);
+    }
+    if (auto error = fs_.flushFolder(folderOf(to))) return FileResult::failure(to, error);
+    return FileResult::done();
+}
+
+FileResult Files::removeIfPresent(const QString& path) {
+    if (auto error = fs_.remove(path)) {
+        if (isMissingFile(error)) return FileResult::missing(path, error);
+        return FileResult::failure(path, error);
+    }
+    return FileResult::done();
+}
+
+std::optional<FileSystem::Time> Files::modificationTime(const QString& path) {
+    FileSystem::Time time = 0;
+    if (fs_.modificationTime(path, time)) return std::nullopt;
+    return time;
+}
+
+std::optional<QByteArray> Files::read(const QString& path) {
+    QByteArray data;
+    if (fs_.readFile(path, data)) return std::nullopt;
+    return data;
+}
+
+}  // namespace korvel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace korvel {
+
+// The desktop program's dialogs: Qt's message boxes, file dialogs and printer dialog, on the one
+// printer object that printing later uses.
+class QtDialogs final : public Dialogs {
+public:
+    QtDialogs();
+    ~QtDialogs() override;
+    void setParent(QWidget* parent) { parent_ = parent; }
+    QPrinter& printer() { return *printer_; }
+
+    MessageAnswer messageBox(const QString& title, const QString& text, MessageButtons buttons,
+                             MessageIcon icon) override;
+    std::optional<QString> fileDialog(FileDialogKind kind, const QString& initialName) override;
+    void printerSetup() override;
+
+private:
+    QWidget* parent_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+class SystemClock final : public Clock {
+public:
+    QDate today() const override { return QDate::currentDate(); }
+};
+
+}  // namespace korvel
