@@ -211,11 +211,10 @@ private:
     void close(const QString& token) {
         const Target target = resolve(token);
         if (target.control) scriptError("close takes a form: " + str(token));
-        if (target.form->name() == u"MDIForm1") {
-            if (!program_->main().closeRequested()) out_ << "close refused\n";
-            return;
+        if (!target.form->hasTitleBar()) {
+            scriptError("the form " + str(target.form->name()) + " has no title bar to close");
         }
-        scriptError("the form " + str(target.form->name()) + " has no title bar to close");
+        if (!program_->close(*target.form)) out_ << "close refused\n";
     }
 
     void answer(const QString& name) {
@@ -324,11 +323,7 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err, const 
         }
     } catch (const ScriptStop& stop) {
         out.flush();
-        if (stop.status == 2) {
-            err << "line " << lineNumber << ": " << stop.what() << '\n';
-        } else {
-            err << "line " << lineNumber << ": " << stop.what() << '\n';
-        }
+        err << "line " << lineNumber << ": " << stop.what() << '\n';
         return stop.status;
     }
     out.flush();

@@ -36,6 +36,16 @@ public:
     // The button that Enter presses from a text box, if any.
     Control* defaultButton() const { return defaultButton_; }
 
+    // Runs when the window is shown (loaded); the program calls it once per showing.
+    virtual void load() {}
+    // Runs when the window is about to be unloaded.
+    virtual void unload() {}
+    // The user closed the window from its title bar; false when the window refused.
+    virtual bool closeRequested() { return true; }
+    // Windows without a title bar of their own cannot be closed that way.
+    virtual bool hasTitleBar() const { return true; }
+    // Shown modally: the windows behind it are blocked until it closes.
+    virtual bool isModal() const { return false; }
     // A click on the window's own free area.
     virtual void clickForm() {}
 

@@ -15,6 +15,7 @@ namespace korvel {
 
 class Form;
 class MDIForm1;
+class Program;
 
 // What a running program talks to outside its windows.
 struct Services {
@@ -23,6 +24,14 @@ struct Services {
     Clock& clock;
     QLocale locale = QLocale::system();
 };
+
+// A kind of window the program can show besides the main window.
+struct WindowType {
+    QString name;
+    std::function<std::unique_ptr<Form>(Program&)> create;
+};
+// Every window the program knows, registered in one table.
+const std::vector<WindowType>& windowTypes();
 
 // One run of the program: the program folder, the shared loan variables, and the windows that
 // are loaded. Both programs and the tests drive it the same way.
@@ -48,21 +57,35 @@ public:
     // The full path of a file in the program folder.
     QString programFile(const QString& name) const;
 
-    // The loaded windows, main window first.
+    // The loaded windows, main window first, then in the order they were loaded.
     std::vector<Form*> loadedForms() const;
     Form* loadedForm(const QString& name) const;
+    template <typename T>
+    T* window() const {
+        return dynamic_cast<T*>(loadedForm(T::kName));
+    }
     // Whether a window of that name exists in the program at all (loaded or not).
     static bool isKnownForm(const QString& name);
 
-    // Unloads the yearly details window if it is loaded.
-    void unloadYearItem();
+    // Shows a window: loads it (running its load) when it is not loaded, else brings it to the
+    // front. Returns nullptr for a window the program does not have.
+    Form* show(const QString& name);
+    // Unloads a window if it is loaded (its unload runs first).
+    void unload(const QString& name);
+    void unloadYearItem() { unload(QStringLiteral("YearItem")); }
+    // The title-bar close of a window; false when it refused.
+    bool close(Form& form);
 
     // Shows "Korvel could not write 'PATH': REASON" when `result` failed; returns whether it did.
     bool reportFailure(const FileResult& result);
+    // An OK-only message box titled "Korvel" with no icon.
     void showMessage(const QString& text);
 
-    // Called whenever a window is loaded or unloaded, so a desktop binding can follow.
-    std::function<void(Form&, bool loaded)> onFormLoaded;
+    // Lets a desktop binding follow the windows.
+    std::function<void(Form&)> onFormLoaded;
+    std::function<void(Form&)> onFormRaised;
+    std::function<void(Form&)> onFormUnloaded;
+    std::function<void()> onEnded;
 
     static inline const QString kTitle = QStringLiteral("Korvel");
 
@@ -72,6 +95,7 @@ private:
     Files files_;
     LoanState state_;
     std::unique_ptr<MDIForm1> main_;
+    std::vector<std::unique_ptr<Form>> windows_;
     bool ended_ = false;
 };
 

@@ -40,6 +40,17 @@ MDIForm1::MDIForm1(Program& program) : Form("MDIForm1", "Korvel"), program_(prog
     setTabOrder(std::move(order));
 
     NewLoanCalculation.onClick = [this] { newLoanCalculation(); };
+    Undo.onClick = [this] { undoNewLoanCalculation(); };
+    UndoUpdate.onClick = [this] { undoUpdate(); };
+    Open.onClick = [this] { openLoanFile(); };
+    Save.onClick = [this] { saveLoanFile(); };
+    Saveas.onClick = [this] { saveLoanFileAs(); };
+    CurrentYear.onClick = [this] { openCurrentYear(); };
+    for (int k = 1; k <= 30; ++k) YearButton(k).onClick = [this, k] { openYear(k); };
+    Print.onClick = [this] { program_.show(QStringLiteral("frmPrint")); };
+    LoanCalculator.onClick = [this] { program_.show(QStringLiteral("frmLoan")); };
+    About.onClick = [this] { program_.show(QStringLiteral("frmInfo")); };
+    Help1.onClick = [this] { program_.show(QStringLiteral("Instruction")); };
     Exit.onClick = [this] { closeRequested(); };
     clear.onClick = [this] { clearFields(); };
     Disclaimer.onClick = [this] { showDisclaimer(); };
@@ -66,7 +77,7 @@ void MDIForm1::load() {
     startUp();
 }
 
-void MDIForm1::clickForm() {}
+void MDIForm1::clickForm() { openCurrentYear(); }
 
 void MDIForm1::enableYearButtons(double loanYears) {
     const int n = workfile::enabledYearButtons(loanYears);

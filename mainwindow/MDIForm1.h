@@ -16,8 +16,10 @@ public:
     explicit MDIForm1(Program& program);
     ~MDIForm1() override;
 
+    static inline const QString kName = QStringLiteral("MDIForm1");
+
     // The start-up sequence, run once when the window is created.
-    void load();
+    void load() override;
 
     // Button K, K = 1 to 30.
     Control& YearButton(int k) { return *yearButtons_[std::size_t(k - 1)]; }
@@ -25,8 +27,27 @@ public:
     void enableYearButtons(double loanYears);
     void disableYearButtons();
 
+    // Opens loan year K (1 to 30) in the yearly details window.
+    void openYear(int k);
+    // Opens the loan year that holds the current month ("&This-Year").
+    void openCurrentYear();
+    void undoNewLoanCalculation();
+    void undoUpdate();
+    void openLoanFile();
+    void saveLoanFile();
+    void saveLoanFileAs();
+
+    // Fills the boxes, the term unit and LoanMonths from the working file's header, as start-up
+    // and opening a loan file do.
+    void showWorkFileHeader();
+    // Part of every command that may replace the working loan: asks whether to save it when it
+    // differs from `compareWith`; Yes copies it to `copyTo`. False when the command must stop.
+    bool offerToSave(const QString& compareWith, const QString& copyTo);
+    // Rewrites korvel.lst with the text of LoanFileName; false when it could not be written.
+    bool rewriteLoanList();
+
     // Closing sequence: the save prompt, korvel.lst, the end. False when the user cancelled.
-    bool closeRequested();
+    bool closeRequested() override;
 
     // One entry of a menu, or a separator (no control), in the order the menu shows them.
     struct MenuEntry {
@@ -79,13 +100,6 @@ public:
 private:
     void startUp();
     void newLoanCalculation();
-    // Fills the boxes, the term unit and LoanMonths from the working file's header, as start-up
-    // and opening a loan file do.
-    void showWorkFileHeader();
-    // Part of every command that may replace the working loan: asks whether to save it when it
-    // differs from `compareWith`; Yes copies it to `copyTo`. False when the command must stop.
-    bool offerToSave(const QString& compareWith, const QString& copyTo);
-    bool rewriteLoanList();
     void setTermUnit(bool years);
     void clearFields();
     void showDisclaimer();

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the normal build, then the same suite built with
+# AddressSanitizer and UndefinedBehaviorSanitizer. KORVEL_SKIP_SANITIZERS=1 runs the first only;
+# KORVEL_ONLY_SANITIZERS=1 the second only.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/setup.sh"
+export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 TZ=UTC QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+if [[ "${KORVEL_ONLY_SANITIZERS:-0}" != 1 ]]; then
+  echo "== build and test"
+  "$top/scripts/build.sh" "$top/build"
+  ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
+fi
+
+if [[ "${KORVEL_SKIP_SANITIZERS:-0}" != 1 ]]; then
+  echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export LSAN_OPTIONS="suppressions=$top/tests/sanitizers/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  "$top/scripts/build.sh" "$top/build-asan" -DKORVEL_SANITIZE=ON -DKORVEL_BENCHMARKS=OFF
+  ctest --test-dir "$top/build-asan" --output-on-failure -j "$jobs"
+fi
