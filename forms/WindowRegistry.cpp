@@ -1,3 +1,4 @@
+#include "calculator/frmLoan.h"
 #include "forms/Form.h"
 #include "forms/Program.h"
 
@@ -5,7 +6,9 @@ namespace korvel {
 
 // The windows the program can show besides the main window, by name.
 const std::vector<WindowType>& windowTypes() {
-    static const std::vector<WindowType> types = {};
+    static const std::vector<WindowType> types = {
+        {frmLoan::kName, [](Program& program) { return std::make_unique<frmLoan>(program); }},
+    };
     return types;
 }
 

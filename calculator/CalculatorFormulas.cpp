@@ -1,0 +1,83 @@
+#include "calculator/CalculatorFormulas.h"
+
+#include <cmath>
+
+namespace korvel::calculator {
+
+namespace {
+
+// Arithmetic that remembers whether any step had no value, so that a formula can be written
+// out plainly and checked once at the end. Every intermediate result must be finite: an
+// infinity is an overflow, a NaN a step without a real value.
+class Steps {
+public:
+    double mul(double a, double b) { return check(a * b); }
+    double add(double a, double b) { return check(a + b); }
+    double sub(double a, double b) { return check(a - b); }
+    double div(double a, double b) {
+        if (b == 0) failed_ = true;
+        return check(a / b);
+    }
+    double pow(double base, double exponent) { return check(std::pow(base, exponent)); }
+    double ln(double a) {
+        if (!(a > 0)) failed_ = true;
+        return check(std::log(a));
+    }
+
+    std::optional<double> result(double value) const {
+        if (failed_) return std::nullopt;
+        return value;
+    }
+    bool failed() const { return failed_; }
+
+private:
+    double check(double value) {
+        if (!std::isfinite(value)) failed_ = true;
+        return value;
+    }
+    bool failed_ = false;
+};
+
+// 1 − 1 / (1 + R / 1200)^N
+double annuityFactor(Steps& s, double R, double N) {
+    return s.sub(1, s.div(1, s.pow(s.add(1, s.div(R, 1200)), N)));
+}
+
+}  // namespace
+
+std::optional<double> monthlyPayment(double P, double R, double N) {
+    Steps s;
+    // (P × R / 1200) / (1 − 1 / (1 + R / 1200)^N)
+    const double interest = s.div(s.mul(P, R), 1200);
+    const double factor = annuityFactor(s, R, N);
+    return s.result(s.div(interest, factor));
+}
+
+std::optional<double> loanAmount(double M, double R, double N) {
+    Steps s;
+    // M / ((R / 1200) / (1 − 1 / (1 + R / 1200)^N))
+    const double rate = s.div(R, 1200);
+    const double factor = annuityFactor(s, R, N);
+    return s.result(s.div(M, s.div(rate, factor)));
+}
+
+std::optional<TimeInLoan> timeInLoan(double P, double R, double M) {
+    Steps s;
+    // q = 1 − (P × R) / (1200 × M): the share of the first payment that goes to principal.
+    const double q = s.sub(1, s.div(s.mul(P, R), s.mul(1200, M)));
+    if (s.failed()) return std::nullopt;
+    if (q <= 0) {
+        // The payment never gets past the interest; at q = 0 exactly it only just keeps pace,
+        // which pays the loan off no sooner.
+        const double minimum = s.div(s.mul(P, R), 1200);
+        if (s.failed()) return std::nullopt;
+        return TimeInLoan{false, 0, 0, minimum};
+    }
+    // years = ln(q) / ln(1200 / (1200 + R)) / 12
+    const double years = s.div(s.div(s.ln(q), s.ln(s.div(1200, s.add(1200, R)))), 12);
+    const double months = s.mul(years, 12);
+    if (s.failed()) return std::nullopt;
+    return TimeInLoan{true, years, months, 0};
+}
+
+}  // namespace korvel::calculator
