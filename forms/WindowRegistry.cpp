@@ -1,6 +1,8 @@
 #include "calculator/frmLoan.h"
 #include "forms/Form.h"
 #include "forms/Program.h"
+#include "help/Instruction.h"
+#include "help/frmInfo.h"
 
 namespace korvel {
 
@@ -8,6 +10,10 @@ namespace korvel {
 const std::vector<WindowType>& windowTypes() {
     static const std::vector<WindowType> types = {
         {frmLoan::kName, [](Program& program) { return std::make_unique<frmLoan>(program); }},
+        {QStringLiteral("Instruction"),
+         [](Program& program) { return std::make_unique<Instruction>(program); }},
+        {QStringLiteral("frmInfo"),
+         [](Program& program) { return std::make_unique<frmInfo>(program); }},
     };
     return types;
 }

@@ -1,11 +1,82 @@
+#include "engine/WorkFile.h"
+#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 
 namespace korvel {
 
-void MDIForm1::openLoanFile() {}
+namespace {
 
-void MDIForm1::saveLoanFile() {}
+// The file dialog's wildcard: shown in the box, never a file to read or write.
+const QString kAllFiles = QStringLiteral("*.*");
 
-void MDIForm1::saveLoanFileAs() {}
+bool isFileName(const QString& name) {
+    return !name.isEmpty() && name != kAllFiles;
+}
+
+}  // namespace
+
+void MDIForm1::openLoanFile() {
+    LoanState& s = program_.state();
+    Files& files = program_.files();
+    s.WorkFilePath = program_.programFile("workfile.dat");
+    s.ListFilePath = program_.programFile("korvel.lst");
+    s.CurrentLoanFile = LoanFileName.text;
+    if (!offerToSave(s.CurrentLoanFile, LoanFileName.text)) return;
+
+    if (LoanFileName.text.isEmpty()) LoanFileName.text = kAllFiles;
+    const std::optional<QString> chosen =
+        program_.dialogs().fileDialog(FileDialogKind::Open, LoanFileName.text);
+    if (!chosen || !isFileName(*chosen)) return;
+
+    const QString previous = LoanFileName.text;
+    const QString previousLoanFile = s.CurrentLoanFile;
+    LoanFileName.text = *chosen;
+    s.CurrentLoanFile = *chosen;
+    auto giveUp = [&] {
+        LoanFileName.text = previous;
+        s.CurrentLoanFile = previousLoanFile;
+    };
+
+    // A file that cannot be read (or whose time cannot be kept) leaves everything as it was.
+    if (!files.read(*chosen) || !files.modificationTime(*chosen)) return giveUp();
+    const FileResult copied = files.copyKeepingTime(*chosen, s.WorkFilePath);
+    if (copied.outcome != FileResult::Outcome::Done) {
+        program_.reportFailure(copied);
+        return giveUp();
+    }
+
+    program_.unloadYearItem();
+    disableYearButtons();
+    showWorkFileHeader();
+    enableYearButtons(workfile::loanYearsOf(s.LoanMonths));
+    rewriteLoanList();
+}
+
+void MDIForm1::saveLoanFile() {
+    QString target = LoanFileName.text;
+    if (!isFileName(target)) {
+        const std::optional<QString> chosen =
+            program_.dialogs().fileDialog(FileDialogKind::Save, LoanFileName.text);
+        if (!chosen) return;
+        target = *chosen;
+    }
+    saveWorkFileAs(target);
+}
+
+void MDIForm1::saveLoanFileAs() {
+    const std::optional<QString> chosen =
+        program_.dialogs().fileDialog(FileDialogKind::SaveAs, LoanFileName.text);
+    if (!chosen) return;
+    saveWorkFileAs(*chosen);
+}
+
+void MDIForm1::saveWorkFileAs(const QString& target) {
+    if (!isFileName(target)) return;
+    LoanState& s = program_.state();
+    s.WorkFilePath = program_.programFile("workfile.dat");
+    // A missing working file is a skipped step; any other failure ends the command unsaved.
+    if (program_.reportFailure(program_.files().copyKeepingTime(s.WorkFilePath, target))) return;
+    LoanFileName.text = target;
+}
 
 }  // namespace korvel

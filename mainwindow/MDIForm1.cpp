@@ -3,6 +3,7 @@
 #include "engine/DateText.h"
 #include "engine/WorkFile.h"
 #include "forms/Program.h"
+#include "help/Disclaimer.h"
 
 namespace korvel {
 
@@ -53,7 +54,7 @@ MDIForm1::MDIForm1(Program& program) : Form("MDIForm1", "Korvel"), program_(prog
     Help1.onClick = [this] { program_.show(QStringLiteral("Instruction")); };
     Exit.onClick = [this] { closeRequested(); };
     clear.onClick = [this] { clearFields(); };
-    Disclaimer.onClick = [this] { showDisclaimer(); };
+    Disclaimer.onClick = [this] { showDisclaimer(program_); };
     PrinterSetup.onClick = [this] { program_.dialogs().printerSetup(); };
     OptionYear.onClick = [this] {
         OptionYear.selected = true;
@@ -140,14 +141,9 @@ void MDIForm1::clearFields() {
     for (Control* box : {&LoanFileName, &LoanName, &p, &r, &YM, &d}) box->text.clear();
 }
 
-void MDIForm1::showDisclaimer() {
-    program_.dialogs().messageBox(
-        Program::kTitle,
-        "This program is distributed 'as is', without any warranty of any kind.",
-        MessageButtons::OK, MessageIcon::None);
-}
-
 bool MDIForm1::closeRequested() {
+    // The window's own close after Exit has ended the program: the sequence has already run.
+    if (program_.ended()) return true;
     LoanState& s = program_.state();
     s.WorkFilePath = program_.programFile("workfile.dat");
     s.CurrentLoanFile = LoanFileName.text;

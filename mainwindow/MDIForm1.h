@@ -102,7 +102,8 @@ private:
     void newLoanCalculation();
     void setTermUnit(bool years);
     void clearFields();
-    void showDisclaimer();
+    // Copies the working file to a loan file, which then becomes the one LoanFileName names.
+    void saveWorkFileAs(const QString& target);
 
     Program& program_;
     std::vector<std::unique_ptr<Control>> yearButtons_;

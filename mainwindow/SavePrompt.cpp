@@ -7,7 +7,9 @@ namespace korvel {
 namespace {
 
 // A loan file whose time can be compared: "*.*" is the dialog's wildcard, never a file.
-bool namesAFile(const QString& path) { return !path.isEmpty() && path != QLatin1String("*.*"); }
+bool namesAFile(const QString& path) {
+    return !path.isEmpty() && path != QLatin1String("*.*");
+}
 
 }  // namespace
 
@@ -32,8 +34,8 @@ bool MDIForm1::offerToSave(const QString& compareWith, const QString& copyTo) {
 bool MDIForm1::rewriteLoanList() {
     RecordWriter line;
     line.text(LoanFileName.text).endLine();
-    return !program_.reportFailure(program_.files().writeWhole(program_.state().ListFilePath,
-                                                               line.bytes()));
+    return !program_.reportFailure(
+        program_.files().writeWhole(program_.state().ListFilePath, line.bytes()));
 }
 
 }  // namespace korvel

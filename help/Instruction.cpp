@@ -1,0 +1,17 @@
+#include "help/Instruction.h"
+
+#include "forms/Program.h"
+
+namespace korvel {
+
+Instruction::Instruction(Program& program)
+    : Form(kName, QStringLiteral("Korvel Instruction")), program_(program) {
+    setTabOrder({&Command1});
+    Command1.onClick = [this] { program_.unload(kName); };
+}
+
+void Instruction::clickForm() {
+    program_.unload(kName);
+}
+
+}  // namespace korvel

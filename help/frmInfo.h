@@ -1,0 +1,25 @@
+#pragma once
+
+#include "forms/Form.h"
+
+namespace korvel {
+
+class Program;
+
+// The about box: the program's name and two buttons, one for the disclaimer. Modeless, and made
+// anew each time it is shown.
+class frmInfo : public Form {
+public:
+    explicit frmInfo(Program& program);
+
+    static inline const QString kName = QStringLiteral("frmInfo");
+
+    Control Label1{*this, "Label1", ControlKind::Label, "Korvel"};
+    Control Command2{*this, "Command2", ControlKind::CommandButton, "&Disclaimer"};
+    Control Command1{*this, "Command1", ControlKind::CommandButton, "&OK"};
+
+private:
+    Program& program_;
+};
+
+}  // namespace korvel
