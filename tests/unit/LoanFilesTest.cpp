@@ -1,0 +1,397 @@
+// Open, Save, Save As, the save question and the closing sequence, on real temporary folders.
+
+#include "LoanFilesTestSupport.h"
+
+#include <QFile>
+
+using namespace korvel;
+using namespace korvel::testing;
+
+namespace {
+
+constexpr FileSystem::Time kEarlier = 880'000'000'123'456'789;  // 1997, with nanoseconds
+constexpr FileSystem::Time kLater = 890'000'000'987'654'321;
+
+// A working file and a loan file that differ: the loan was changed since it was saved.
+class LoanFiles : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        work_ = dataFile("workfile.dat");
+        list_ = dataFile("korvel.lst");
+        loan_ = otherFile("saved loan.dat");
+        other_ = otherFile("Haus \u00fcber Wasser.dat");
+        workText_ = workFileText("Changed", "120000", 2);
+        loanText_ = workFileText("Saved", "100000", 3);
+        otherText_ = QByteArray(workFileText("Other", "50000", 5))
+                         .replace("\"Years in Loan: \",5", "\"Months in Loan: \",18");
+        writeFile(work_, workText_);
+        setTime(work_, kLater);
+        writeFile(loan_, loanText_);
+        setTime(loan_, kEarlier);
+        writeFile(other_, otherText_);
+        setTime(other_, kEarlier + 7);
+        writeFile(list_, loanListNaming(loan_));
+    }
+
+    // The main window shows the file `other_`.
+    void expectOtherLoaded() {
+        EXPECT_EQ(readFile(work_), otherText_);
+        EXPECT_EQ(timeOf(work_), kEarlier + 7);
+        EXPECT_EQ(main().LoanFileName.text, other_);
+        EXPECT_EQ(readFile(list_), loanListNaming(other_));
+        EXPECT_EQ(main().LoanName.text, "Other");
+        EXPECT_EQ(main().p.text, "50000");
+        EXPECT_EQ(main().r.text, "7.5");
+        EXPECT_EQ(main().YM.text, "18");
+        EXPECT_EQ(main().d.text, "1/15/1997");
+        EXPECT_TRUE(main().OptionMonth.selected);
+        EXPECT_FALSE(main().OptionYear.selected);
+        EXPECT_EQ(main().YearOrMonth.text, "Months");
+        EXPECT_EQ(program_->state().LoanMonths, 18);
+        EXPECT_EQ(enabledYearButtons(), (std::vector<int>{1, 2}));
+    }
+
+    void expectNothingChanged() {
+        EXPECT_EQ(readFile(work_), workText_);
+        EXPECT_EQ(timeOf(work_), kLater);
+        EXPECT_EQ(readFile(loan_), loanText_);
+        EXPECT_EQ(timeOf(loan_), kEarlier);
+        EXPECT_EQ(readFile(list_), loanListNaming(loan_));
+        EXPECT_EQ(main().LoanFileName.text, loan_);
+        EXPECT_EQ(main().LoanName.text, "Changed");
+        EXPECT_EQ(enabledYearButtons(), (std::vector<int>{1, 2}));
+    }
+
+    void expectSavePrompt(const ShownMessage& message) {
+        EXPECT_EQ(message.title, "Korvel");
+        EXPECT_EQ(message.text, "Save Changes to '" + loan_ + "'");
+        EXPECT_EQ(message.buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(message.icon, MessageIcon::Question);
+    }
+
+    QString work_, list_, loan_, other_;
+    QByteArray workText_, loanText_, otherText_;
+};
+
+TEST_F(LoanFiles, OpenAfterAChangeFollowsTheAnswerToTheSaveQuestion) {
+    struct Row {
+        const char* name;
+        MessageAnswer answer;
+        bool goesOn;
+        bool savesFirst;
+    };
+    const Row rows[] = {
+        {"Cancel", MessageAnswer::Cancel, false, false},
+        {"box closed", MessageAnswer::Close, false, false},
+        {"No", MessageAnswer::No, true, false},
+        {"Yes", MessageAnswer::Yes, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        start();
+        dialogs_.answers = {row.answer};
+        dialogs_.choices = {other_};
+        main().Open.onClick();
+
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        expectSavePrompt(dialogs_.messages[0]);
+        if (!row.goesOn) {
+            EXPECT_TRUE(dialogs_.fileDialogs.empty());
+            expectNothingChanged();
+            continue;
+        }
+        ASSERT_EQ(dialogs_.fileDialogs.size(), 1u);
+        EXPECT_EQ(dialogs_.fileDialogs[0].kind, FileDialogKind::Open);
+        EXPECT_EQ(dialogs_.fileDialogs[0].initialName, loan_);
+        expectOtherLoaded();
+        EXPECT_EQ(readFile(loan_), row.savesFirst ? workText_ : loanText_);
+        EXPECT_EQ(timeOf(loan_), row.savesFirst ? kLater : kEarlier);
+    }
+}
+
+TEST_F(LoanFiles, OpenRightAfterOpenOrSaveAsksNothing) {
+    start();
+    dialogs_.answers = {MessageAnswer::No};
+    dialogs_.choices = {other_, other_};
+    main().Open.onClick();
+    main().LoanName.text = "typed over";
+    main().Open.onClick();  // the same file again: reloaded from disk
+    EXPECT_EQ(dialogs_.messages.size(), 1u);
+    expectOtherLoaded();
+
+    main().Save.onClick();
+    dialogs_.choices = {std::nullopt};
+    main().Open.onClick();  // nothing answers a question: one would fail the test
+    EXPECT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_EQ(dialogs_.fileDialogs.size(), 3u);
+}
+
+TEST_F(LoanFiles, OpenWithAnEmptyNameShowsTheWildcardAndKeepsItOnCancel) {
+    QFile::remove(list_);
+    start();
+    ASSERT_EQ(main().LoanFileName.text, "");
+    for (const std::optional<QString>& choice :
+         {std::optional<QString>(), std::optional<QString>("*.*"), std::optional<QString>("")}) {
+        SCOPED_TRACE(choice ? choice->toStdString() : "cancel");
+        dialogs_.choices = {choice};
+        main().Open.onClick();
+        EXPECT_TRUE(dialogs_.messages.empty());
+        ASSERT_FALSE(dialogs_.fileDialogs.empty());
+        EXPECT_EQ(dialogs_.fileDialogs.back().initialName, "*.*");
+        EXPECT_EQ(dialogs_.fileDialogs.back().loanFileNameMeanwhile, "*.*");
+        EXPECT_EQ(main().LoanFileName.text, "*.*");
+        EXPECT_EQ(readFile(work_), workText_);
+        EXPECT_FALSE(QFile::exists(list_));
+    }
+}
+
+TEST_F(LoanFiles, OpenOfAFileThatCannotBeReadChangesNothing) {
+    for (const QString& chosen : {otherFile("no such loan.dat"), dir_.path(), QString("/")}) {
+        SCOPED_TRACE(chosen.toStdString());
+        SetUp();
+        start();
+        dialogs_.answers = {MessageAnswer::No};
+        dialogs_.choices = {chosen};
+        main().Open.onClick();
+        EXPECT_EQ(dialogs_.messages.size(), 1u);  // the save question only, no error
+        expectNothingChanged();
+    }
+}
+
+TEST_F(LoanFiles, OpenOfAFileThatIsNotAWorkingFileCopiesItAndReadsItsFields) {
+    const QString notes = otherFile("notes.txt");
+    const QByteArray text = "Account,Holder,Balance,1200\r\nand more\r\n";
+    writeFile(notes, text);
+    start();
+    dialogs_.answers = {MessageAnswer::No};
+    dialogs_.choices = {notes};
+    main().Open.onClick();
+
+    EXPECT_EQ(readFile(work_), text);
+    EXPECT_EQ(timeOf(work_), timeOf(notes));
+    EXPECT_EQ(main().LoanFileName.text, notes);
+    EXPECT_EQ(readFile(list_), loanListNaming(notes));
+    EXPECT_EQ(main().LoanName.text, "Holder");
+    EXPECT_EQ(main().p.text, "1200");
+    EXPECT_EQ(main().r.text, "");
+    EXPECT_EQ(main().YM.text, "");
+    EXPECT_EQ(main().d.text, "");
+    // No term label: the unit and LoanMonths stay those of the loan shown before.
+    EXPECT_TRUE(main().OptionYear.selected);
+    EXPECT_EQ(program_->state().LoanMonths, 24);
+    EXPECT_EQ(enabledYearButtons(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(LoanFiles, OpenWhoseCopyFailsShowsWhyAndNamesNoNewFile) {
+    start();
+    fs_.lockedFolder = folder_;
+    dialogs_.answers = {MessageAnswer::No};
+    dialogs_.choices = {other_};
+    main().Open.onClick();
+
+    ASSERT_EQ(dialogs_.messages.size(), 2u);
+    EXPECT_EQ(dialogs_.messages[1].text,
+              "Korvel could not write '" + work_ + "': Permission denied");
+    EXPECT_EQ(dialogs_.messages[1].buttons, MessageButtons::OK);
+    EXPECT_EQ(dialogs_.messages[1].icon, MessageIcon::None);
+    expectNothingChanged();
+}
+
+TEST_F(LoanFiles, SaveAndSaveAsCopyTheWorkingFileKeepingItsTime) {
+    const QString fresh = otherFile("fresh loan.dat");
+    struct Row {
+        const char* name;
+        bool saveAs;
+        QString nameInBox;
+        std::optional<QString> choice;  // only where a dialog comes up
+        FileDialogKind kind;
+        QString target;  // empty: nothing is saved
+    };
+    const Row rows[] = {
+        {"Save to the name in the box", false, loan_, std::nullopt, FileDialogKind::Save, loan_},
+        {"Save with an empty box", false, "", fresh, FileDialogKind::Save, fresh},
+        {"Save with the wildcard", false, "*.*", fresh, FileDialogKind::Save, fresh},
+        {"Save cancelled", false, "", std::nullopt, FileDialogKind::Save, ""},
+        {"Save As over an existing file", true, loan_, other_, FileDialogKind::SaveAs, other_},
+        {"Save As to a new file", true, "", fresh, FileDialogKind::SaveAs, fresh},
+        {"Save As cancelled", true, loan_, std::nullopt, FileDialogKind::SaveAs, ""},
+        {"Save As to the wildcard", true, loan_, "*.*", FileDialogKind::SaveAs, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        QFile::remove(fresh);
+        start();
+        main().LoanFileName.text = row.nameInBox;
+        const bool dialogExpected = row.saveAs || row.nameInBox.isEmpty() || row.nameInBox == "*.*";
+        if (dialogExpected) dialogs_.choices = {row.choice};
+        (row.saveAs ? main().Saveas : main().Save).onClick();
+
+        EXPECT_TRUE(dialogs_.messages.empty());
+        ASSERT_EQ(dialogs_.fileDialogs.size(), dialogExpected ? 1u : 0u);
+        if (dialogExpected) {
+            EXPECT_EQ(dialogs_.fileDialogs[0].kind, row.kind);
+            EXPECT_EQ(dialogs_.fileDialogs[0].initialName, row.nameInBox);
+        }
+        if (row.target.isEmpty()) {
+            EXPECT_EQ(main().LoanFileName.text, row.nameInBox);
+            EXPECT_EQ(readFile(loan_), loanText_);
+            EXPECT_EQ(readFile(other_), otherText_);
+            EXPECT_FALSE(QFile::exists(fresh));
+            EXPECT_FALSE(QFile::exists("*.*"));
+        } else {
+            EXPECT_EQ(main().LoanFileName.text, row.target);
+            EXPECT_EQ(readFile(row.target), workText_);
+            EXPECT_EQ(timeOf(row.target), kLater);
+        }
+        EXPECT_EQ(readFile(work_), workText_);
+        EXPECT_EQ(timeOf(work_), kLater);
+        EXPECT_EQ(readFile(list_), loanListNaming(loan_));  // Save never rewrites korvel.lst
+    }
+}
+
+TEST_F(LoanFiles, SaveIntoAFolderThatCannotBeWrittenKeepsThePreviousFile) {
+    for (const bool saveAs : {false, true}) {
+        SCOPED_TRACE(saveAs ? "Save As" : "Save");
+        SetUp();
+        start();
+        fs_.lockedFolder = dir_.path();
+        if (saveAs) dialogs_.choices = {other_};
+        (saveAs ? main().Saveas : main().Save).onClick();
+
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_EQ(dialogs_.messages[0].text,
+                  "Korvel could not write '" + (saveAs ? other_ : loan_) + "': Permission denied");
+        EXPECT_EQ(main().LoanFileName.text, loan_);
+        EXPECT_EQ(readFile(loan_), loanText_);
+        EXPECT_EQ(timeOf(loan_), kEarlier);
+        EXPECT_EQ(readFile(other_), otherText_);
+        fs_.lockedFolder.clear();
+    }
+}
+
+TEST_F(LoanFiles, NewCalculationAfterSaveAsStillOffersTheFileOfTheLoanList) {
+    start();
+    dialogs_.choices = {other_};
+    main().Saveas.onClick();
+    ASSERT_EQ(main().LoanFileName.text, other_);
+
+    main().p.text = "90000";
+    main().YM.text = "15";
+    dialogs_.answers = {MessageAnswer::No};
+    main().NewLoanCalculation.onClick();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    expectSavePrompt(dialogs_.messages[0]);
+}
+
+TEST_F(LoanFiles, ClosingSequenceFollowsTheAnswerToTheSaveQuestion) {
+    struct Row {
+        const char* name;
+        bool byWindowClose;
+        MessageAnswer answer;
+        bool ends;
+        bool savesFirst;
+    };
+    const Row rows[] = {
+        {"Exit, Cancel", false, MessageAnswer::Cancel, false, false},
+        {"Exit, box closed", false, MessageAnswer::Close, false, false},
+        {"close, Cancel", true, MessageAnswer::Cancel, false, false},
+        {"Exit, No", false, MessageAnswer::No, true, false},
+        {"close, No", true, MessageAnswer::No, true, false},
+        {"Exit, Yes", false, MessageAnswer::Yes, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        start();
+        dialogs_.answers = {row.answer};
+        bool closed = true;
+        if (row.byWindowClose) {
+            closed = program_->close(main());
+        } else {
+            main().Exit.onClick();
+        }
+
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        expectSavePrompt(dialogs_.messages[0]);
+        EXPECT_EQ(program_->running(), !row.ends);
+        if (row.byWindowClose) {
+            EXPECT_EQ(closed, row.ends);
+        }
+        EXPECT_EQ(readFile(loan_), row.savesFirst ? workText_ : loanText_);
+        EXPECT_EQ(readFile(list_), loanListNaming(loan_));
+        EXPECT_EQ(readFile(work_), workText_);
+    }
+}
+
+TEST_F(LoanFiles, ExitRecordsTheNameInTheBoxForTheNextStart) {
+    struct Row {
+        const char* name;
+        QString box;
+        QByteArray list;
+    };
+    const Row rows[] = {
+        {"empty box", "", "\"\"\r\n"},
+        {"wildcard", "*.*", "\"*.*\"\r\n"},
+        {"a typed name with quotes", "/loans/my \"best\" loan.dat",
+         "\"/loans/my 'best' loan.dat\"\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        start();
+        main().LoanFileName.text = row.box;
+        main().Exit.onClick();
+        EXPECT_TRUE(dialogs_.messages.empty());  // no loan file to compare with
+        EXPECT_TRUE(program_->ended());
+        EXPECT_EQ(readFile(list_), row.list);
+
+        start();
+        EXPECT_EQ(main().LoanFileName.text, QString(row.list.mid(1, row.list.size() - 4)));
+    }
+}
+
+TEST_F(LoanFiles, TheWindowsCloseAfterExitDoesNotRunTheSequenceAgain) {
+    start();
+    dialogs_.answers = {MessageAnswer::No};
+    main().Exit.onClick();
+    ASSERT_TRUE(program_->ended());
+    QFile::remove(list_);
+    EXPECT_TRUE(program_->close(main()));
+    EXPECT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_FALSE(QFile::exists(list_));
+}
+
+TEST_F(LoanFiles, ExitWhoseStepsCannotWriteKeepsTheProgramRunning) {
+    struct Row {
+        const char* name;
+        bool changed;         // the save question comes up and is answered Yes
+        bool lockLoanFolder;  // else the program folder cannot be written
+    };
+    const Row rows[] = {
+        {"Yes cannot copy", true, true},
+        {"korvel.lst cannot be written", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        if (!row.changed) setTime(loan_, kLater);
+        start();
+        fs_.lockedFolder = row.lockLoanFolder ? dir_.path() : folder_;
+        if (row.changed) dialogs_.answers = {MessageAnswer::Yes};
+        main().Exit.onClick();
+
+        ASSERT_FALSE(dialogs_.messages.empty());
+        EXPECT_EQ(dialogs_.messages.back().text, "Korvel could not write '" +
+                                                     (row.lockLoanFolder ? loan_ : list_) +
+                                                     "': Permission denied");
+        EXPECT_TRUE(program_->running());
+        EXPECT_EQ(readFile(loan_), loanText_);
+        EXPECT_EQ(readFile(list_), loanListNaming(loan_));
+        fs_.lockedFolder.clear();
+    }
+}
+
+}  // namespace
