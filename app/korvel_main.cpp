@@ -1,5 +1,7 @@
 // korvel: the desktop program.
 
+#include "desktop/MainWindow.h"
+#include "desktop/ViewRegistry.h"
 #include "forms/Program.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramFolder.h"
@@ -7,13 +9,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QMainWindow>
+#include <QIcon>
 #include <QMessageBox>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Korvel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvel/korvel.svg")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Korvel loan amortization manager"));
@@ -35,10 +38,14 @@ int main(int argc, char** argv) {
     korvel::QtDialogs dialogs;
     korvel::SystemClock clock;
     korvel::Program program({korvel::systemFileSystem(), dialogs, clock}, folder);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Korvel"));
-    dialogs.setParent(&window);
+    korvel::desktop::ViewRegistry views(program);
+    // The closing sequence completed: the program ends at once.
+    views.onEnded = [] { QCoreApplication::quit(); };
     program.start();
-    window.show();
+    korvel::desktop::MainWindow* window = views.mainWindow();
+    dialogs.setParent(window);
+    views.syncAll();
+    window->centre();
+    window->show();
     return app.exec();
 }

@@ -1,8 +1,10 @@
 #include "automation/ScriptRunner.h"
 
+#include "automation/LogicDriver.h"
 #include "automation/ScriptedDialogs.h"
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
+#include "platform/PrintToFile.h"
 
 #include <QDate>
 
@@ -14,9 +16,13 @@ namespace korvel {
 
 namespace {
 
-[[noreturn]] void scriptError(const std::string& message) { throw ScriptStop(2, message); }
+[[noreturn]] void scriptError(const std::string& message) {
+    throw ScriptStop(2, message);
+}
 
-std::string str(const QString& s) { return s.toStdString(); }
+std::string str(const QString& s) {
+    return s.toStdString();
+}
 
 QString unescapeQuoted(const QString& text) {
     QString out;
@@ -25,12 +31,23 @@ QString unescapeQuoted(const QString& text) {
         if (c == u'\\' && i + 2 < text.size()) {
             const QChar n = text[++i];
             switch (n.unicode()) {
-                case u'\\': out += u'\\'; break;
-                case u'"': out += u'"'; break;
-                case u'r': out += u'\r'; break;
-                case u'n': out += u'\n'; break;
-                case u't': out += u'\t'; break;
-                default: scriptError("unknown escape \\" + QString(n).toStdString());
+                case u'\\':
+                    out += u'\\';
+                    break;
+                case u'"':
+                    out += u'"';
+                    break;
+                case u'r':
+                    out += u'\r';
+                    break;
+                case u'n':
+                    out += u'\n';
+                    break;
+                case u't':
+                    out += u'\t';
+                    break;
+                default:
+                    scriptError("unknown escape \\" + QString(n).toStdString());
             }
         } else {
             out += c;
@@ -46,11 +63,19 @@ struct PrinterChoice {
 
 class Runner {
 public:
-    Runner(std::ostream& out, const QString& folder, FileSystem& fs)
-        : out_(out), folder_(folder), fs_(fs), dialogs_(out) {}
+    Runner(std::ostream& out, const QString& folder, FileSystem& fs, DriverFactory driverFactory)
+        : out_(out),
+          folder_(folder),
+          fs_(fs),
+          dialogs_(out),
+          driverFactory_(std::move(driverFactory)) {}
 
     void startProgram() {
-        program_ = std::make_unique<Program>(Services{fs_, dialogs_, clock_}, folder_);
+        driver_.reset();  // it follows the program it was made for
+        program_ = std::make_unique<Program>(
+            Services{fs_, dialogs_, clock_, QLocale::system(), &printing_}, folder_);
+        driver_ =
+            driverFactory_ ? driverFactory_(*program_) : std::make_unique<LogicDriver>(*program_);
         program_->start();
         reportedEnd_ = false;
     }
@@ -91,8 +116,8 @@ public:
 
 private:
     static bool isKnownVerb(const QString& verb) {
-        static const char* verbs[] = {"set", "click", "dblclick", "key", "close",
-                                      "answer", "choose", "show"};
+        static const char* verbs[] = {"set",   "click",  "dblclick", "key",
+                                      "close", "answer", "choose",   "show"};
         return std::any_of(std::begin(verbs), std::end(verbs),
                            [&verb](const char* v) { return verb == QLatin1String(v); });
     }
@@ -116,7 +141,8 @@ private:
         if (controlName.endsWith(u')')) {
             const qsizetype open = controlName.indexOf(u'(');
             bool ok = false;
-            if (open > 0) index = controlName.mid(open + 1, controlName.size() - open - 2).toInt(&ok);
+            if (open > 0)
+                index = controlName.mid(open + 1, controlName.size() - open - 2).toInt(&ok);
             if (!ok || index < 0) scriptError("bad control index in " + str(token));
             controlName = controlName.left(open);
         }
@@ -144,68 +170,31 @@ private:
         if (control.kind() != ControlKind::TextBox && control.kind() != ControlKind::ComboBox) {
             scriptError("cannot type into " + str(token));
         }
-        control.form().setFocus(&control);
-        control.text = text;
+        driver_->set(control, text);
     }
 
     void click(const QString& token) {
         const Target target = resolve(token);
         if (!target.control) {
-            target.form->clickForm();
+            driver_->clickForm(*target.form);
             return;
         }
-        Control& control = enabledControl(token);
-        control.form().setFocus(&control);
-        if (control.onClick) control.onClick();
+        driver_->click(enabledControl(token));
     }
 
-    void dblclick(const QString& token) {
-        Control& control = enabledControl(token);
-        control.form().setFocus(&control);
-        if (control.onDblClick) control.onDblClick();
-    }
+    void dblclick(const QString& token) { driver_->dblclick(enabledControl(token)); }
 
     void key(const QString& rest) {
         const qsizetype space = rest.indexOf(u' ');
         if (space < 0) scriptError("key needs a target and a key");
         const QString token = rest.left(space);
         const QString name = rest.mid(space + 1).trimmed();
-        Form* form = nullptr;
-        if (token.contains(u'.')) {
-            Control& control = enabledControl(token);
-            control.form().setFocus(&control);
-            form = &control.form();
-        } else {
-            form = resolve(token).form;
-        }
-        if (name == u"Tab") {
-            form->focusNext();
-        } else if (name == u"Enter") {
-            Control* focus = form->focus();
-            if (focus && focus->kind() == ControlKind::CommandButton) {
-                if (focus->onClick) focus->onClick();
-            } else if (focus && (focus->kind() == ControlKind::TextBox ||
-                                 focus->kind() == ControlKind::ComboBox)) {
-                Control* button = form->defaultButton();
-                if (button && button->enabled && button->onClick) button->onClick();
-            }
-        } else if (isShortcut(name)) {
-            if (form->name() != u"MDIForm1" && form->name() != u"YearItem") return;
-            for (Control* c : program_->main().controls()) {
-                if (c->shortcut == name) {
-                    if (c->enabled && c->onClick) c->onClick();
-                    return;
-                }
-            }
-        } else {
+        Control* control = token.contains(u'.') ? &enabledControl(token) : nullptr;
+        Form& form = control ? control->form() : *resolve(token).form;
+        if (name != u"Tab" && name != u"Enter" && !LogicDriver::isMenuShortcut(name)) {
             scriptError("unknown key " + str(name));
         }
-    }
-
-    static bool isShortcut(const QString& name) {
-        static const char* keys[] = {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+A", "Ctrl+P", "F1"};
-        return std::any_of(std::begin(keys), std::end(keys),
-                           [&name](const char* k) { return name == QLatin1String(k); });
+        driver_->key(form, control, name);
     }
 
     void close(const QString& token) {
@@ -214,13 +203,15 @@ private:
         if (!target.form->hasTitleBar()) {
             scriptError("the form " + str(target.form->name()) + " has no title bar to close");
         }
-        if (!program_->close(*target.form)) out_ << "close refused\n";
+        if (!driver_->close(*target.form)) out_ << "close refused\n";
     }
 
     void answer(const QString& name) {
         static const std::pair<const char*, MessageAnswer> answers[] = {
-            {"Yes", MessageAnswer::Yes},       {"No", MessageAnswer::No},
-            {"Cancel", MessageAnswer::Cancel}, {"OK", MessageAnswer::OK},
+            {"Yes", MessageAnswer::Yes},
+            {"No", MessageAnswer::No},
+            {"Cancel", MessageAnswer::Cancel},
+            {"OK", MessageAnswer::OK},
             {"Close", MessageAnswer::Close}};
         for (const auto& [text, value] : answers) {
             if (name == QLatin1String(text)) {
@@ -255,6 +246,9 @@ private:
         }
         printer_.kind = kind == u"text" ? PrinterChoice::Kind::Text : PrinterChoice::Kind::Pdf;
         printer_.path = path;
+        printing_.setOutput(printer_.kind == PrinterChoice::Kind::Text ? PrintToFile::Output::Text
+                                                                       : PrintToFile::Output::Pdf,
+                            printer_.path);
     }
 
     void show(const QString& token) {
@@ -279,7 +273,8 @@ private:
             if (an != bn) return an < bn;
             return a->index() < b->index();
         });
-        for (Control* c : controls) showControl(*c);
+        for (Control* c : controls)
+            showControl(*c);
     }
 
     void showControl(const Control& c) {
@@ -289,7 +284,8 @@ private:
         if (c.form().focus() == &c) out_ << " focus";
         if (c.kind() == ControlKind::ComboBox) {
             out_ << " list=[";
-            for (qsizetype i = 0; i < c.list.size(); ++i) out_ << (i ? "," : "") << quoted(c.list[i]);
+            for (qsizetype i = 0; i < c.list.size(); ++i)
+                out_ << (i ? "," : "") << quoted(c.list[i]);
             out_ << ']';
         }
         out_ << '\n';
@@ -301,15 +297,18 @@ private:
     ScriptedDialogs dialogs_;
     ScriptClock clock_;
     PrinterChoice printer_;
+    PrintToFile printing_{fs_, [this](int pages) { out_ << "printed " << pages << " pages\n"; }};
+    DriverFactory driverFactory_;
     std::unique_ptr<Program> program_;
+    std::unique_ptr<ScriptDriver> driver_;  // declared after the program: it goes first
     bool reportedEnd_ = false;
 };
 
 }  // namespace
 
 int runScript(std::istream& script, std::ostream& out, std::ostream& err, const QString& folder,
-              FileSystem& fileSystem) {
-    Runner runner(out, folder, fileSystem);
+              FileSystem& fileSystem, const DriverFactory& driver) {
+    Runner runner(out, folder, fileSystem, driver);
     int lineNumber = 0;
     std::string raw;
     try {

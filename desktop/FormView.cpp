@@ -1,0 +1,377 @@
+#include "desktop/FormView.h"
+
+#include "desktop/ViewRegistry.h"
+#include "forms/Program.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace korvel::desktop {
+
+namespace {
+
+Qt::Alignment alignmentOf(Align align) {
+    switch (align) {
+        case Align::Center:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        case Align::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case Align::Left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void setColours(QWidget& widget, const ControlLayout& row, QPalette::ColorRole foreRole,
+                QPalette::ColorRole backRole) {
+    QPalette palette = widget.palette();
+    if (row.fore.isValid()) palette.setColor(foreRole, row.fore);
+    if (row.back.isValid()) {
+        palette.setColor(backRole, row.back);
+        widget.setAutoFillBackground(true);
+    }
+    widget.setPalette(palette);
+}
+
+bool isMenuShortcut(const QKeyEvent& event) {
+    const QKeySequence pressed(event.keyCombination());
+    for (const char* key : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+A", "Ctrl+P", "F1"}) {
+        if (pressed == QKeySequence(QString::fromLatin1(key))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QFont layoutFont(const QString& face, double points, bool bold) {
+    const bool old = face == QLatin1String("MS Sans Serif") || face == QLatin1String("Arial");
+    QFont font(old ? QStringLiteral("Liberation Sans") : face);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+FormView::FormView(ViewRegistry& registry, Form& form, WindowLayout window,
+                   std::vector<ControlLayout> layout, QWidget* parent)
+    : QWidget(parent), registry_(registry), form_(&form), window_(window) {
+    setObjectName(form.name());
+    if (window_.back.isValid()) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, window_.back);
+        setPalette(palette);
+        setAutoFillBackground(true);
+    }
+    setFixedSize(window_.client.width / 15, window_.client.height / 15);
+    for (const ControlLayout& row : layout) {
+        Control* control = form.find(row.name, row.index);
+        if (!control) {
+            qWarning("%s has no control %s", qPrintable(form.name()), qPrintable(row.name));
+            continue;
+        }
+        QWidget* parentWidget = row.parent.isEmpty() ? this : widget(row.parent);
+        QWidget* w = createWidget(row, *control, parentWidget ? parentWidget : this);
+        w->setObjectName(control->qualifiedName());
+        w->setGeometry(row.geometry.pixels());
+        w->installEventFilter(this);
+        bound_.push_back({control, w});
+        bindSignals(*control, w);
+    }
+    // The tab order of the logic, as far as it has widgets.
+    QWidget* previous = nullptr;
+    for (Control* c : form.tabOrder()) {
+        QWidget* w = widget(*c);
+        if (!w) continue;
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+    }
+    sync();
+}
+
+FormView::~FormView() = default;
+
+Program& FormView::program() const {
+    return registry_.program();
+}
+
+QWidget* FormView::widget(const Control& control) const {
+    for (const Bound& b : bound_) {
+        if (b.control == &control) return b.widget;
+    }
+    return nullptr;
+}
+
+QWidget* FormView::widget(const QString& name, int index) const {
+    for (const Bound& b : bound_) {
+        if (b.control->name() == name && b.control->index() == index) return b.widget;
+    }
+    return nullptr;
+}
+
+Control* FormView::control(const QObject* widget) const {
+    for (const Bound& b : bound_) {
+        if (b.widget == widget) return b.control;
+        // An editable combo box types into a line edit of its own.
+        if (auto* combo = qobject_cast<QComboBox*>(b.widget)) {
+            if (combo->lineEdit() && combo->lineEdit() == widget) return b.control;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* FormView::createWidget(const ControlLayout& row, Control& control, QWidget* parent) {
+    const QFont font = layoutFont(row.font, row.size, row.bold);
+    QWidget* w = nullptr;
+    switch (control.kind()) {
+        case ControlKind::Label: {
+            auto* label = new QLabel(parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(alignmentOf(row.align));
+            label->setWordWrap(row.multiLine);
+            if (row.border) {
+                label->setFrameShape(QFrame::Box);
+                label->setFrameShadow(QFrame::Plain);
+                label->setLineWidth(1);
+            }
+            setColours(*label, row, QPalette::WindowText, QPalette::Window);
+            w = label;
+            break;
+        }
+        case ControlKind::TextBox:
+            if (row.multiLine) {
+                auto* box = new QPlainTextEdit(parent);
+                setColours(*box, row, QPalette::Text, QPalette::Base);
+                box->setTabChangesFocus(true);
+                w = box;
+            } else {
+                auto* box = new QLineEdit(parent);
+                box->setAlignment(alignmentOf(row.align));
+                setColours(*box, row, QPalette::Text, QPalette::Base);
+                w = box;
+            }
+            break;
+        case ControlKind::ComboBox: {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(row.editable);
+            if (combo->lineEdit()) combo->lineEdit()->installEventFilter(this);
+            setColours(*combo, row, QPalette::Text, QPalette::Base);
+            w = combo;
+            break;
+        }
+        case ControlKind::CommandButton: {
+            auto* button = new QPushButton(parent);
+            button->setAutoDefault(false);
+            setColours(*button, row, QPalette::ButtonText, QPalette::Button);
+            w = button;
+            break;
+        }
+        case ControlKind::OptionButton: {
+            auto* option = new QRadioButton(parent);
+            // The logic decides which option is selected.
+            option->setAutoExclusive(false);
+            setColours(*option, row, QPalette::WindowText, QPalette::Window);
+            w = option;
+            break;
+        }
+        case ControlKind::Frame: {
+            auto* frame = new QGroupBox(parent);
+            setColours(*frame, row, QPalette::WindowText, QPalette::Window);
+            w = frame;
+            break;
+        }
+        case ControlKind::PictureBox:
+        case ControlKind::Menu:
+        case ControlKind::MenuItem:
+        case ControlKind::Component: {
+            w = new QWidget(parent);
+            setColours(*w, row, QPalette::WindowText, QPalette::Window);
+            break;
+        }
+    }
+    w->setFont(font);
+    return w;
+}
+
+void FormView::bindSignals(Control& control, QWidget* widget) {
+    ViewRegistry& registry = registry_;
+    Control* c = &control;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        connect(button, &QAbstractButton::clicked, this, [this, &registry, c] {
+            if (form_) registry.forward([&registry, c] { registry.events().click(*c); });
+        });
+    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        connect(box, &QLineEdit::textEdited, this,
+                [this, c](const QString& text) { typed(*c, text); });
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+        connect(box, &QPlainTextEdit::textChanged, this, [this, c, box] {
+            if (!syncing_) typed(*c, box->toPlainText());
+        });
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (combo->lineEdit()) {
+            connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+                    [this, c](const QString& text) { typed(*c, text); });
+        }
+        connect(combo, &QComboBox::activated, this, [this, &registry, c, combo](int index) {
+            if (!form_) return;
+            const QString text = combo->itemText(index);
+            registry.forward([&registry, c, text] {
+                c->text = text;
+                registry.events().click(*c);
+            });
+        });
+    }
+}
+
+void FormView::typed(Control& control, const QString& text) {
+    if (!form_ || syncing_) return;
+    registry_.forward([&control, text] {
+        control.form().setFocus(&control);
+        control.text = text;
+    });
+}
+
+void FormView::sync() {
+    if (!form_) return;
+    syncing_ = true;
+    for (const Bound& b : bound_)
+        syncControl(*b.control, b.widget);
+    syncing_ = false;
+    // The focus follows the logic only where the logic moved it, so that it never fights the
+    // user, nor another view in the same window.
+    const Control* focus = form_->focus();
+    if (focus != mirroredFocus_) {
+        mirroredFocus_ = focus;
+        if (QWidget* w = focus ? widget(*focus) : nullptr) {
+            if (!w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void FormView::syncControl(const Control& c, QWidget* widget) {
+    if (widget->isEnabled() != c.enabled) widget->setEnabled(c.enabled);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->text() != c.text) label->setText(c.text);
+    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        if (box->text() != c.text) box->setText(c.text);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+        if (box->toPlainText() != c.text) box->setPlainText(c.text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        if (items != c.list) {
+            combo->clear();
+            combo->addItems(c.list);
+        }
+        if (combo->isEditable()) {
+            if (combo->currentText() != c.text) combo->setEditText(c.text);
+        } else if (combo->currentText() != c.text) {
+            combo->setCurrentIndex(combo->findText(c.text));
+        }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (button->text() != c.text) button->setText(c.text);
+        if (c.kind() == ControlKind::OptionButton && button->isChecked() != c.selected) {
+            button->setChecked(c.selected);
+        }
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        if (frame->title() != c.text) frame->setTitle(c.text);
+    }
+}
+
+void FormView::detach() {
+    form_ = nullptr;
+    bound_.clear();
+    mirroredFocus_ = nullptr;
+}
+
+QPoint FormView::freePoint() const {
+    for (int y = height() - 2; y > 0; y -= 4) {
+        for (int x = 2; x < width(); x += 4) {
+            if (!childAt(x, y)) return QPoint(x, y);
+        }
+    }
+    return QPoint(1, 1);
+}
+
+void FormView::mouseReleaseEvent(QMouseEvent* event) {
+    if (form_ && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint())) {
+        Form* form = form_;
+        registry_.forward([this, form] { registry_.events().clickForm(*form); });
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void FormView::closeEvent(QCloseEvent* event) {
+    // Only the logic closes a window: it may refuse, and unloading destroys the view.
+    event->ignore();
+    if (!form_ || !form_->hasTitleBar()) return;
+    Form* form = form_;
+    registry_.forward([this, form] { registry_.events().close(*form); });
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    if (!form_) return QWidget::eventFilter(watched, event);
+    Control* c = control(watched);
+    if (!c) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            form_->setFocus(c);
+            mirroredFocus_ = form_->focus();
+            break;
+        case QEvent::ShortcutOverride: {
+            // A text box would take Ctrl+A as select-all: the menu's keys go to the menu.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (menuShortcutsReach_ && isMenuShortcut(*key)) {
+                key->ignore();
+                return true;
+            }
+            break;
+        }
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+            QString name;
+            if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                name = QStringLiteral("Enter");
+            } else if (plain && key->key() == Qt::Key_Tab) {
+                name = QStringLiteral("Tab");
+            }
+            if (name.isEmpty()) break;
+            Form* form = form_;
+            registry_.forward([this, form, c, name] { registry_.events().key(*form, c, name); });
+            return true;
+        }
+        case QEvent::MouseButtonDblClick: {
+            Form* form = form_;
+            (void)form;
+            registry_.forward([this, c] { registry_.events().dblclick(*c); });
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            // Labels, frames and picture boxes have no click signal of their own.
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool passive = c->kind() == ControlKind::Label ||
+                                 c->kind() == ControlKind::Frame ||
+                                 c->kind() == ControlKind::PictureBox;
+            if (passive && mouse->button() == Qt::LeftButton && c->enabled) {
+                registry_.forward([this, c] { registry_.events().click(*c); });
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace korvel::desktop

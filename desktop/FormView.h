@@ -1,0 +1,93 @@
+#pragma once
+
+// The desktop binding of the windows: widgets drawn from a layout table that mirror a window's
+// logic (korvel::Form) and forward what the user does to it. A view holds no behaviour: every
+// click, double click, typed text, Enter, Tab and title-bar close goes to the window logic through
+// LogicDriver, the same way korvel-cli plays a script, and afterwards every view is brought up to
+// date with the logic.
+//
+// Adding a window's view:
+//   1. desktop/FooView.{h,cpp}: `class FooView : public FormView`, whose constructor passes the
+//      window's layout (a WindowLayout and a table of ControlLayout, one row per drawn control,
+//      containers before what they hold) to FormView. Override sync() only to draw more than the
+//      controls show (call the base first).
+//   2. One row in viewTypes() in desktop/ViewTable.cpp:
+//        {"Foo", Placement::TopLevel, makeView<FooView, Foo>},
+//      Placement::MdiChild for a borderless child of the main window's client area. A form whose
+//      isModal() is true is shown application-modal.
+// The registry then creates the view when the program loads the form, raises it when the form is
+// shown again, and destroys it when the form is unloaded.
+
+#include "desktop/Layout.h"
+#include "forms/Form.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace korvel {
+class Program;
+}
+
+namespace korvel::desktop {
+
+class ViewRegistry;
+
+class FormView : public QWidget {
+    Q_OBJECT
+public:
+    FormView(ViewRegistry& registry, Form& form, WindowLayout window,
+             std::vector<ControlLayout> layout, QWidget* parent = nullptr);
+    ~FormView() override;
+
+    // The window logic; null once the program has unloaded the form.
+    Form* form() const { return form_; }
+    ViewRegistry& registry() const { return registry_; }
+    Program& program() const;
+    const WindowLayout& windowLayout() const { return window_; }
+
+    // The widget drawn for a control, or null when it has none.
+    QWidget* widget(const Control& control) const;
+    QWidget* widget(const QString& name, int index = -1) const;
+    // The control a widget is drawn for, or null.
+    Control* control(const QObject* widget) const;
+
+    // Mirrors every control's state into its widget, touching only what differs.
+    virtual void sync();
+    // The form was unloaded: nothing is mirrored or forwarded any more.
+    virtual void detach();
+
+    // Whether the main window's menu shortcuts reach the controls of this view (the main window
+    // and its child windows): a text box then leaves those keys to the menu.
+    void setMenuShortcutsReach(bool reach) { menuShortcutsReach_ = reach; }
+
+    // Where a click on the window's own free area lands, for a driver that clicks it.
+    QPoint freePoint() const;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Bound {
+        Control* control;
+        QWidget* widget;
+    };
+
+    QWidget* createWidget(const ControlLayout& row, Control& control, QWidget* parent);
+    void bindSignals(Control& control, QWidget* widget);
+    void syncControl(const Control& control, QWidget* widget);
+    void typed(Control& control, const QString& text);
+
+    ViewRegistry& registry_;
+    Form* form_;
+    WindowLayout window_;
+    std::vector<Bound> bound_;
+    const Control* mirroredFocus_ = nullptr;
+    bool syncing_ = false;
+    bool menuShortcutsReach_ = false;
+};
+
+}  // namespace korvel::desktop

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+namespace korvel::desktop {
+
+// A position and size in twips, as the windows are laid out (15 twips to a pixel at 96 dpi;
+// Qt scales the pixels on high-dpi screens).
+struct Twips {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    QRect pixels() const { return QRect(left / 15, top / 15, width / 15, height / 15); }
+};
+
+enum class Align { Left, Center, Right };
+
+// The colours the layouts name.
+inline const QColor kWhite{255, 255, 255};
+inline const QColor kBlue{0, 0, 255};
+inline const QColor kLightGrey{224, 224, 224};
+
+// How one control of a window is drawn. Its caption or text, enabled state and the rest come
+// from the window logic (Control), never from here.
+struct ControlLayout {
+    QString name{};
+    int index = -1;  // element of a control array
+    Twips geometry{};
+    QString parent{};  // the frame or picture box it sits in; empty: the window itself
+    QColor fore{};     // invalid: the system's colour
+    QColor back{};     // invalid: the system's colour (or the parent's, for labels)
+    QString font = QStringLiteral("MS Sans Serif");
+    double size = 8.25;  // points
+    bool bold = true;
+    Align align = Align::Left;
+    bool border = false;     // a single line around a label
+    bool multiLine = false;  // a text box of several lines
+    bool editable = true;    // a combo box that takes typing
+};
+
+// The window itself: its client size (what lies inside the frame) and position in twips, and its
+// background. A negative position centres the window on the screen.
+struct WindowLayout {
+    Twips client{-1, -1, 0, 0};
+    QColor back{};
+};
+
+// The font a layout names: the old faces become Liberation Sans, which has Arial's metrics, so
+// that no caption is clipped.
+QFont layoutFont(const QString& face, double points, bool bold);
+
+}  // namespace korvel::desktop
