@@ -1,0 +1,85 @@
+#include "cli/Arguments.h"
+
+#include "cli/Command.h"
+#include "engine/DateText.h"
+#include "engine/DecimalNumber.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace korvel::cli {
+
+int badArgument(std::ostream& err, const QString& command, const QString& message) {
+    err << "korvel-cli " << command.toStdString() << ": " << message.toStdString() << '\n';
+    return kExitUsage;
+}
+
+std::optional<Arguments> Arguments::parse(const QStringList& arguments, const Rules& rules,
+                                          std::ostream& err) {
+    Arguments result;
+    bool onlyOperands = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (onlyOperands || a == u"-" || !a.startsWith(u'-')) {
+            if (result.operands_.size() >= rules.maxOperands) {
+                badArgument(err, rules.command, QStringLiteral("unexpected argument '%1'").arg(a));
+                return std::nullopt;
+            }
+            result.operands_ << a;
+            continue;
+        }
+        if (a == u"--") {
+            onlyOperands = true;
+            continue;
+        }
+        if (a == u"--help" || a == u"-h") {
+            result.help_ = true;
+            continue;
+        }
+        QString name = a.startsWith(u"--") ? a.mid(2) : QString();
+        QString value;
+        bool inlineValue = false;
+        if (const qsizetype eq = name.indexOf(u'='); eq >= 0) {
+            value = name.mid(eq + 1);
+            name.truncate(eq);
+            inlineValue = true;
+        }
+        if (name.isEmpty() || !rules.valueOptions.contains(name)) {
+            badArgument(err, rules.command, QStringLiteral("unknown option '%1'").arg(a));
+            return std::nullopt;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= arguments.size()) {
+                badArgument(err, rules.command, QStringLiteral("--%1 needs a value").arg(name));
+                return std::nullopt;
+            }
+            value = arguments[++i];
+        }
+        if (result.values_.contains(name)) {
+            badArgument(err, rules.command, QStringLiteral("--%1 is given twice").arg(name));
+            return std::nullopt;
+        }
+        result.values_.insert(name, value);
+    }
+    return result;
+}
+
+namespace values {
+
+std::optional<DecimalNumber> plainNumber(const QString& text) {
+    // The record syntax is exactly this form; it also takes "5." and ".5", which is harmless.
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    if (!text.contains(digit)) return std::nullopt;
+    return DecimalNumber::parseRecord(text);
+}
+
+std::optional<QDate> date(const QString& text, const QLocale& locale) {
+    // A two-digit year would depend on today's date; an option must not.
+    static const QRegularExpression fourDigitYear(QStringLiteral("(^|\\D)\\d{4}(\\D|$)"));
+    if (!text.contains(fourDigitYear)) return std::nullopt;
+    return dates::parseTypedDate(text, locale, QDate(2000, 1, 1));
+}
+
+}  // namespace values
+
+}  // namespace korvel::cli

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDate>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <ostream>
+
+class QLocale;
+
+namespace korvel {
+class DecimalNumber;
+}
+
+namespace korvel::cli {
+
+// The options and operands of one command: `--name VALUE` or `--name=VALUE`, `--help` or `-h`
+// anywhere, `--` before operands that begin with a dash. `-` alone is an operand (standard
+// input).
+class Arguments {
+public:
+    struct Rules {
+        QString command;           // for messages: "korvel-cli COMMAND: ..."
+        QStringList valueOptions;  // names without the dashes; each takes one value
+        int maxOperands = 0;
+    };
+
+    // Writes the first error to `err` and returns no value.
+    static std::optional<Arguments> parse(const QStringList& arguments, const Rules& rules,
+                                          std::ostream& err);
+
+    bool help() const { return help_; }
+    bool has(const QString& option) const { return values_.contains(option); }
+    QString value(const QString& option) const { return values_.value(option); }
+    const QStringList& operands() const { return operands_; }
+
+private:
+    bool help_ = false;
+    QMap<QString, QString> values_;
+    QStringList operands_;
+};
+
+// Reports a bad argument as "korvel-cli COMMAND: --OPTION ..." and gives the usage status.
+int badArgument(std::ostream& err, const QString& command, const QString& message);
+
+// Option values are read in one fixed form, whatever the locale, so a script means the same
+// everywhere.
+namespace values {
+
+// A plain number with a period for the decimals and an optional exponent: 100000, 7.5, 1e3.
+// No grouping, no currency symbol.
+std::optional<DecimalNumber> plainNumber(const QString& text);
+// yyyy-mm-dd, or the locale's short date form with a four-digit year (en_US: 1/15/1997).
+std::optional<QDate> date(const QString& text, const QLocale& locale);
+
+}  // namespace values
+
+}  // namespace korvel::cli

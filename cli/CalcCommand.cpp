@@ -1,0 +1,153 @@
+#include "calculator/CalculatorFormulas.h"
+#include "cli/Arguments.h"
+#include "cli/Command.h"
+#include "cli/LoanOptions.h"
+#include "engine/Currency.h"
+#include "engine/LoanMath.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace korvel::cli {
+
+namespace {
+
+constexpr const char* kHelp =
+    "usage: korvel-cli calc [--amount A] [--rate R] [--years Y | --months M] [--payment P]\n"
+    "  Solves a fixed-rate loan for the one of the four figures left out: the amount, the\n"
+    "  annual rate in percent, the term or the monthly payment. Give the other three.\n"
+    "  The amount, the term and the payment come from the loan calculator's formulas (at a\n"
+    "  rate of 0, the straight ones: payment = amount / months); the rate is found by\n"
+    "  Newton's method kept inside a bracket that holds the answer.\n"
+    "  Prints the four figures; money to the cent, the rate to three decimals.\n"
+    "  Numbers take a period for decimals and no grouping, whatever the locale.\n"
+    "  Exit status: 0 solved, 1 the figures have no answer, 2 a bad argument.\n";
+
+// Money shown as it is stored: the Double brought to Currency, then to cents (halves away from
+// zero), written with a period.
+std::string moneyText(double value) {
+    const auto amount = Currency::fromDouble(value);
+    if (!amount) return "?";
+    const std::int64_t cents = amount->roundedCents();
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", cents < 0 ? "-" : "",
+                  (long long)(std::llabs(cents) / 100), (long long)(std::llabs(cents) % 100));
+    return buffer;
+}
+
+std::string fixedText(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+// A count of years or months: two decimals, none when it is whole ("30", "269.66").
+std::string countText(double value) {
+    std::string text = fixedText(value, 2);
+    if (text.size() > 3 && text.compare(text.size() - 3, 3, ".00") == 0)
+        text.resize(text.size() - 3);
+    return text;
+}
+
+class CalcCommand : public Command {
+public:
+    int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
+        const QString command = QStringLiteral("calc");
+        const auto args = Arguments::parse(
+            arguments, {command, {"amount", "rate", "years", "months", "payment", "data-dir"}, 0},
+            err);
+        if (!args) return kExitUsage;
+        if (args->help()) {
+            out << kHelp;
+            return kExitOk;
+        }
+        const bool haveAmount = args->has(QStringLiteral("amount"));
+        const bool haveRate = args->has(QStringLiteral("rate"));
+        const bool haveTerm =
+            args->has(QStringLiteral("years")) || args->has(QStringLiteral("months"));
+        const bool havePayment = args->has(QStringLiteral("payment"));
+        if (haveAmount + haveRate + haveTerm + havePayment != 3) {
+            return badArgument(err, command,
+                               QStringLiteral("give three of --amount, --rate, --years or "
+                                              "--months, and --payment; the fourth is solved"));
+        }
+
+        LoanOptions options(*args, command, err);
+        double amount = 0, rate = 0, months = 0, payment = 0;
+        if (haveAmount) {
+            const auto value = options.amount(QStringLiteral("amount"));
+            if (!value) return kExitUsage;
+            amount = value->value;
+        }
+        if (haveRate) {
+            const auto value = options.rate();
+            if (!value) return kExitUsage;
+            rate = value->value;
+        }
+        if (haveTerm) {
+            const auto value = options.term();
+            if (!value) return kExitUsage;
+            months = value->months;
+        }
+        if (havePayment) {
+            const auto value = options.amount(QStringLiteral("payment"));
+            if (!value) return kExitUsage;
+            payment = value->value;
+        }
+
+        std::optional<double> solved;
+        if (!havePayment) {
+            solved = rate == 0 ? std::optional(amount / months)
+                               : calculator::monthlyPayment(amount, rate, months);
+            payment = solved.value_or(0);
+        } else if (!haveAmount) {
+            solved = rate == 0 ? std::optional(payment * months)
+                               : calculator::loanAmount(payment, rate, months);
+            amount = solved.value_or(0);
+        } else if (!haveTerm) {
+            if (rate == 0) {
+                solved = amount / payment;
+            } else if (const auto time = calculator::timeInLoan(amount, rate, payment)) {
+                if (!time->payable) {
+                    err << "korvel-cli calc: a monthly payment of " << moneyText(payment)
+                        << " never pays off the loan: the first month's interest is "
+                        << moneyText(time->minimumPayment) << '\n';
+                    return kExitFailed;
+                }
+                solved = time->months;
+            }
+            months = solved.value_or(0);
+        } else {
+            const auto found = loanmath::solveRate(amount, payment, months);
+            if (found.outcome == loanmath::RateSolution::Outcome::PaymentTooSmall) {
+                err << "korvel-cli calc: no interest rate makes " << countText(months)
+                    << " payments of " << moneyText(payment) << " pay off " << moneyText(amount)
+                    << ": together they come to less than the amount\n";
+                return kExitFailed;
+            }
+            if (found.outcome == loanmath::RateSolution::Outcome::Found) {
+                solved = found.annualRatePercent;
+            }
+            rate = solved.value_or(0);
+        }
+        if (!solved || !std::isfinite(*solved) || !(std::fabs(*solved) < 1e15)) {
+            err << "korvel-cli calc: these figures have no answer\n";
+            return kExitFailed;
+        }
+
+        out << "Amount of Loan ($): " << moneyText(amount) << '\n'
+            << "Interest Rate (%): " << fixedText(rate, 3) << '\n'
+            << "Time in Loan: " << countText(months / 12) << " years or " << fixedText(months, 2)
+            << " months\n"
+            << "Monthly Payment ($): " << moneyText(payment) << '\n';
+        return kExitOk;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> makeCalcCommand(std::istream&) {
+    return std::make_unique<CalcCommand>();
+}
+
+}  // namespace korvel::cli

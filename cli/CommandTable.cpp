@@ -1,0 +1,16 @@
+#include "cli/Command.h"
+
+namespace korvel::cli {
+
+const std::vector<CommandEntry>& commandTable() {
+    static const std::vector<CommandEntry> table = {
+        {"run", "play a script of what a person does at the windows", makeRunCommand},
+        {"schedule", "print the schedule of a fixed-rate loan", makeScheduleCommand},
+        {"export", "write the schedule of the working loan or a loan file as CSV or JSON",
+         makeExportCommand},
+        {"calc", "solve one unknown among amount, rate, term and payment", makeCalcCommand},
+    };
+    return table;
+}
+
+}  // namespace korvel::cli

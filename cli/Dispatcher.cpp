@@ -1,0 +1,66 @@
+#include "cli/Dispatcher.h"
+
+#include "cli/Command.h"
+
+#include <cstring>
+
+namespace korvel::cli {
+
+Dispatcher::Dispatcher(QStringList arguments) {
+    qsizetype i = 0;
+    for (; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == u"--data-dir") {
+            if (i + 1 >= arguments.size()) {
+                missingDataDir_ = true;
+                return;
+            }
+            before_ << a << arguments[++i];
+        } else if (a.startsWith(u"--data-dir=")) {
+            before_ << a;
+        } else if (a == u"--help" || a == u"-h" || a == u"help") {
+            help_ = true;
+            return;
+        } else {
+            break;
+        }
+    }
+    if (i >= arguments.size()) return;
+    name_ = arguments[i];
+    rest_ = arguments.mid(i + 1);
+    for (const CommandEntry& entry : commandTable()) {
+        if (name_ == QLatin1String(entry.name)) command_ = &entry;
+    }
+}
+
+void writeProgramHelp(std::ostream& out) {
+    out << "usage: korvel-cli COMMAND [ARGUMENTS] [--data-dir DIR]\n\ncommands:\n";
+    for (const CommandEntry& entry : commandTable()) {
+        out << "  " << entry.name << std::string(10 - std::strlen(entry.name), ' ') << entry.summary
+            << '\n';
+    }
+    out << "\n`korvel-cli COMMAND --help` tells more about one command.\n";
+}
+
+int Dispatcher::execute(std::istream& in, std::ostream& out, std::ostream& err) const {
+    if (missingDataDir_) {
+        err << "korvel-cli: --data-dir needs a folder\n";
+        return kExitUsage;
+    }
+    if (help_) {
+        writeProgramHelp(out);
+        return kExitOk;
+    }
+    if (name_.isEmpty()) {
+        writeProgramHelp(err);
+        return kExitUsage;
+    }
+    if (!command_) {
+        err << "korvel-cli: there is no command '" << name_.toStdString()
+            << "'; korvel-cli --help lists them\n";
+        return kExitUsage;
+    }
+    return command_->create(in)->execute(before_ + rest_, out, err);
+}
+
+}  // namespace korvel::cli

@@ -1,0 +1,76 @@
+#include "cli/Arguments.h"
+#include "cli/Command.h"
+#include "cli/LoanTable.h"
+#include "cli/TableFormats.h"
+#include "platform/FileSystem.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+
+namespace korvel::cli {
+
+namespace {
+
+constexpr const char* kHelp =
+    "usage: korvel-cli export [LOANFILE] [--format csv|json] [--data-dir DIR]\n"
+    "  Writes the schedule of the working loan (workfile.dat in the program folder), or of a\n"
+    "  loan file, with its header values, to standard output. Only reads; takes no lock.\n"
+    "  --format csv   (the default) the header values as label,value lines, an empty line,\n"
+    "                 then one line per payment under a header row; RFC 4180 quoting, CR LF.\n"
+    "                 Amounts as the loan file holds them (750, 699.2145), dates yyyy-mm-dd;\n"
+    "                 a text that a spreadsheet would run as a formula gets a leading '.\n"
+    "  --format json  one object with the header values and a \"payments\" array.\n"
+    "  Exit status: 0 done, 1 the file cannot be read or is no loan file, 2 a bad argument.\n";
+
+class ExportCommand : public Command {
+public:
+    int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
+        const QString command = QStringLiteral("export");
+        const auto args = Arguments::parse(arguments, {command, {"format", "data-dir"}, 1}, err);
+        if (!args) return kExitUsage;
+        if (args->help()) {
+            out << kHelp;
+            return kExitOk;
+        }
+        auto format = TableFormat::Csv;
+        if (args->has(QStringLiteral("format"))) {
+            const auto named = tableFormatNamed(args->value(QStringLiteral("format")));
+            if (!named || *named == TableFormat::Text) {
+                return badArgument(err, command,
+                                   QStringLiteral("--format must be csv or json, not '%1'")
+                                       .arg(args->value(QStringLiteral("format"))));
+            }
+            format = *named;
+        }
+
+        const QString path = args->operands().isEmpty()
+                                 ? resolveProgramFolder(args->value(QStringLiteral("data-dir"))) +
+                                       QStringLiteral("/workfile.dat")
+                                 : args->operands()[0];
+        const std::string shown = QDir::toNativeSeparators(path).toStdString();
+        QByteArray bytes;
+        if (const std::error_code error = systemFileSystem().readFile(path, bytes)) {
+            err << "korvel-cli export: cannot read '" << shown << "': " << error.message() << '\n';
+            return kExitFailed;
+        }
+        const auto table = readLoanTable(bytes);
+        if (!table) {
+            err << "korvel-cli export: '" << shown << "' is not a Korvel loan file\n";
+            return kExitFailed;
+        }
+        if (format == TableFormat::Csv) {
+            writeCsv(*table, out);
+        } else {
+            writeJson(*table, out);
+        }
+        return kExitOk;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> makeExportCommand(std::istream&) {
+    return std::make_unique<ExportCommand>();
+}
+
+}  // namespace korvel::cli

@@ -1,0 +1,76 @@
+#include "cli/LoanOptions.h"
+
+#include "engine/DecimalNumber.h"
+
+#include <cmath>
+
+namespace korvel::cli {
+
+bool LoanOptions::error(const QString& message) {
+    badArgument(err_, command_, message);
+    return false;
+}
+
+std::optional<double> LoanOptions::positiveNumber(const QString& option, const char* example,
+                                                  bool zeroAllowed) {
+    const QString text = args_.value(option).trimmed();
+    const auto number = values::plainNumber(text);
+    const auto value = number ? number->toDouble() : std::nullopt;
+    if (!value || !std::isfinite(*value) || *value < 0 || (*value == 0 && !zeroAllowed)) {
+        error(QStringLiteral("--%1 must be a %2 number with a period for decimals, such as %3, "
+                             "not '%4'")
+                  .arg(option, QLatin1String(zeroAllowed ? "non-negative" : "positive"),
+                       QLatin1String(example), args_.value(option)));
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<LoanOptions::Amount> LoanOptions::amount(const QString& option) {
+    const auto value = positiveNumber(option, "250000 or 1234.56", false);
+    if (!value) return std::nullopt;
+    // Far beyond any loan, and where the schedule's exact arithmetic would run out of digits.
+    if (*value > 1e12) {
+        error(QStringLiteral("--%1 must be at most 1000000000000, not '%2'")
+                  .arg(option, args_.value(option)));
+        return std::nullopt;
+    }
+    return Amount{args_.value(option).trimmed(), *value};
+}
+
+std::optional<LoanOptions::Rate> LoanOptions::rate() {
+    const QString option = QStringLiteral("rate");
+    const auto value = positiveNumber(option, "7.5 (percent a year)", true);
+    if (!value) return std::nullopt;
+    if (*value > 500) {
+        error(QStringLiteral("--rate must be at most 500 (percent a year), not '%1'")
+                  .arg(args_.value(option)));
+        return std::nullopt;
+    }
+    return Rate{args_.value(option).trimmed(), *value};
+}
+
+std::optional<LoanOptions::Term> LoanOptions::term() {
+    const bool years = args_.has(QStringLiteral("years"));
+    const bool months = args_.has(QStringLiteral("months"));
+    if (years && months) {
+        error(QStringLiteral("give --years or --months, not both"));
+        return std::nullopt;
+    }
+    if (!years && !months) {
+        error(QStringLiteral("--years or --months is needed"));
+        return std::nullopt;
+    }
+    const QString option = QLatin1String(years ? "years" : "months");
+    const auto value = positiveNumber(option, years ? "30 or 2.5" : "360", false);
+    if (!value) return std::nullopt;
+    const double count = years ? 12 * *value : *value;
+    if (count > 32767) {
+        error(QStringLiteral("--%1 must give at most 32767 months, not '%2'")
+                  .arg(option, args_.value(option)));
+        return std::nullopt;
+    }
+    return Term{years, args_.value(option).trimmed(), count};
+}
+
+}  // namespace korvel::cli

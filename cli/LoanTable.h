@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace korvel::cli {
+
+// One value of an exported table, typed for the output formats: a number or a date is written
+// plainly, a text is quoted (and, in a spreadsheet, kept from being run as a formula).
+struct Cell {
+    enum class Kind { Empty, Number, Date, Text };
+    Kind kind = Kind::Empty;
+    QString text;  // a number in record form, a date as yyyy-mm-dd, or the text itself
+
+    static Cell number(QString text) { return {Kind::Number, std::move(text)}; }
+    static Cell date(QString text) { return {Kind::Date, std::move(text)}; }
+    static Cell textCell(QString text) { return {Kind::Text, std::move(text)}; }
+};
+
+// A working file (or a loan file) read whole: the header values and one row per payment.
+// Numbers are brought to the form the record file writes (750, 699.2145); a field that does not
+// hold what its place calls for is kept as the text it is.
+struct LoanTable {
+    enum class TermUnit { Years, Months, Unknown };
+
+    // The header labels as the file has them, without the ": " that ends each.
+    std::array<QString, 5> labels;
+    Cell loanName, amount, rate, term, startDate;
+    TermUnit termUnit = TermUnit::Unknown;
+
+    enum Column { Year, Payment, Date, Rate, MonthlyPayment, Interest, Principal, Extra, Balance };
+    static constexpr int kColumns = 9;
+    std::vector<std::array<Cell, kColumns>> rows;
+};
+
+// No value when the bytes are not a working file (the first field is not "Loan Name: ").
+std::optional<LoanTable> readLoanTable(const QByteArray& bytes);
+
+}  // namespace korvel::cli
