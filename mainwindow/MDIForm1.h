@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Form.h"
+#include "yearitem/ScheduleUpdate.h"
 
 #include <memory>
 #include <vector>
@@ -96,6 +97,10 @@ public:
     Control Help1{*this, "Help1", ControlKind::MenuItem, "Help"};
     Control Disclaimer{*this, "Disclaimer", ControlKind::MenuItem, "Disclaimer"};
     Control About{*this, "About", ControlKind::MenuItem, "About"};
+
+    // NewPayment and NewRate: what the yearly window's Calculate and Update apply from the year
+    // shown on, kept for the run like the other shared loan variables.
+    UpdateValues yearValues;
 
 private:
     void startUp();

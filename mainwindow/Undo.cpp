@@ -1,9 +1,68 @@
+#include "engine/DateText.h"
+#include "engine/Numbers.h"
+#include "engine/WorkFile.h"
+#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
+#include "yearitem/ScheduleRow.h"
+#include "yearitem/YearItem.h"
+#include "yearitem/YearOpening.h"
 
 namespace korvel {
 
-void MDIForm1::undoNewLoanCalculation() {}
+// The backups are put back by renaming them, which keeps their modification time: a restored loan
+// compares equal with a loan file exactly when it is a copy of it.
+void MDIForm1::undoNewLoanCalculation() {
+    LoanState& s = program_.state();
+    Files& files = program_.files();
+    if (!files.fs().exists(s.BakFilePath)) return;
+    disableYearButtons();
+    if (program_.reportFailure(files.moveOver(s.BakFilePath, s.WorkFilePath))) return;
+    // The backup is consumed; a new calculation makes another.
+    Undo.enabled = false;
 
-void MDIForm1::undoUpdate() {}
+    RecordReader reader(files.read(s.WorkFilePath).value_or(QByteArray()));
+    const workfile::Header header = workfile::readHeader(reader);
+    if (header.amount()) {
+        if (const auto amount = header.amount()->toCurrency()) s.LoanAmount = *amount;
+    }
+    if (header.rate()) {
+        if (const auto rate = header.rate()->toSingle()) s.CurrentRate = *rate;
+    }
+    LoanName.text = workfile::textOf(header.loanName());
+    const workfile::TermUnit unit = workfile::termUnitOf(header.termLabel());
+    if (unit != workfile::TermUnit::Unknown) {
+        setTermUnit(unit == workfile::TermUnit::Years);
+        if (const auto months = workfile::loanMonthsOf(unit, header.termValue())) {
+            s.LoanMonths = *months;
+        }
+    }
+    const QLocale& locale = program_.locale();
+    p.text = s.LoanAmount.toRecordText();
+    r.text = numbers::singleRecordText(s.CurrentRate);
+    YM.text = header.termValue() ? header.termValue()->toDisplayText(locale) : QString();
+    const std::optional<QDate> start =
+        header.startDate() ? header.startDate()->toDate() : std::nullopt;
+    d.text = start ? dates::shortDateText(*start, locale) : QString();
+
+    enableYearButtons(workfile::loanYearsOf(s.LoanMonths));
+}
+
+void MDIForm1::undoUpdate() {
+    LoanState& s = program_.state();
+    Files& files = program_.files();
+    YearItem* shown = program_.window<YearItem>();
+    if (shown) shown->MousePointer = Pointer::Hourglass;
+    // The last payment before the year shown; a window past the payoff shows no payment and is
+    // shown again past the end of the restored schedule. Without a window, year 1 opens.
+    int before = 0;
+    if (shown) before = numberAfter(shown->n1(0).text, 0).value_or(0) - 1;
+    s.Bk1FilePath = program_.programFile(QStringLiteral("workfile.bk1"));
+    auto done = [shown] {
+        if (shown) shown->MousePointer = Pointer::Default;
+    };
+    if (!files.fs().exists(s.Bk1FilePath)) return done();
+    if (program_.reportFailure(files.moveOver(s.Bk1FilePath, s.WorkFilePath))) return done();
+    reopenYear(program_, before, SkipMatch::Number);
+}
 
 }  // namespace korvel

@@ -1,9 +1,60 @@
+#include "engine/DateText.h"
+#include "engine/WorkFile.h"
+#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
+#include "yearitem/YearOpening.h"
+
+#include <cmath>
 
 namespace korvel {
 
-void MDIForm1::openYear(int) {}
+namespace {
 
-void MDIForm1::openCurrentYear() {}
+// The working file on a new channel, past its header; nothing when it cannot be read.
+std::unique_ptr<RecordReader> openWorkFile(Program& program, workfile::Header& header) {
+    const std::optional<QByteArray> bytes = program.files().read(program.state().WorkFilePath);
+    if (!bytes) return nullptr;
+    auto reader = std::make_unique<RecordReader>(*bytes);
+    header = workfile::readHeader(*reader);
+    return reader;
+}
+
+}  // namespace
+
+// The pointer stays the hourglass until YearItem has loaded; it resets it.
+void MDIForm1::openYear(int k) {
+    MousePointer = Pointer::Hourglass;
+    program_.unloadYearItem();
+    workfile::Header header;
+    std::unique_ptr<RecordReader> reader = openWorkFile(program_, header);
+    if (!reader) {
+        MousePointer = Pointer::Default;
+        return;
+    }
+    skipToPayment(*reader, program_.state(), 12 * (k - 1), SkipMatch::Label);
+    showYearItemFrom(program_, std::move(reader));
+}
+
+void MDIForm1::openCurrentYear() {
+    MousePointer = Pointer::Hourglass;
+    program_.unloadYearItem();
+    workfile::Header header;
+    std::unique_ptr<RecordReader> reader = openWorkFile(program_, header);
+    const std::optional<QDate> start =
+        header.startDate() ? header.startDate()->toDate() : std::nullopt;
+    if (!reader || !start) {
+        MousePointer = Pointer::Default;
+        return;
+    }
+    // Payment m falls in the m-th month after the start: skip the loan years before this month's.
+    const int months = dates::monthsBetween(*start, program_.clock().today());
+    const int skip = 12 * int(std::floor((months - 1) / 12.0));
+    if (skip < 0 || skip > 360) {
+        MousePointer = Pointer::Default;
+        return;
+    }
+    skipToPayment(*reader, program_.state(), skip, SkipMatch::Label);
+    showYearItemFrom(program_, std::move(reader));
+}
 
 }  // namespace korvel

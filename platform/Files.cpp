@@ -148,6 +148,24 @@ FileResult Files::moveOver(const QString& from, const QString& to) {
     return FileResult::done();
 }
 
+FileResult Files::moveInPlace(const QString& source, const QString& target,
+                              const Replace& replace) {
+    if (replace.laterThanOld) {
+        FileSystem::Time time = 0;
+        if (auto error = fs_.modificationTime(target, time)) {
+            if (!isMissingFile(error)) return FileResult::failure(target, error);
+        } else if (auto result = moveTimeAfter(source, time); result.failed()) {
+            return result;
+        }
+    }
+    if (!replace.backupOfOld.isEmpty()) {
+        if (auto result = keepBackup(target, replace.backupOfOld); result.failed()) return result;
+    }
+    if (auto error = fs_.rename(source, target)) return FileResult::failure(target, error);
+    if (auto error = fs_.flushFolder(folderOf(target))) return FileResult::failure(target, error);
+    return FileResult::done();
+}
+
 FileResult Files::removeIfPresent(const QString& path) {
     if (auto error = fs_.remove(path)) {
         if (isMissingFile(error)) return FileResult::missing(path, error);

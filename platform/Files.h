@@ -54,6 +54,10 @@ public:
     FileResult keepBackup(const QString& source, const QString& backup);
     // Renames `from` over `to`, then flushes the folder.
     FileResult moveOver(const QString& from, const QString& to);
+    // Puts the finished file `source` in place of `target` by one replacing rename, as writeWhole
+    // puts the file it wrote: later than the old target when asked, and the old target kept as
+    // `replace.backupOfOld` (keepBackup) before the rename.
+    FileResult moveInPlace(const QString& source, const QString& target, const Replace& replace);
     FileResult removeIfPresent(const QString& path);
 
     std::optional<FileSystem::Time> modificationTime(const QString& path);

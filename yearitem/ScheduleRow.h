@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Currency.h"
+#include "engine/Record.h"
+#include "engine/WorkFile.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace korvel {
+
+struct LoanState;
+
+// One row of the working file's schedule as read: the nine fields, converted only when asked for,
+// since the scans of a long schedule look at two or three of them.
+struct ScheduleRow {
+    std::optional<Field> fields[workfile::kRowFields];
+
+    QString yearLabel() const { return workfile::textOf(fields[0]); }
+    QString paymentLabel() const { return workfile::textOf(fields[1]); }
+    std::optional<QDate> date() const { return convert(fields[2], &Field::toDate); }
+    std::optional<float> rate() const { return convert(fields[3], &Field::toSingle); }
+    std::optional<Currency> payment() const { return convert(fields[4], &Field::toCurrency); }
+    std::optional<Currency> interest() const { return convert(fields[5], &Field::toCurrency); }
+    std::optional<Currency> principal() const { return convert(fields[6], &Field::toCurrency); }
+    std::optional<Currency> extra() const { return convert(fields[7], &Field::toCurrency); }
+    std::optional<Currency> balance() const { return convert(fields[8], &Field::toCurrency); }
+
+    // The payment number of the label: its text from the eighth character on (" 48"), as a number.
+    std::optional<int> paymentNumber() const;
+    // The year number of the label from its fifth character on, blank included (" 5").
+    QString yearNumberText() const { return yearLabel().mid(4); }
+
+    // Puts the seven values into the shared loan variables; one that does not convert leaves its
+    // variable as it was.
+    void keepIn(LoanState& state) const;
+
+private:
+    template <typename T>
+    static std::optional<T> convert(const std::optional<Field>& field,
+                                    std::optional<T> (Field::*to)() const) {
+        if (!field) return std::nullopt;
+        return (*field.*to)();
+    }
+};
+
+// The next row, or no value when the file has ended. A row cut short by the end of the file
+// keeps the fields it has.
+std::optional<ScheduleRow> readRow(RecordReader& reader);
+
+// The number a label such as "Payment 48" or "Year 5" carries after its first `prefixLength`
+// characters.
+std::optional<int> numberAfter(const QString& label, int prefixLength);
+
+}  // namespace korvel

@@ -1,0 +1,215 @@
+#include "yearitem/ScheduleUpdate.h"
+
+#include "engine/LoanState.h"
+#include "engine/Numbers.h"
+#include "engine/Record.h"
+#include "engine/WorkFile.h"
+#include "yearitem/ScheduleRow.h"
+#include "yearitem/YearPayment.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace korvel {
+
+namespace {
+
+template <typename T>
+void assignIf(T& target, const std::optional<T>& value) {
+    if (value) target = *value;
+}
+
+// The header's label and value fields written back in their own types.
+void copyHeader(const workfile::Header& header, const QString& loanName, RecordWriter& out) {
+    auto label = [&out, &header](int i) { out.text(workfile::textOf(header.fields[i])); };
+    auto currencyOf = [&out](const std::optional<Field>& f) {
+        const auto value = f ? f->toCurrency() : std::nullopt;
+        value ? out.currency(*value) : out.empty();
+    };
+    auto singleOf = [&out](const std::optional<Field>& f) {
+        const auto value = f ? f->toSingle() : std::nullopt;
+        value ? out.single(*value) : out.empty();
+    };
+    label(0);
+    out.text(loanName).endLine();
+    label(2);
+    currencyOf(header.amount());
+    out.endLine();
+    label(4);
+    singleOf(header.rate());
+    out.endLine();
+    label(6);
+    if (workfile::termUnitOf(header.termLabel()) == workfile::TermUnit::Months) {
+        const auto months = header.termValue() ? header.termValue()->toInteger() : std::nullopt;
+        months ? out.integer(*months) : out.empty();
+    } else {
+        singleOf(header.termValue());
+    }
+    out.endLine();
+    label(8);
+    out.date(header.startDate() ? header.startDate()->toDate() : std::nullopt).endLine();
+}
+
+void writeRow(RecordWriter& out, const QString& yearLabel, const QString& paymentLabel,
+              const std::optional<QDate>& date, float rate, Currency payment, Currency interest,
+              Currency principal, Currency extra, Currency balance) {
+    out.text(yearLabel)
+        .text(paymentLabel)
+        .date(date)
+        .single(rate)
+        .currency(payment)
+        .currency(interest)
+        .currency(principal)
+        .currency(extra)
+        .currency(balance)
+        .endLine();
+}
+
+QString label(const char* prefix, int number) {
+    return QLatin1String(prefix) + QString::number(number);
+}
+
+}  // namespace
+
+QByteArray computeUpdate(const QByteArray& workFile, const UpdateInput& input, LoanState& s,
+                         UpdateValues& values, const QLocale& locale) {
+    const std::optional<float> typedRate = numbers::typedSingle(input.rateText, locale);
+
+    // Whether the loan keeps one rate: no row from payment 2 to the next-to-last differs from the
+    // typed rate.
+    RecordReader scan(workFile);
+    const workfile::Header header = workfile::readHeader(scan);
+    if (header.amount()) assignIf(s.LoanAmount, header.amount()->toCurrency());
+    if (const auto first = readRow(scan)) first->keepIn(s);
+    const Currency firstPayment = s.MonthlyPayment;
+    const float firstRate = s.CurrentRate;
+    bool oneRate = false;
+    for (;;) {
+        const std::optional<ScheduleRow> row = readRow(scan);
+        if (row) row->keepIn(s);
+        if (!row || scan.atEnd()) {
+            oneRate = true;
+            break;
+        }
+        if (!typedRate || s.CurrentRate != *typedRate) break;
+    }
+
+    RecordReader in(workFile);
+    RecordWriter out;
+    out.reserve(workFile.size() + 1024);
+    copyHeader(workfile::readHeader(in), input.loanName, out);
+
+    // The rows before the year shown, as they were.
+    QString yearLabel = label(workfile::kYearPrefix, 0);
+    QString paymentLabel = label(workfile::kPaymentPrefix, 0);
+    while (numberAfter(paymentLabel, 7) != input.before) {
+        const std::optional<ScheduleRow> row = readRow(in);
+        if (!row) break;
+        row->keepIn(s);
+        yearLabel = row->yearLabel();
+        paymentLabel = row->paymentLabel();
+        writeRow(out, yearLabel, paymentLabel, row->date(), s.CurrentRate, s.MonthlyPayment,
+                 s.MonthInterest, s.MonthPrincipal, s.MonthExtra, s.Balance);
+    }
+    const int yearShown = numberAfter(yearLabel, 4).value_or(input.before / 12) + 1;
+
+    const workfile::TermUnit unit = workfile::termUnitOf(header.termLabel());
+    std::int16_t termMonths = s.LoanMonths;
+    if (unit == workfile::TermUnit::Years) {
+        if (const auto years = header.termValue() ? header.termValue()->toDouble() : std::nullopt) {
+            assignIf(termMonths, numbers::integerFromDouble(12.0 * *years));
+        }
+    } else if (header.termValue()) {
+        assignIf(termMonths, header.termValue()->toInteger());
+    }
+    const int loanYears = int(workfile::loanYearsOf(termMonths));
+
+    assignIf(values.NewRate, typedRate);
+    assignIf(values.NewPayment, numbers::typedCurrency(input.paymentText, locale));
+    auto keepFirstWhileOneRate = [&] {
+        if (!oneRate) return;
+        values.NewPayment = firstPayment;
+        values.NewRate = firstRate;
+    };
+    keepFirstWhileOneRate();
+
+    // The year shown, with the typed extra payments; its dates count from the starting date.
+    const std::optional<QDate> start =
+        header.startDate() ? header.startDate()->toDate() : std::nullopt;
+    if (input.before == 0) s.Balance = s.LoanAmount;
+    const std::optional<Currency> rateAsCurrency = Currency::fromDouble(double(values.NewRate));
+    const QString shownYearLabel = label(workfile::kYearPrefix, yearShown);
+    std::optional<QDate> rowDate;
+    s.FirstPayment = 12 * (yearShown - 1) + 1;
+    s.LastPayment = s.FirstPayment + 11;
+    for (int m = s.FirstPayment; m <= s.LastPayment; ++m) {
+        rowDate = start ? std::optional<QDate>(start->addMonths(m)) : std::nullopt;
+        if (rateAsCurrency) {
+            if (const auto product = Currency::multiply(s.Balance, *rateAsCurrency)) {
+                assignIf(s.MonthInterest, Currency::fromDouble(product->toDouble() / 1200.0));
+            }
+        }
+        assignIf(s.MonthExtra, numbers::typedCurrency(input.extraTexts[m - s.FirstPayment], locale));
+        assignIf(s.MonthPrincipal, Currency::subtract(values.NewPayment, s.MonthInterest));
+        if (const auto less = Currency::subtract(s.Balance, s.MonthPrincipal)) {
+            assignIf(s.Balance, Currency::subtract(*less, s.MonthExtra));
+        }
+        if (s.Balance < Currency()) {
+            // The last payment only takes what is left.
+            assignIf(s.MonthPrincipal, Currency::add(s.MonthPrincipal, s.Balance));
+            s.Balance = Currency();
+            assignIf(values.NewPayment, Currency::add(s.MonthInterest, s.MonthPrincipal));
+        }
+        writeRow(out, shownYearLabel, label(workfile::kPaymentPrefix, m), rowDate, values.NewRate,
+                 values.NewPayment, s.MonthInterest, s.MonthPrincipal, s.MonthExtra, s.Balance);
+        if (s.Balance <= Currency()) return out.bytes();
+    }
+
+    // The later years keep the extra payments stored in them.
+    for (int i = 0; i < 12; ++i) {
+        if (!readRow(in)) break;
+    }
+    Currency running = s.Balance;
+    s.LoanMonths = termMonths;
+    assignIf(values.NewPayment, yearPayment(running, values.NewRate, s.LoanMonths - 12 * yearShown));
+    keepFirstWhileOneRate();
+    for (int y = yearShown + 1; y <= loanYears; ++y) {
+        const QString yearText = label(workfile::kYearPrefix, y);
+        s.FirstPayment = 12 * (y - 1) + 1;
+        s.LastPayment = s.FirstPayment + 11;
+        for (int m = s.FirstPayment; m <= s.LastPayment; ++m) {
+            if (const auto old = readRow(in)) {
+                old->keepIn(s);
+            } else {
+                // The old schedule had ended: no extra payment is stored for this month.
+                s.MonthExtra = Currency();
+            }
+            // Each date one calendar month after the row before it.
+            if (rowDate) rowDate = rowDate->addMonths(1);
+            assignIf(s.MonthInterest,
+                     Currency::fromDouble(running.toDouble() * double(values.NewRate) / 1200.0));
+            assignIf(s.MonthPrincipal, Currency::subtract(values.NewPayment, s.MonthInterest));
+            if (const auto less = Currency::subtract(running, s.MonthPrincipal)) {
+                assignIf(running, Currency::subtract(*less, s.MonthExtra));
+            }
+            const QString paymentText = label(workfile::kPaymentPrefix, m);
+            if (running <= Currency()) {
+                assignIf(s.MonthPrincipal, Currency::add(s.MonthPrincipal, running));
+                assignIf(values.NewPayment, Currency::add(s.MonthInterest, s.MonthPrincipal));
+                running = Currency();
+                writeRow(out, yearText, paymentText, rowDate, values.NewRate, values.NewPayment,
+                         s.MonthInterest, s.MonthPrincipal, s.MonthExtra, running);
+                return out.bytes();
+            }
+            writeRow(out, yearText, paymentText, rowDate, values.NewRate, values.NewPayment,
+                     s.MonthInterest, s.MonthPrincipal, s.MonthExtra, running);
+            if (m == s.LoanMonths) return out.bytes();
+        }
+        assignIf(values.NewPayment, yearPayment(running, values.NewRate, s.LoanMonths - s.LastPayment));
+        keepFirstWhileOneRate();
+    }
+    return out.bytes();
+}
+
+}  // namespace korvel

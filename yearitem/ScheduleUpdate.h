@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Currency.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QLocale;
+
+namespace korvel {
+
+struct LoanState;
+
+// What "&Update" takes from the windows, as typed.
+struct UpdateInput {
+    QString loanName;      // LoanName on the main window
+    int before = 0;        // the last payment before the year shown (0 for year 1)
+    QString rateText;      // IRate
+    QString paymentText;   // MPay
+    QString extraTexts[12];  // e1(0) to e1(11)
+};
+
+// The payment and rate applied from the year shown on; they outlive one Update, since a box
+// that is not a number leaves them as the last command set them.
+struct UpdateValues {
+    Currency NewPayment;
+    float NewRate = 0;
+};
+
+// The new working file for an Update of the year after payment `before`: the header with the
+// current loan name, the earlier rows as they were, the year shown recomputed with the typed
+// extra payments, rate and payment, and the later years with their stored extra payments. While
+// the loan keeps one rate, every month keeps payment 1's payment; otherwise each later year
+// starts with a payment that pays the balance off by the end of the term.
+QByteArray computeUpdate(const QByteArray& workFile, const UpdateInput& input, LoanState& state,
+                         UpdateValues& values, const QLocale& locale);
+
+}  // namespace korvel

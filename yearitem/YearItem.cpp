@@ -1,0 +1,160 @@
+#include "yearitem/YearItem.h"
+
+#include "engine/DateText.h"
+#include "engine/LoanState.h"
+#include "engine/Numbers.h"
+#include "forms/Program.h"
+#include "mainwindow/MDIForm1.h"
+#include "yearitem/ScheduleRow.h"
+#include "yearitem/WholeLoanSummary.h"
+
+namespace korvel {
+
+namespace {
+
+const QString kPaidPrefix = QStringLiteral("Your Loan Has Been Paid in Year");
+
+void addTo(Currency& total, Currency amount) {
+    if (const auto sum = Currency::add(total, amount)) total = *sum;
+}
+
+}  // namespace
+
+YearItem::YearItem(Program& program) : Form(kName, QStringLiteral("Yearly Details")), program_(program) {
+    n1_ = makeCells("n1", ControlKind::Label);
+    d1_ = makeCells("d1", ControlKind::Label);
+    t1_ = makeCells("t1", ControlKind::Label);
+    p1_ = makeCells("p1", ControlKind::Label);
+    e1_ = makeCells("e1", ControlKind::TextBox, QStringLiteral("0"));
+    r1_ = makeCells("r1", ControlKind::Label);
+    for (int i = 0; i < 2; ++i) {
+        picture1_[std::size_t(i)] =
+            std::make_unique<Control>(*this, "Picture1", ControlKind::PictureBox, QString(), i);
+    }
+
+    std::vector<Control*> order = {&IRate, &MPay};
+    for (int i = 0; i < kRows; ++i) order.push_back(&e1(i));
+    order.insert(order.end(), {&Command2, &Command3, &NewMP});
+    setTabOrder(std::move(order));
+
+    NewMP.onClick = [this] { calculate(); };
+    Command2.onClick = [this] { update(); };
+    Command3.onClick = [this] { closeWindow(); };
+}
+
+YearItem::~YearItem() = default;
+
+YearItem::Cells YearItem::makeCells(const char* name, ControlKind kind, const QString& text) {
+    Cells cells;
+    for (int i = 0; i < kRows; ++i) {
+        cells[std::size_t(i)] = std::make_unique<Control>(*this, name, kind, text, i);
+    }
+    return cells;
+}
+
+MDIForm1& YearItem::main() { return program_.main(); }
+
+std::optional<int> YearItem::paymentBefore() const {
+    const auto first = numberAfter(cell(n1_, 0)->text, 0);
+    if (!first) return std::nullopt;
+    return *first - 1;
+}
+
+void YearItem::load() {
+    LoanState& s = program_.state();
+    MDIForm1& m = main();
+
+    // Undo Update needs a backup made by an Update of this run.
+    RecordReader backup(program_.files().read(s.Bk1FilePath).value_or(QByteArray()));
+    const std::optional<Field> backupField = backup.next();
+    if (!backupField || backupField->text.isEmpty()) m.UndoUpdate.enabled = false;
+    m.NewLoanCalculation.enabled = false;
+    m.Undo.enabled = false;
+
+    const QString yearNumber = readYearRows();
+
+    const std::optional<QByteArray> workFile = program_.files().read(s.WorkFilePath);
+    const std::optional<WholeLoanFigures> figures =
+        workFile ? std::optional(summarizeWholeLoan(*workFile, s)) : std::nullopt;
+    if (yearNumber.isEmpty()) {
+        // No row was left for this year: the loan was paid off before it.
+        const QString lastLabel = figures ? figures->lastYearLabel : QString();
+        YearBar.text = kPaidPrefix + u' ' + lastLabel.mid(4);
+        Caption = YearBar.text;
+        for (Control* box : {&IRate, &MPay, &TotalInterestPaid, &TotalPrinciplePaid, &TotalExtraPaid}) {
+            box->text.clear();
+        }
+    } else {
+        // The number keeps its blank: "Year  5".
+        YearBar.text = QStringLiteral("Year ") + yearNumber;
+        Caption = YearBar.text;
+        TPay.text = yearTotal_.toCurrencyText(program_.locale());
+        // A year whose last row is empty is the one the loan ends in.
+        RPrinciple.text =
+            r1(kRows - 1).text.isEmpty() ? QStringLiteral("$0.00") : r1(kRows - 1).text;
+    }
+    if (figures) showWholeLoan(*figures);
+    m.MousePointer = Pointer::Default;
+}
+
+// Fills the table and the year's totals from channel 1 and closes it. Returns the year number of
+// the last row read, or nothing when no row was left.
+QString YearItem::readYearRows() {
+    LoanState& s = program_.state();
+    const QLocale& locale = program_.locale();
+    const std::unique_ptr<RecordReader> channel = std::move(s.channel1);
+    Currency interest, principal, extra, firstPayment;
+    QString yearLabel;
+    int rows = 0;
+    for (int i = 0; i < kRows && channel && !channel->atEnd(); ++i) {
+        const std::optional<ScheduleRow> row = readRow(*channel);
+        if (!row) break;
+        row->keepIn(s);
+        if (i == 0) firstPayment = s.MonthlyPayment;
+        n1(i).text = row->paymentLabel().mid(7);
+        if (const auto date = row->date()) d1(i).text = dates::shortDateText(*date, locale);
+        t1(i).text = s.MonthInterest.toCurrencyText(locale);
+        p1(i).text = s.MonthPrincipal.toCurrencyText(locale);
+        e1(i).text = s.MonthExtra.toCurrencyText(locale);
+        r1(i).text = s.Balance.toCurrencyText(locale);
+        addTo(interest, s.MonthInterest);
+        addTo(principal, s.MonthPrincipal);
+        addTo(extra, s.MonthExtra);
+        yearLabel = row->yearLabel();
+        ++rows;
+    }
+
+    TotalInterestPaid.text = interest.toCurrencyText(locale);
+    TotalPrinciplePaid.text = principal.toCurrencyText(locale);
+    TotalExtraPaid.text = extra.toCurrencyText(locale);
+    IRate.text = numbers::singleRecordText(s.CurrentRate);
+    MPay.text = firstPayment.toCurrencyText(locale);
+    yearTotal_ = interest;
+    addTo(yearTotal_, principal);
+    addTo(yearTotal_, extra);
+    return rows == 0 ? QString() : yearLabel.mid(4);
+}
+
+void YearItem::showWholeLoan(const WholeLoanFigures& figures) {
+    const QLocale& locale = program_.locale();
+    if (!Caption.startsWith(kPaidPrefix)) {
+        const QString date =
+            figures.lastDate ? locale.toString(*figures.lastDate, QStringLiteral("MMM. yyyy")) : QString();
+        YearBar.text += QStringLiteral(" --- Your Loan Will Be Paid Off In ") + figures.lastYearLabel +
+                        QStringLiteral(" (") + date + u')';
+    }
+    EntireInterest.text = figures.interestTotal.toCurrencyText(locale);
+    if (figures.totalPayment) EntirePayment1.text = figures.totalPayment->toCurrencyText(locale);
+    // Rounding leaves a few cents either way on a loan without extra payments.
+    const std::optional<Currency> saved =
+        figures.saved > 0.5 ? Currency::fromDouble(figures.saved) : std::nullopt;
+    EntirePayment.text = saved ? saved->toCurrencyText(locale) : QStringLiteral("$ 0.00");
+}
+
+void YearItem::closeWindow() {
+    MDIForm1& m = main();
+    program_.unloadYearItem();  // this window is gone from here on
+    m.NewLoanCalculation.enabled = true;
+}
+
+}  // namespace korvel

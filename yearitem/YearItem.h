@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/Currency.h"
+#include "forms/Form.h"
+
+#include <array>
+#include <memory>
+
+namespace korvel {
+
+class MDIForm1;
+class Program;
+struct WholeLoanFigures;
+
+// The yearly details window: one loan year of the working file's schedule with its totals, the
+// rate and payment that apply in it, and the whole-loan figures. Its load reads the year's rows
+// from the channel a year view leaves open; Calculate and Update change the loan from this year on.
+class YearItem : public Form {
+public:
+    explicit YearItem(Program& program);
+    ~YearItem() override;
+
+    static inline const QString kName = QStringLiteral("YearItem");
+    static constexpr int kRows = 12;
+
+    void load() override;
+    // No border and no title bar: only "&Close" closes it.
+    bool hasTitleBar() const override { return false; }
+
+    // The table, row i = 0 to 11.
+    Control& n1(int i) { return *cell(n1_, i); }
+    Control& d1(int i) { return *cell(d1_, i); }
+    Control& t1(int i) { return *cell(t1_, i); }
+    Control& p1(int i) { return *cell(p1_, i); }
+    Control& e1(int i) { return *cell(e1_, i); }
+    Control& r1(int i) { return *cell(r1_, i); }
+    Control& Picture1(int i) { return *picture1_[std::size_t(i)]; }
+
+    Control Label1{*this, "Label1", ControlKind::Label, "Pay No."};
+    Control Label2{*this, "Label2", ControlKind::Label, "Date"};
+    Control Label4{*this, "Label4", ControlKind::Label, "Interest Payment"};
+    Control Label5{*this, "Label5", ControlKind::Label, "Principle Payment"};
+    Control Label6{*this, "Label6", ControlKind::Label, "Extra Payment"};
+    Control Label7{*this, "Label7", ControlKind::Label, "Remain Principle"};
+    Control Label9{*this, "Label9", ControlKind::Label, "Total"};
+    Control TotalInterestPaid{*this, "TotalInterestPaid", ControlKind::Label};
+    Control TotalPrinciplePaid{*this, "TotalPrinciplePaid", ControlKind::Label};
+    Control TotalExtraPaid{*this, "TotalExtraPaid", ControlKind::Label};
+    Control RPrinciple{*this, "RPrinciple", ControlKind::Label};
+    Control YearBar{*this, "YearBar", ControlKind::Label, "Year"};
+    Control Label15{*this, "Label15", ControlKind::Label};
+    Control Label8{*this, "Label8", ControlKind::Label, "Current Interest Rate (%)"};
+    Control IRate{*this, "IRate", ControlKind::TextBox, "0"};
+    Control Label3{*this, "Label3", ControlKind::Label, "Current Monthly Payment"};
+    Control NewMP{*this, "NewMP", ControlKind::CommandButton, "C&alculate"};
+    Control MPay{*this, "MPay", ControlKind::TextBox, "0"};
+    Control Label10{*this, "Label10", ControlKind::Label, "Total Yearly Payment"};
+    Control TPay{*this, "TPay", ControlKind::Label};
+    Control Label11{*this, "Label11", ControlKind::Label, "Entire Loan"};
+    Control Label13{*this, "Label13", ControlKind::Label, "Interest Payment"};
+    Control EntireInterest{*this, "EntireInterest", ControlKind::Label};
+    Control Label16{*this, "Label16", ControlKind::Label, "Total Payment"};
+    Control EntirePayment1{*this, "EntirePayment1", ControlKind::Label};
+    Control Label14{*this, "Label14", ControlKind::Label, "Interest Saved"};
+    Control EntirePayment{*this, "EntirePayment", ControlKind::Label};
+    Control Command2{*this, "Command2", ControlKind::CommandButton, "&Update"};
+    Control Command3{*this, "Command3", ControlKind::CommandButton, "&Close"};
+
+    // "C&alculate": the payment from this year on at the typed rate, into MPay.
+    void calculate();
+    // "&Update": rewrites the schedule from this year on and shows the year again.
+    void update();
+    // "&Close".
+    void closeWindow();
+
+private:
+    using Cells = std::array<std::unique_ptr<Control>, kRows>;
+    static Control* cell(const Cells& cells, int i) { return cells[std::size_t(i)].get(); }
+    Cells makeCells(const char* name, ControlKind kind, const QString& text = QString());
+
+    QString readYearRows();
+    void showWholeLoan(const WholeLoanFigures& figures);
+    // The payment number in n1(0) minus 1: the last payment before the year shown.
+    std::optional<int> paymentBefore() const;
+    MDIForm1& main();
+
+    Program& program_;
+    Currency yearTotal_;  // interest + principal + extra of the rows shown
+    Cells n1_, d1_, t1_, p1_, e1_, r1_;
+    std::array<std::unique_ptr<Control>, 2> picture1_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,82 @@
+#include "engine/LoanState.h"
+#include "engine/Numbers.h"
+#include "forms/Program.h"
+#include "mainwindow/MDIForm1.h"
+#include "yearitem/ScheduleRow.h"
+#include "yearitem/ScheduleUpdate.h"
+#include "yearitem/YearItem.h"
+#include "yearitem/YearOpening.h"
+#include "yearitem/YearPayment.h"
+
+namespace korvel {
+
+namespace {
+
+// Puts the new schedule in as the working file: written whole and flushed as workfile.tmp, then
+// renamed over workfile.dat, the old one kept as workfile.bk1 by a second name made before the
+// rename. False after a failure has been shown; the working file is then as it was.
+bool rotateIn(Program& program, const QByteArray& schedule) {
+    Files& files = program.files();
+    LoanState& s = program.state();
+    s.TmpFilePath = program.programFile(QStringLiteral("workfile.tmp"));
+    if (program.reportFailure(files.removeIfPresent(s.TmpFilePath))) return false;
+    if (program.reportFailure(files.writeWhole(s.TmpFilePath, schedule))) return false;
+    s.Bk1FilePath = program.programFile(QStringLiteral("workfile.bk1"));
+    return !program.reportFailure(
+        files.moveInPlace(s.TmpFilePath, s.WorkFilePath, {true, s.Bk1FilePath}));
+}
+
+}  // namespace
+
+void YearItem::calculate() {
+    const std::optional<int> before = paymentBefore();
+    if (!before) return;  // no rows shown: nothing to pay off
+    MDIForm1& m = main();
+    const QLocale& locale = program_.locale();
+    std::optional<std::int16_t> months;
+    if (m.OptionYear.selected) {
+        if (const auto years = numbers::typedDouble(m.YM.text, locale)) {
+            months = numbers::integerFromDouble(12.0 * *years);
+        }
+    } else {
+        months = numbers::typedInteger(m.YM.text, locale);
+    }
+    if (!months) return;
+    const std::optional<float> rate = numbers::typedSingle(IRate.text, locale);
+    if (!rate && *before != 0) return;  // year 1 keeps payment 1's payment and needs no rate
+    const std::optional<QByteArray> workFile = program_.files().read(program_.state().WorkFilePath);
+    if (!workFile) return;
+    const std::optional<Currency> payment =
+        calculateYearPayment(*workFile, {*before, *months, rate.value_or(0)}, program_.state());
+    if (!payment) return;
+    m.yearValues.NewPayment = *payment;
+    MPay.text = payment->toCurrencyText(locale);
+}
+
+void YearItem::update() {
+    MousePointer = Pointer::Hourglass;
+    const std::optional<int> before = paymentBefore();
+    const std::optional<QByteArray> workFile =
+        RPrinciple.text.isEmpty() || !before ? std::nullopt
+                                             : program_.files().read(program_.state().WorkFilePath);
+    if (!workFile) {
+        // A year after the payoff has nothing to update.
+        MousePointer = Pointer::Default;
+        return;
+    }
+    MDIForm1& m = main();
+    UpdateInput input{m.LoanName.text, *before, IRate.text, MPay.text, {}};
+    for (int i = 0; i < kRows; ++i) input.extraTexts[i] = e1(i).text;
+    const QByteArray schedule =
+        computeUpdate(*workFile, input, program_.state(), m.yearValues, program_.locale());
+    Program& program = program_;
+    if (!rotateIn(program, schedule)) {
+        MousePointer = Pointer::Default;
+        return;
+    }
+    // This window goes now; the same year is shown again from the new file.
+    reopenYear(program, *before, SkipMatch::Number);
+    m.UndoUpdate.enabled = true;
+}
+
+}  // namespace korvel

@@ -1,0 +1,39 @@
+#include "yearitem/YearOpening.h"
+
+#include "engine/WorkFile.h"
+#include "forms/Program.h"
+#include "yearitem/ScheduleRow.h"
+
+namespace korvel {
+
+void skipToPayment(RecordReader& reader, LoanState& state, int before, SkipMatch match) {
+    if (before == 0) return;
+    const QString wanted = QLatin1String(workfile::kPaymentPrefix) + QString::number(before);
+    while (const auto row = readRow(reader)) {
+        if (match == SkipMatch::Label) {
+            if (const auto rate = row->rate()) state.CurrentRate = *rate;
+            if (row->paymentLabel() == wanted) return;
+        } else {
+            row->keepIn(state);
+            if (row->paymentNumber() == before) return;
+        }
+    }
+}
+
+void showYearItemFrom(Program& program, std::unique_ptr<RecordReader> reader) {
+    program.state().channel1 = std::move(reader);
+    program.show(QStringLiteral("YearItem"));
+}
+
+bool reopenYear(Program& program, int before, SkipMatch match) {
+    program.unloadYearItem();
+    const std::optional<QByteArray> bytes = program.files().read(program.state().WorkFilePath);
+    if (!bytes) return false;
+    auto reader = std::make_unique<RecordReader>(*bytes);
+    workfile::readHeader(*reader);
+    skipToPayment(*reader, program.state(), before, match);
+    showYearItemFrom(program, std::move(reader));
+    return true;
+}
+
+}  // namespace korvel

@@ -1,0 +1,49 @@
+#include "yearitem/YearPayment.h"
+
+#include "engine/LoanState.h"
+#include "engine/WorkFile.h"
+#include "yearitem/ScheduleRow.h"
+
+#include <cmath>
+
+namespace korvel {
+
+std::optional<Currency> yearPayment(Currency balance, float ratePercent, int months) {
+    if (months <= 0) return std::nullopt;
+    const double rate = double(ratePercent);
+    const float growth = float(1.0 + rate / 1200.0);
+    const double payment =
+        (balance.toDouble() * rate / 1200.0) / (1.0 - 1.0 / std::pow(double(growth), months));
+    return Currency::fromDouble(payment);
+}
+
+std::optional<Currency> calculateYearPayment(const QByteArray& workFile, const CalculateInput& input,
+                                             LoanState& state) {
+    RecordReader reader(workFile);
+    workfile::readHeader(reader);
+    float rate = state.CurrentRate;
+    Currency opening = state.LoanAmount;
+    while (const auto row = readRow(reader)) {
+        if (const auto r = row->rate()) rate = *r;
+        if (const auto b = row->balance()) opening = *b;
+        if (reader.atEnd()) break;
+        if (input.before == 0) {
+            // Year 1 keeps the payment the loan was calculated with.
+            const auto payment = row->payment();
+            if (!payment) return std::nullopt;
+            state.CurrentRate = rate;
+            state.LoanAmount = opening;
+            state.LoanMonths = input.loanMonths;
+            return payment;
+        }
+        if (row->paymentNumber() == input.before) break;
+    }
+    const auto payment = yearPayment(opening, input.rate, input.loanMonths - input.before);
+    if (!payment) return std::nullopt;
+    state.CurrentRate = input.rate;
+    state.LoanAmount = opening;
+    state.LoanMonths = input.loanMonths;
+    return payment;
+}
+
+}  // namespace korvel
