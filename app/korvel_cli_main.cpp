@@ -2,6 +2,7 @@
 
 #include "automation/ScriptRunner.h"
 #include "platform/FileSystem.h"
+#include "platform/PrintApplication.h"
 #include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    korvel::PrintApplication app(argc, argv);  // Qt Gui comes when a PDF job needs it
     QCoreApplication::setApplicationName(QStringLiteral("korvel"));
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

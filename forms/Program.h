@@ -3,6 +3,7 @@
 #include "engine/LoanState.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/Printer.h"
 
 #include <QLocale>
 #include <QString>
@@ -23,6 +24,8 @@ struct Services {
     Dialogs& dialogs;
     Clock& clock;
     QLocale locale = QLocale::system();
+    // Where print jobs go; none: rendered as text and thrown away.
+    PrintService* printing = nullptr;
 };
 
 // A kind of window the program can show besides the main window.
@@ -52,6 +55,9 @@ public:
     Files& files() { return files_; }
     Dialogs& dialogs() { return services_.dialogs; }
     const Clock& clock() const { return services_.clock; }
+    PrintService& printing() {
+        return services_.printing ? *services_.printing : discardPrinting();
+    }
     const QLocale& locale() const { return services_.locale; }
     const QString& folder() const { return folder_; }
     // The full path of a file in the program folder.

@@ -15,7 +15,9 @@ std::optional<int> numberAfter(const QString& label, int prefixLength) {
     return int(value);
 }
 
-std::optional<int> ScheduleRow::paymentNumber() const { return numberAfter(paymentLabel(), 7); }
+std::optional<int> ScheduleRow::paymentNumber() const {
+    return numberAfter(paymentLabel(), 7);
+}
 
 void ScheduleRow::keepIn(LoanState& state) const {
     auto assign = [](auto& target, const auto& value) {

@@ -150,7 +150,8 @@ QByteArray computeUpdate(const QByteArray& workFile, const UpdateInput& input, L
                 assignIf(s.MonthInterest, Currency::fromDouble(product->toDouble() / 1200.0));
             }
         }
-        assignIf(s.MonthExtra, numbers::typedCurrency(input.extraTexts[m - s.FirstPayment], locale));
+        assignIf(s.MonthExtra,
+                 numbers::typedCurrency(input.extraTexts[m - s.FirstPayment], locale));
         assignIf(s.MonthPrincipal, Currency::subtract(values.NewPayment, s.MonthInterest));
         if (const auto less = Currency::subtract(s.Balance, s.MonthPrincipal)) {
             assignIf(s.Balance, Currency::subtract(*less, s.MonthExtra));
@@ -172,7 +173,8 @@ QByteArray computeUpdate(const QByteArray& workFile, const UpdateInput& input, L
     }
     Currency running = s.Balance;
     s.LoanMonths = termMonths;
-    assignIf(values.NewPayment, yearPayment(running, values.NewRate, s.LoanMonths - 12 * yearShown));
+    assignIf(values.NewPayment,
+             yearPayment(running, values.NewRate, s.LoanMonths - 12 * yearShown));
     keepFirstWhileOneRate();
     for (int y = yearShown + 1; y <= loanYears; ++y) {
         const QString yearText = label(workfile::kYearPrefix, y);
@@ -206,7 +208,8 @@ QByteArray computeUpdate(const QByteArray& workFile, const UpdateInput& input, L
                      s.MonthInterest, s.MonthPrincipal, s.MonthExtra, running);
             if (m == s.LoanMonths) return out.bytes();
         }
-        assignIf(values.NewPayment, yearPayment(running, values.NewRate, s.LoanMonths - s.LastPayment));
+        assignIf(values.NewPayment,
+                 yearPayment(running, values.NewRate, s.LoanMonths - s.LastPayment));
         keepFirstWhileOneRate();
     }
     return out.bytes();

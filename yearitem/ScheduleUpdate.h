@@ -13,10 +13,10 @@ struct LoanState;
 
 // What "&Update" takes from the windows, as typed.
 struct UpdateInput {
-    QString loanName;      // LoanName on the main window
-    int before = 0;        // the last payment before the year shown (0 for year 1)
-    QString rateText;      // IRate
-    QString paymentText;   // MPay
+    QString loanName;        // LoanName on the main window
+    int before = 0;          // the last payment before the year shown (0 for year 1)
+    QString rateText;        // IRate
+    QString paymentText;     // MPay
     QString extraTexts[12];  // e1(0) to e1(11)
 };
 

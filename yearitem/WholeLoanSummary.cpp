@@ -54,9 +54,9 @@ PlainScan scanBesidePlainSchedule(const QByteArray& workFile) {
             scan.firstPlainYears = plainYears;
         }
         addInterest(*row);
-        assignIfFinite(plainPayment, (plainBalance * rate / 1200.0) /
-                                         (1.0 - 1.0 / std::pow(1.0 + rate / 1200.0,
-                                                               12.0 * plainYears)));
+        assignIfFinite(plainPayment,
+                       (plainBalance * rate / 1200.0) /
+                           (1.0 - 1.0 / std::pow(1.0 + rate / 1200.0, 12.0 * plainYears)));
         for (int k = 0; k < 12; ++k) {
             if (k > 0) {
                 row = readRow(reader);

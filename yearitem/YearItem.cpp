@@ -20,7 +20,8 @@ void addTo(Currency& total, Currency amount) {
 
 }  // namespace
 
-YearItem::YearItem(Program& program) : Form(kName, QStringLiteral("Yearly Details")), program_(program) {
+YearItem::YearItem(Program& program)
+    : Form(kName, QStringLiteral("Yearly Details")), program_(program) {
     n1_ = makeCells("n1", ControlKind::Label);
     d1_ = makeCells("d1", ControlKind::Label);
     t1_ = makeCells("t1", ControlKind::Label);
@@ -33,7 +34,8 @@ YearItem::YearItem(Program& program) : Form(kName, QStringLiteral("Yearly Detail
     }
 
     std::vector<Control*> order = {&IRate, &MPay};
-    for (int i = 0; i < kRows; ++i) order.push_back(&e1(i));
+    for (int i = 0; i < kRows; ++i)
+        order.push_back(&e1(i));
     order.insert(order.end(), {&Command2, &Command3, &NewMP});
     setTabOrder(std::move(order));
 
@@ -52,7 +54,9 @@ YearItem::Cells YearItem::makeCells(const char* name, ControlKind kind, const QS
     return cells;
 }
 
-MDIForm1& YearItem::main() { return program_.main(); }
+MDIForm1& YearItem::main() {
+    return program_.main();
+}
 
 std::optional<int> YearItem::paymentBefore() const {
     const auto first = numberAfter(cell(n1_, 0)->text, 0);
@@ -81,7 +85,8 @@ void YearItem::load() {
         const QString lastLabel = figures ? figures->lastYearLabel : QString();
         YearBar.text = kPaidPrefix + u' ' + lastLabel.mid(4);
         Caption = YearBar.text;
-        for (Control* box : {&IRate, &MPay, &TotalInterestPaid, &TotalPrinciplePaid, &TotalExtraPaid}) {
+        for (Control* box :
+             {&IRate, &MPay, &TotalInterestPaid, &TotalPrinciplePaid, &TotalExtraPaid}) {
             box->text.clear();
         }
     } else {
@@ -138,10 +143,11 @@ QString YearItem::readYearRows() {
 void YearItem::showWholeLoan(const WholeLoanFigures& figures) {
     const QLocale& locale = program_.locale();
     if (!Caption.startsWith(kPaidPrefix)) {
-        const QString date =
-            figures.lastDate ? locale.toString(*figures.lastDate, QStringLiteral("MMM. yyyy")) : QString();
-        YearBar.text += QStringLiteral(" --- Your Loan Will Be Paid Off In ") + figures.lastYearLabel +
-                        QStringLiteral(" (") + date + u')';
+        const QString date = figures.lastDate
+                                 ? locale.toString(*figures.lastDate, QStringLiteral("MMM. yyyy"))
+                                 : QString();
+        YearBar.text += QStringLiteral(" --- Your Loan Will Be Paid Off In ") +
+                        figures.lastYearLabel + QStringLiteral(" (") + date + u')';
     }
     EntireInterest.text = figures.interestTotal.toCurrencyText(locale);
     if (figures.totalPayment) EntirePayment1.text = figures.totalPayment->toCurrencyText(locale);

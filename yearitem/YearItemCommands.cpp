@@ -66,7 +66,8 @@ void YearItem::update() {
     }
     MDIForm1& m = main();
     UpdateInput input{m.LoanName.text, *before, IRate.text, MPay.text, {}};
-    for (int i = 0; i < kRows; ++i) input.extraTexts[i] = e1(i).text;
+    for (int i = 0; i < kRows; ++i)
+        input.extraTexts[i] = e1(i).text;
     const QByteArray schedule =
         computeUpdate(*workFile, input, program_.state(), m.yearValues, program_.locale());
     Program& program = program_;

@@ -17,8 +17,8 @@ std::optional<Currency> yearPayment(Currency balance, float ratePercent, int mon
     return Currency::fromDouble(payment);
 }
 
-std::optional<Currency> calculateYearPayment(const QByteArray& workFile, const CalculateInput& input,
-                                             LoanState& state) {
+std::optional<Currency> calculateYearPayment(const QByteArray& workFile,
+                                             const CalculateInput& input, LoanState& state) {
     RecordReader reader(workFile);
     workfile::readHeader(reader);
     float rate = state.CurrentRate;

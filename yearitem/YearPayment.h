@@ -28,7 +28,7 @@ struct CalculateInput {
 // The payment from the year shown on, for the schedule in `workFile`: payment 1's own payment for
 // year 1, else the payment that pays off the year's opening balance over the rest of the term.
 // Sets CurrentRate, LoanAmount and LoanMonths only when there is a payment to show.
-std::optional<Currency> calculateYearPayment(const QByteArray& workFile, const CalculateInput& input,
-                                             LoanState& state);
+std::optional<Currency> calculateYearPayment(const QByteArray& workFile,
+                                             const CalculateInput& input, LoanState& state);
 
 }  // namespace korvel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/PrintedPage.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <deque>
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace korvel {
+
+// A print job drawn with QPainter on a paged device (a printer or a PDF writer). A text column
+// is 0.441 em of the current font, counted from the left edge of the printable area, and a line
+// is 1.15 em. A page whose widest line or whose lines do not fit the printable area is scaled
+// down evenly until they do, so no column is ever cut off. "Arial" is drawn in Liberation Sans
+// (the same glyph widths) where the system has no Arial.
+class PainterPrinter : public PagedPrinter {
+public:
+    static constexpr double kColumnEm = 0.441;
+    static constexpr double kLineEm = 1.15;
+
+    // The family a report's font name is drawn in.
+    static QString familyFor(const QString& name);
+
+protected:
+    explicit PainterPrinter(QPagedPaintDevice& device);
+
+    double columnX(int column, const PrintFont& font) override;
+    double advance(const QString& text, const PrintFont& font) override;
+    // Draws every page; the caller's render() delivers what it drew. Empty on success, else why
+    // not.
+    QString paint(const std::vector<PrintedPage>& pages);
+
+private:
+    struct CachedFont {
+        PrintFont key;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    const CachedFont& fontFor(const PrintFont& font);
+    double emPixels(double points) const;
+
+    QPagedPaintDevice& device_;
+    std::deque<CachedFont> fonts_;  // a deque: references stay valid as it grows
+};
+
+}  // namespace korvel

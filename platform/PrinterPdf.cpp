@@ -1,0 +1,36 @@
+#include "platform/PrinterPdf.h"
+
+#include <QLocale>
+#include <QPageSize>
+#include <QPdfWriter>
+
+namespace korvel {
+
+PdfDocument::PdfDocument(const QPageLayout& layout) {
+    buffer.open(QIODevice::WriteOnly);
+    writer = std::make_unique<QPdfWriter>(&buffer);
+    writer->setCreator(QStringLiteral("Korvel"));
+    writer->setTitle(QStringLiteral("Loan Amortization"));
+    writer->setPageLayout(layout);
+}
+
+PdfDocument::~PdfDocument() = default;
+
+PdfPrinter::PdfPrinter(const QPageLayout& layout, Deliver deliver)
+    : PdfDocument(layout), PainterPrinter(*writer), deliver_(std::move(deliver)) {}
+
+PdfPrinter::~PdfPrinter() = default;
+
+QPageLayout PdfPrinter::defaultLayout(const QLocale& locale) {
+    const bool inches = locale.measurementSystem() == QLocale::ImperialUSSystem;
+    return QPageLayout(QPageSize(inches ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+}
+
+PrintResult PdfPrinter::render(const std::vector<PrintedPage>& pages) {
+    const QString problem = paint(pages);
+    if (!problem.isEmpty()) return PrintResult::failure(problem);
+    return deliver_(buffer.data(), int(pages.size()));
+}
+
+}  // namespace korvel

@@ -1,0 +1,82 @@
+#include "platform/PrinterSystem.h"
+
+#include "platform/FileSystem.h"
+#include "platform/Files.h"
+#include "platform/PrinterPainter.h"
+#include "platform/PrinterPdf.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace korvel {
+
+namespace {
+
+// A job on the system printer itself.
+class QPrinterJob final : public PainterPrinter {
+public:
+    explicit QPrinterJob(QPrinter& printer) : PainterPrinter(printer), printer_(printer) {}
+
+protected:
+    PrintResult render(const std::vector<PrintedPage>& pages) override {
+        printer_.setDocName(QStringLiteral("Korvel: Loan Amortization"));
+        const QString problem = paint(pages);
+        if (!problem.isEmpty()) return PrintResult::failure(problem);
+        if (printer_.printerState() == QPrinter::Error) {
+            return PrintResult::failure(QStringLiteral("the printer reported an error"));
+        }
+        PrintResult result;
+        result.printed = true;
+        result.pages = int(pages.size());
+        return result;
+    }
+
+private:
+    QPrinter& printer_;
+};
+
+}  // namespace
+
+QString SystemPrinting::freeReportName(FileSystem& fileSystem, const QString& folder) {
+    for (int n = 1;; ++n) {
+        const QString name = n == 1 ? QStringLiteral("korvel-report.pdf")
+                                    : QStringLiteral("korvel-report-%1.pdf").arg(n);
+        const QString path = QDir(folder).filePath(name);
+        if (!fileSystem.exists(path)) return path;
+    }
+}
+
+std::unique_ptr<Printer> SystemPrinting::pdfJob(const QString& path, bool useSetupLayout) {
+    const QPageLayout layout =
+        useSetupLayout ? printer_.pageLayout() : PdfPrinter::defaultLayout(locale_);
+    FileSystem& fs = fs_;
+    return std::make_unique<PdfPrinter>(layout, [&fs, path](const QByteArray& pdf, int pages) {
+        Files files(fs);
+        const FileResult written = files.writeWhole(path, pdf);
+        if (written.outcome != FileResult::Outcome::Done) {
+            return PrintResult::failure(QString::fromStdString(written.error.message()));
+        }
+        PrintResult result;
+        result.printed = true;
+        result.pages = pages;
+        result.savedAs = QDir::toNativeSeparators(path);
+        return result;
+    });
+}
+
+std::unique_ptr<Printer> SystemPrinting::beginJob() {
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
+        return pdfJob(printer_.outputFileName(), true);
+    }
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+        return pdfJob(freeReportName(fs_, folder), false);
+    }
+    printer_.setOutputFormat(QPrinter::NativeFormat);
+    return std::make_unique<QPrinterJob>(printer_);
+}
+
+}  // namespace korvel

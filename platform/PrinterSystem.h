@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Printer.h"
+
+#include <QLocale>
+#include <QString>
+
+class QPrinter;
+
+namespace korvel {
+
+class FileSystem;
+
+// The desktop program's print jobs: to the printer chosen in Printer Setup (or the system's
+// default), one job per report. Where the setup chose "Print to File", or the system has no
+// printer at all, the report is written as a PDF instead (in the latter case as
+// korvel-report.pdf, korvel-report-2.pdf, … in the user's documents folder) and the job says
+// where it went.
+class SystemPrinting final : public PrintService {
+public:
+    SystemPrinting(QPrinter& printer, FileSystem& fileSystem, QLocale locale = QLocale::system())
+        : printer_(printer), fs_(fileSystem), locale_(std::move(locale)) {}
+
+    std::unique_ptr<Printer> beginJob() override;
+
+    // The first of korvel-report.pdf, korvel-report-2.pdf, … that does not exist in `folder`.
+    static QString freeReportName(FileSystem& fileSystem, const QString& folder);
+
+private:
+    std::unique_ptr<Printer> pdfJob(const QString& path, bool useSetupLayout);
+
+    QPrinter& printer_;
+    FileSystem& fs_;
+    QLocale locale_;
+};
+
+}  // namespace korvel

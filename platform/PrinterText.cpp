@@ -1,0 +1,75 @@
+#include "platform/PrinterText.h"
+
+#include <cmath>
+
+namespace korvel {
+
+namespace {
+
+// Characters, not UTF-16 units: a character outside the basic plane is one column too.
+qsizetype characters(const QString& text) {
+    qsizetype count = 0;
+    for (const QChar c : text) {
+        if (!c.isLowSurrogate()) ++count;
+    }
+    return count;
+}
+
+QString renderLine(const PrintLine& line) {
+    QString out;
+    qsizetype column = 0;  // characters in `out`
+    for (const PrintRun& run : line.runs) {
+        const qsizetype start = qsizetype(std::llround(run.x));
+        if (start > column) {
+            out += QString(start - column, u' ');
+            column = start;
+        }
+        out += run.text;
+        column += characters(run.text);
+    }
+    qsizetype end = out.size();
+    while (end > 0 && out[end - 1] == u' ')
+        --end;
+    out.truncate(end);
+    return out;
+}
+
+}  // namespace
+
+QByteArray renderPrintedText(const std::vector<PrintedPage>& pages) {
+    QString out;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0) out += QStringLiteral("\f\n");
+        for (const PrintLine& line : pages[p].lines) {
+            out += renderLine(line);
+            out += u'\n';
+        }
+    }
+    return out.toUtf8();
+}
+
+double TextPrinter::advance(const QString& text, const PrintFont&) {
+    return double(characters(text));
+}
+
+PrintResult TextPrinter::render(const std::vector<PrintedPage>& pages) {
+    return deliver_(renderPrintedText(pages), int(pages.size()));
+}
+
+PrintService& discardPrinting() {
+    class Discard final : public PrintService {
+    public:
+        std::unique_ptr<Printer> beginJob() override {
+            return std::make_unique<TextPrinter>([](const QByteArray&, int pages) {
+                PrintResult result;
+                result.printed = true;
+                result.pages = pages;
+                return result;
+            });
+        }
+    };
+    static Discard service;
+    return service;
+}
+
+}  // namespace korvel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/PrintedPage.h"
+
+#include <QByteArray>
+
+#include <functional>
+
+namespace korvel {
+
+// The text rendering of a print job, page by page: every character one column wide, text column n
+// is character column n, trailing blanks dropped, each line ended by LF, and pages separated by a
+// line holding only a form feed. Font name, size and weight are not shown.
+QByteArray renderPrintedText(const std::vector<PrintedPage>& pages);
+
+// A print job rendered as text and handed to `deliver` when it ends.
+class TextPrinter final : public PagedPrinter {
+public:
+    using Deliver = std::function<PrintResult(const QByteArray& text, int pages)>;
+    explicit TextPrinter(Deliver deliver) : deliver_(std::move(deliver)) {}
+
+protected:
+    double columnX(int column, const PrintFont&) override { return column - 1; }
+    double advance(const QString& text, const PrintFont&) override;
+    PrintResult render(const std::vector<PrintedPage>& pages) override;
+
+private:
+    Deliver deliver_;
+};
+
+}  // namespace korvel
