@@ -1,0 +1,69 @@
+#include "desktop/InstructionView.h"
+
+#include "help/Instruction.h"
+
+#include <QLabel>
+
+namespace korvel::desktop {
+
+namespace {
+
+const QColor kGrey{192, 192, 192};
+const QColor kRed{255, 0, 0};
+
+ControlLayout heading(const char* name, Twips geometry) {
+    return {
+        .name = name, .geometry = geometry, .back = kGrey, .align = Align::Center, .border = true};
+}
+
+ControlLayout step(const char* name, Twips geometry, QColor back = QColor()) {
+    return {.name = name, .geometry = geometry, .back = back, .bold = false};
+}
+
+ControlLayout note(const char* name, Twips geometry) {
+    return {.name = name, .geometry = geometry, .fore = kBlue, .back = kWhite, .bold = false};
+}
+
+std::vector<ControlLayout> instructionLayout() {
+    return {
+        heading("Label1", {120, 240, 3975, 300}),
+        step("Label13", {360, 600, 8175, 375}),
+        note("Label2", {600, 840, 7815, 375}),
+        step("Label14", {360, 1080, 8175, 375}),
+        step("Label15", {360, 1320, 8175, 375}),
+        step("Label17", {360, 1560, 8175, 375}),
+        note("Label5", {600, 1800, 7935, 375}),
+        heading("Label3", {120, 2160, 4455, 300}),
+        step("Label16", {360, 2520, 8175, 375}),
+        step("Label18", {360, 2760, 8175, 375}),
+        step("Label19", {360, 3000, 8175, 375}),
+        step("Label21", {360, 3240, 8175, 375}),
+        heading("Label7", {120, 3600, 3735, 300}),
+        step("Label22", {360, 3960, 8175, 375}),
+        step("Label23", {360, 4200, 8175, 375}),
+        step("Label4", {360, 4440, 8175, 375}, kWhite),
+        {.name = "Label8",
+         .geometry = {240, 4680, 8175, 735},
+         .fore = kRed,
+         .back = kWhite,
+         .bold = false,
+         .multiLine = true},
+        {.name = "Command1", .geometry = {3600, 5400, 1095, 375}, .size = 9.75},
+    };
+}
+
+}  // namespace
+
+InstructionView::InstructionView(ViewRegistry& registry, Instruction& form, QWidget* parent)
+    : FormView(registry, form, {.client = {-1, -1, 8625, 6045}}, instructionLayout(), parent) {
+    // The labels overlap their neighbours: a text drawn at the top of its label, as these
+    // windows always drew it, stays clear of the next label's background.
+    for (const Control* control : form.controls()) {
+        auto* label = qobject_cast<QLabel*>(widget(*control));
+        if (label && label->alignment() & Qt::AlignLeft) {
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+    }
+}
+
+}  // namespace korvel::desktop
