@@ -337,20 +337,39 @@ TEST_F(LoanFiles, ExitRecordsTheNameInTheBoxForTheNextStart) {
         {"wildcard", "*.*", "\"*.*\"\r\n"},
         {"a typed name with quotes", "/loans/my \"best\" loan.dat",
          "\"/loans/my 'best' loan.dat\"\r\n"},
+        {"the loan file, unchanged since it was saved", loan_, loanListNaming(loan_)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         SetUp();
+        writeFile(list_, loanListNaming(otherFile("older.dat")));
+        setTime(loan_, kLater);
         start();
         main().LoanFileName.text = row.box;
         main().Exit.onClick();
-        EXPECT_TRUE(dialogs_.messages.empty());  // no loan file to compare with
+        EXPECT_TRUE(dialogs_.messages.empty());  // no other loan file to compare with
         EXPECT_TRUE(program_->ended());
         EXPECT_EQ(readFile(list_), row.list);
 
         start();
         EXPECT_EQ(main().LoanFileName.text, QString(row.list.mid(1, row.list.size() - 4)));
     }
+}
+
+TEST_F(LoanFiles, RelativeNamesAreTakenFromTheCurrentFolder) {
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    start();
+    dialogs_.choices = {QStringLiteral("relative loan.dat")};
+    main().Saveas.onClick();
+    EXPECT_EQ(readFile(otherFile("relative loan.dat")), workText_);
+    EXPECT_EQ(main().LoanFileName.text, "relative loan.dat");
+
+    dialogs_.choices = {QStringLiteral("saved loan.dat")};
+    main().Open.onClick();
+    EXPECT_EQ(readFile(work_), loanText_);
+    EXPECT_EQ(main().LoanName.text, "Saved");
+    QDir::setCurrent(current);
 }
 
 TEST_F(LoanFiles, TheWindowsCloseAfterExitDoesNotRunTheSequenceAgain) {
