@@ -84,8 +84,17 @@ FileResult Files::moveTimeAfter(const QString& path, FileSystem::Time after) {
 
 FileResult Files::writeWhole(const QString& target, const QByteArray& data,
                              const Replace& replace) {
-    const std::optional<FileSystem::Time> oldTime =
-        replace.laterThanOld ? modificationTime(target) : std::nullopt;
+    std::optional<FileSystem::Time> oldTime;
+    if (replace.laterThanOld) {
+        // Only a missing file has no time to follow; a time that cannot be read could let the
+        // new file compare equal with a saved loan, so that is a failure.
+        FileSystem::Time time = 0;
+        if (auto error = fs_.modificationTime(target, time)) {
+            if (!isMissingFile(error)) return FileResult::failure(target, error);
+        } else {
+            oldTime = time;
+        }
+    }
     const QString temp = tempNameFor(target);
     if (auto result = writeTemp(temp, data); result.failed()) {
         result.path = target;
@@ -131,10 +140,15 @@ FileResult Files::copyKeepingTime(const QString& source, const QString& target) 
 }
 
 FileResult Files::keepBackup(const QString& source, const QString& backup) {
-    if (auto result = removeIfPresent(backup); result.failed()) return result;
-    const std::error_code error = fs_.link(source, backup);
-    if (!error) return FileResult::done();
-    if (isMissingFile(error)) return FileResult::missing(source, error);
+    // The new backup is linked beside the old one and renamed over it, so a failure leaves the
+    // old backup as it was.
+    const QString temp = tempNameFor(backup);
+    const std::error_code error = fs_.link(source, temp);
+    if (!error) return putInPlace(temp, backup);
+    if (isMissingFile(error)) {
+        if (auto result = removeIfPresent(backup); result.failed()) return result;
+        return FileResult::missing(source, error);
+    }
     if (linkUnsupported(error)) return copyKeepingTime(source, backup);
     return FileResult::failure(backup, error);
 }
