@@ -1,0 +1,230 @@
+#include "engine/Record.h"
+#include "engine/WorkFile.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace korvel {
+namespace {
+
+using Kind = Field::Kind;
+
+std::vector<Field> readAll(const QByteArray& bytes) {
+    RecordReader reader(bytes);
+    std::vector<Field> fields;
+    while (auto field = reader.next())
+        fields.push_back(*field);
+    return fields;
+}
+
+struct Expected {
+    Kind kind;
+    const char* text;
+};
+
+void expectFields(const QByteArray& bytes, const std::vector<Expected>& expected) {
+    SCOPED_TRACE(bytes.toStdString());
+    const std::vector<Field> fields = readAll(bytes);
+    ASSERT_EQ(fields.size(), expected.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(fields[i].kind, expected[i].kind);
+        EXPECT_EQ(fields[i].text, QString::fromUtf8(expected[i].text));
+    }
+}
+
+TEST(RecordReader, FieldsOfEveryKind) {
+    expectFields("\"Loan Name: \",\"Home, first\"\r\n",
+                 {{Kind::Text, "Loan Name: "}, {Kind::Text, "Home, first"}});
+    expectFields("#1997-02-15#,7.5,-0.0021,,\"\"\r\n", {{Kind::Date, "1997-02-15"},
+                                                        {Kind::Number, "7.5"},
+                                                        {Kind::Number, "-0.0021"},
+                                                        {Kind::Empty, ""},
+                                                        {Kind::Text, ""}});
+    // A comma at the end of a line, or at the end of the file, is followed by an empty value.
+    expectFields("1,\r\n2", {{Kind::Number, "1"}, {Kind::Empty, ""}, {Kind::Number, "2"}});
+    expectFields("1,", {{Kind::Number, "1"}, {Kind::Empty, ""}});
+    expectFields(",", {{Kind::Empty, ""}, {Kind::Empty, ""}});
+    // Line ends of either kind, blank lines between records, no line end at the end.
+    expectFields("1\n\r\n\r\n2\r\n3",
+                 {{Kind::Number, "1"}, {Kind::Number, "2"}, {Kind::Number, "3"}});
+    // Blanks around an unquoted field are not part of it.
+    expectFields("  12.5  , 7 \r\n", {{Kind::Number, "12.5"}, {Kind::Number, "7"}});
+    // What follows a closing quote up to the comma is dropped.
+    expectFields("\"a\"junk,\"b\"", {{Kind::Text, "a"}, {Kind::Text, "b"}});
+    // An unquoted word is still a field; it only fails as a number.
+    expectFields("abc,1", {{Kind::Number, "abc"}, {Kind::Number, "1"}});
+    expectFields("", {});
+    expectFields("\r\n\r\n  \r\n", {});
+}
+
+TEST(RecordReader, AQuotedFieldThatNeverClosesRunsToTheEnd) {
+    // The quote that opens the next line closes the description instead.
+    expectFields("\"Loan Name: \",\"Home\r\n\"Amount",
+                 {{Kind::Text, "Loan Name: "}, {Kind::Text, "Home\r\n"}});
+    expectFields("\"never closed,1,2\r\n", {{Kind::Text, "never closed,1,2\r\n"}});
+    expectFields("#1997-02-15", {{Kind::Date, "1997-02-15"}});
+}
+
+TEST(RecordReader, ReadingPastTheEndGivesNothingAndKeepsGivingNothing) {
+    RecordReader reader("\"Loan Name: \",\"x\"\r\n");
+    ASSERT_TRUE(reader.next().has_value());
+    ASSERT_TRUE(reader.next().has_value());
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_FALSE(reader.next().has_value());
+    EXPECT_FALSE(reader.next().has_value());
+
+    // A reader's target keeps its value when the field is missing or does not convert.
+    std::int16_t months = 30;
+    RecordReader empty{QByteArray()};
+    EXPECT_TRUE(empty.atEnd());
+    const std::optional<Field> none = empty.next();
+    EXPECT_FALSE(none.has_value());
+    for (const QByteArray& bytes :
+         {QByteArray(","), QByteArray("abc"), QByteArray("#1997-01-01#"), QByteArray("99999")}) {
+        RecordReader reader(bytes);
+        const std::optional<Field> field = reader.next();
+        ASSERT_TRUE(field.has_value());
+        if (const auto value = field->toInteger()) months = *value;
+    }
+    EXPECT_EQ(months, 30);
+}
+
+// A reader that wants n fields takes exactly n, whatever the line breaks.
+TEST(RecordReader, FieldsAreReadOneAtATimeAcrossLines) {
+    const QByteArray file =
+        "\"Loan Name: \",\"\"\r\n\"Amount of Loan ($): \",100000\r\n"
+        "\"Initial Interest Rate (%): \",7.5\r\n\"Years in Loan: \",30\r\n"
+        "\"Loan Starting Date: \",#1997-01-15#\r\n"
+        "\"Year 1\",\"Payment 1\",#1997-02-15#,7.5,699.2145,625,74.2145,0,99925.7855\r\n"
+        "\"Year 1\",\"Payment 2\",#1997-03-15#,7.5,699.2145,624.5362,74.6783,0,99851.1072\r\n";
+    RecordReader reader(file);
+    const workfile::Header header = workfile::readHeader(reader, 8);
+    EXPECT_EQ(workfile::textOf(header.termLabel()), QStringLiteral("Years in Loan: "));
+    EXPECT_FALSE(header.startDate().has_value());  // not asked for
+    const auto label = reader.next();
+    const auto start = reader.next();
+    ASSERT_TRUE(label && start);
+    EXPECT_EQ(label->text, QStringLiteral("Loan Starting Date: "));
+    EXPECT_EQ(start->toDate(), QDate(1997, 1, 15));
+    // Three fields of the first row, then the rest of it, then the second row from its start.
+    workfile::skipFields(reader, 3);
+    EXPECT_EQ(reader.next()->toSingle(), 7.5f);
+    workfile::skipFields(reader, 5);
+    const auto year = reader.next();
+    const auto payment = reader.next();
+    ASSERT_TRUE(year && payment);
+    EXPECT_EQ(year->text, QStringLiteral("Year 1"));
+    EXPECT_EQ(payment->text, QStringLiteral("Payment 2"));
+    workfile::skipFields(reader, 100);
+    EXPECT_FALSE(reader.next().has_value());
+}
+
+TEST(RecordFieldConversions, NumbersDatesAndTheirFailures) {
+    const Field negative{Kind::Number, "-0.0021", {}};
+    EXPECT_EQ(negative.toCurrency(), Currency::fromRaw(-21));
+    EXPECT_EQ(negative.toSingle(), -0.0021f);
+    const Field minusFive{Kind::Number, "-5", {}};
+    EXPECT_EQ(minusFive.toInteger(), -5);
+    EXPECT_EQ(minusFive.toCurrency(), Currency::fromUnits(-5));
+    // Readers accept a number with or without its leading zero, and the exponent form.
+    EXPECT_EQ((Field{Kind::Number, ".5", {}}.toCurrency()), Currency::fromRaw(5000));
+    EXPECT_EQ((Field{Kind::Number, "-.5", {}}.toCurrency()), Currency::fromRaw(-5000));
+    EXPECT_EQ((Field{Kind::Number, "1E+15", {}}.toSingle()), 1e15f);
+    // A quoted number still reads as a number.
+    EXPECT_EQ((Field{Kind::Text, "30", {}}.toInteger()), 30);
+    for (const Field& bad : {Field{Kind::Empty, "", {}}, Field{Kind::Number, "abc", {}},
+                             Field{Kind::Number, "1,5", {}}, Field{Kind::Number, "$5", {}},
+                             Field{Kind::Date, "1997-01-15", QDate(1997, 1, 15)}}) {
+        SCOPED_TRACE(bad.text.toStdString());
+        EXPECT_FALSE(bad.toCurrency().has_value());
+        EXPECT_FALSE(bad.toSingle().has_value());
+        EXPECT_FALSE(bad.toInteger().has_value());
+    }
+    const std::vector<Field> dates = readAll("#1997-02-30#,#1997-2-5#,#x#,\"1997-01-15\"");
+    ASSERT_EQ(dates.size(), 4u);
+    EXPECT_FALSE(dates[0].toDate().has_value());
+    EXPECT_EQ(dates[1].toDate(), QDate(1997, 2, 5));
+    EXPECT_FALSE(dates[2].toDate().has_value());
+    EXPECT_FALSE(dates[3].toDate().has_value());  // a text is not a date
+    const QLocale enUS(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(dates[1].toDisplayText(enUS), QStringLiteral("2/5/1997"));
+    EXPECT_EQ(dates[0].toDisplayText(enUS), QStringLiteral("1997-02-30"));
+}
+
+TEST(RecordWriter, WritesEachKindAndReadsBack) {
+    RecordWriter writer;
+    writer.text("Loan Name: ").text("Home, first").endLine();
+    writer.labelledNumber("Year ", 1).labelledNumber("Payment ", 12);
+    writer.date(QDate(1997, 2, 15)).single(7.5f).currency(Currency::fromRaw(6992145));
+    writer.currency(Currency::fromRaw(-21)).empty().date(std::optional<QDate>()).integer(-5);
+    writer.date(QDate()).endLine();
+    EXPECT_EQ(writer.bytes(),
+              QByteArray("\"Loan Name: \",\"Home, first\"\r\n"
+                         "\"Year 1\",\"Payment 12\",#1997-02-15#,7.5,699.2145,-0.0021,,,-5,\r\n"));
+    expectFields(writer.bytes(), {{Kind::Text, "Loan Name: "},
+                                  {Kind::Text, "Home, first"},
+                                  {Kind::Text, "Year 1"},
+                                  {Kind::Text, "Payment 12"},
+                                  {Kind::Date, "1997-02-15"},
+                                  {Kind::Number, "7.5"},
+                                  {Kind::Number, "699.2145"},
+                                  {Kind::Number, "-0.0021"},
+                                  {Kind::Empty, ""},
+                                  {Kind::Empty, ""},
+                                  {Kind::Number, "-5"},
+                                  {Kind::Empty, ""}});
+}
+
+TEST(RecordWriter, DatesKeepFourTwoAndTwoDigits) {
+    RecordWriter writer;
+    writer.date(QDate(5, 3, 7)).date(QDate(12729, 12, 31)).date(1997, 1, 5);
+    EXPECT_EQ(writer.bytes(), QByteArray("#0005-03-07#,#12729-12-31#,#1997-01-05#"));
+}
+
+struct TextCase {
+    QString typed;
+    const char* written;  // between the quotes
+};
+
+// A text field cannot hold a double quote or a line break: each quote becomes a single quote
+// and each line break one blank; nothing else changes, and the field reads back whole.
+TEST(RecordWriter, TextFieldsCannotBreakTheRecord) {
+    const TextCase cases[] = {
+        {"plain", "plain"},
+        {"say \"hi\"", "say 'hi'"},
+        {"\"", "'"},
+        {"\"\",\"", "'','"},
+        {"one\r\ntwo", "one two"},
+        {"one\ntwo", "one two"},
+        {"one\rtwo", "one two"},
+        {"one\r\r\ntwo", "one  two"},
+        {"one\n\rtwo", "one  two"},
+        {"\r\n", " "},
+        {"tab\there, comma # hash", "tab\there, comma # hash"},
+        {QString::fromUtf8("Café ÷ 3"), "Café ÷ 3"},
+        {"  two leading blanks", "  two leading blanks"},
+        {"", ""},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        RecordWriter writer;
+        writer.text(c.typed).integer(1).endLine();
+        EXPECT_EQ(writer.bytes(), "\"" + QByteArray(c.written) + "\",1\r\n");
+        const std::vector<Field> fields = readAll(writer.bytes());
+        ASSERT_EQ(fields.size(), 2u);
+        EXPECT_EQ(fields[0].text, QString::fromUtf8(c.written));
+        EXPECT_EQ(fields[1].toInteger(), 1);
+    }
+    RecordWriter longText;
+    longText.text(QString(10000, u'"')).endLine();
+    EXPECT_EQ(longText.bytes().size(), 10004);
+    EXPECT_EQ(readAll(longText.bytes()).front().text, QString(10000, u'\''));
+}
+
+}  // namespace
+}  // namespace korvel
