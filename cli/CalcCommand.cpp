@@ -137,7 +137,7 @@ public:
 
         out << "Amount of Loan ($): " << moneyText(amount) << '\n'
             << "Interest Rate (%): " << fixedText(rate, 3) << '\n'
-            << "Time in Loan: " << countText(months / 12) << " years or " << fixedText(months, 2)
+            << "Time in Loan: " << countText(months / 12) << " years or " << countText(months)
             << " months\n"
             << "Monthly Payment ($): " << moneyText(payment) << '\n';
         return kExitOk;

@@ -1,0 +1,163 @@
+#include "tests/cli/CliRun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using korvel::testing::runCli;
+
+const QStringList kLoan = {"schedule", "--amount", "100000",  "--rate",    "7.5",
+                           "--years",  "30",       "--start", "1997-01-15"};
+
+// kLoan with one option's value replaced, or the option left out when `value` is null.
+QStringList loanWith(const char* option, const char* value) {
+    QStringList args = kLoan;
+    const qsizetype at = args.indexOf(QLatin1String(option));
+    if (value) {
+        args[at + 1] = QLatin1String(value);
+    } else {
+        args.remove(at, 2);
+    }
+    return args;
+}
+
+struct BadCase {
+    const char* name;
+    QStringList arguments;
+    const char* err;  // the whole message: it names the argument
+};
+
+const BadCase kBad[] = {
+    {"amount with a comma", loanWith("--amount", "100,000"),
+     "korvel-cli schedule: --amount must be a positive number with a period for decimals, such "
+     "as 250000 or 1234.56, not '100,000'\n"},
+    {"amount with a currency symbol", loanWith("--amount", "$100000"),
+     "korvel-cli schedule: --amount must be a positive number with a period for decimals, such "
+     "as 250000 or 1234.56, not '$100000'\n"},
+    {"amount that is a word", loanWith("--amount", "lots"),
+     "korvel-cli schedule: --amount must be a positive number with a period for decimals, such "
+     "as 250000 or 1234.56, not 'lots'\n"},
+    {"amount empty", loanWith("--amount", ""),
+     "korvel-cli schedule: --amount must be a positive number with a period for decimals, such "
+     "as 250000 or 1234.56, not ''\n"},
+    {"amount zero", loanWith("--amount", "0"),
+     "korvel-cli schedule: --amount must be a positive number with a period for decimals, such "
+     "as 250000 or 1234.56, not '0'\n"},
+    {"amount past any loan", loanWith("--amount", "1e13"),
+     "korvel-cli schedule: --amount must be at most 1000000000000, not '1e13'\n"},
+    {"amount missing", loanWith("--amount", nullptr), "korvel-cli schedule: --amount is needed\n"},
+    {"rate negative", loanWith("--rate", "-1"),
+     "korvel-cli schedule: --rate must be a non-negative number with a period for decimals, "
+     "such as 7.5 (percent a year), not '-1'\n"},
+    {"rate with a decimal comma", loanWith("--rate", "7,5"),
+     "korvel-cli schedule: --rate must be a non-negative number with a period for decimals, "
+     "such as 7.5 (percent a year), not '7,5'\n"},
+    {"rate not a number", loanWith("--rate", "nan"),
+     "korvel-cli schedule: --rate must be a non-negative number with a period for decimals, "
+     "such as 7.5 (percent a year), not 'nan'\n"},
+    {"years not a number", loanWith("--years", "thirty"),
+     "korvel-cli schedule: --years must be a positive number with a period for decimals, such "
+     "as 30 or 2.5, not 'thirty'\n"},
+    {"years too short for a payment", loanWith("--years", "0.01"),
+     "korvel-cli schedule: --years must give at least one payment, not '0.01'\n"},
+    {"years past 32767 months", loanWith("--years", "3000"),
+     "korvel-cli schedule: --years must give at most 32767 months, not '3000'\n"},
+    {"months not whole",
+     QStringList(loanWith("--years", nullptr)) << "--months"
+                                               << "12.5",
+     "korvel-cli schedule: --months must be a whole number, not '12.5'\n"},
+    {"both years and months",
+     QStringList(kLoan) << "--months"
+                        << "360",
+     "korvel-cli schedule: give --years or --months, not both\n"},
+    {"no term", loanWith("--years", nullptr),
+     "korvel-cli schedule: --years or --months is needed\n"},
+    {"date that does not exist", loanWith("--start", "1997-02-30"),
+     "korvel-cli schedule: --start must be a date such as 1997-01-15 or 1/15/1997, not "
+     "'1997-02-30'\n"},
+    {"two-digit year", loanWith("--start", "1/15/97"),
+     "korvel-cli schedule: --start must be a date such as 1997-01-15 or 1/15/1997, not "
+     "'1/15/97'\n"},
+    {"date that is a word", loanWith("--start", "tomorrow"),
+     "korvel-cli schedule: --start must be a date such as 1997-01-15 or 1/15/1997, not "
+     "'tomorrow'\n"},
+    {"unknown format",
+     QStringList(kLoan) << "--format"
+                        << "xml",
+     "korvel-cli schedule: --format must be csv, json or text, not 'xml'\n"},
+    {"unknown option",
+     QStringList(kLoan) << "--extra"
+                        << "5",
+     "korvel-cli schedule: unknown option '--extra'\n"},
+    {"option without its value", QStringList(kLoan) << "--name",
+     "korvel-cli schedule: --name needs a value\n"},
+    {"option given twice",
+     QStringList(kLoan) << "--rate"
+                        << "8",
+     "korvel-cli schedule: --rate is given twice\n"},
+    {"stray operand", QStringList(kLoan) << "now",
+     "korvel-cli schedule: unexpected argument 'now'\n"},
+    {"export: two files",
+     {"export", "a.dat", "b.dat"},
+     "korvel-cli export: unexpected argument 'b.dat'\n"},
+    {"export: text is no export format",
+     {"export", "a.dat", "--format", "text"},
+     "korvel-cli export: --format must be csv or json, not 'text'\n"},
+    {"calc: four figures",
+     {"calc", "--amount", "1", "--rate", "1", "--months", "1", "--payment", "1"},
+     "korvel-cli calc: give three of --amount, --rate, --years or --months, and --payment; the "
+     "fourth is solved\n"},
+    {"calc: two figures",
+     {"calc", "--amount", "1", "--rate", "1"},
+     "korvel-cli calc: give three of --amount, --rate, --years or --months, and --payment; the "
+     "fourth is solved\n"},
+    {"calc: a payment that is not a number",
+     {"calc", "--amount", "1000", "--rate", "5", "--payment", "1k"},
+     "korvel-cli calc: --payment must be a positive number with a period for decimals, such as "
+     "250000 or 1234.56, not '1k'\n"},
+    {"no such command",
+     {"amortize"},
+     "korvel-cli: there is no command 'amortize'; korvel-cli --help lists them\n"},
+    {"global --data-dir without a folder",
+     {"--data-dir"},
+     "korvel-cli: --data-dir needs a folder\n"},
+};
+
+TEST(CliArguments, BadArgumentsAreUsageErrorsNamingTheArgument) {
+    for (const BadCase& c : kBad) {
+        SCOPED_TRACE(c.name);
+        const auto run = runCli(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");  // never a schedule
+    }
+}
+
+TEST(CliArguments, OptionsTakeEitherForm) {
+    const auto spaced = runCli(kLoan + QStringList{"--format", "csv"});
+    const auto joined = runCli({"schedule", "--amount=100000", "--rate=7.5", "--years=30",
+                                "--start=1/15/1997", "--format=csv"});
+    EXPECT_EQ(spaced.status, 0);
+    EXPECT_EQ(joined.status, 0);
+    EXPECT_EQ(spaced.out, joined.out);
+}
+
+TEST(CliArguments, EveryCommandHasHelpAndTheProgramListsThem) {
+    const auto program = runCli({"--help"});
+    EXPECT_EQ(program.status, 0);
+    for (const char* command : {"run", "schedule", "export", "calc"}) {
+        SCOPED_TRACE(command);
+        EXPECT_NE(program.out.find(std::string("  ") + command + " "), std::string::npos);
+        const auto help = runCli({command, "--help"});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.rfind(std::string("usage: korvel-cli ") + command, 0), 0u) << help.out;
+        EXPECT_EQ(help.err, "");
+    }
+    // No command at all is a usage error, the list on standard error.
+    const auto none = runCli({});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, program.out);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "cli/LoanTable.h"
+#include "cli/TableFormats.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using korvel::cli::Cell;
+
+struct FieldCase {
+    const char* name;
+    Cell cell;
+    const char* csv;
+    const char* json;
+};
+
+const FieldCase kFields[] = {
+    {"plain text", Cell::textCell("Home"), "Home", "\"Home\""},
+    {"comma is quoted", Cell::textCell("Home, sweet"), "\"Home, sweet\"", "\"Home, sweet\""},
+    {"quote is doubled", Cell::textCell("a\"b"), "\"a\"\"b\"", "\"a\\\"b\""},
+    {"line break is quoted", Cell::textCell("a\r\nb"), "\"a\r\nb\"", "\"a\\r\\nb\""},
+    {"formula =", Cell::textCell("=SUM(A1:A9)"), "'=SUM(A1:A9)", "\"=SUM(A1:A9)\""},
+    {"formula + ", Cell::textCell("+1"), "'+1", "\"+1\""},
+    {"formula -", Cell::textCell("-2+3"), "'-2+3", "\"-2+3\""},
+    {"formula @", Cell::textCell("@cmd"), "'@cmd", "\"@cmd\""},
+    {"leading tab", Cell::textCell("\tx"), "'\tx", "\"\\tx\""},
+    {"leading carriage return", Cell::textCell("\rx"), "\"'\rx\"", "\"\\rx\""},
+    {"guarded and quoted", Cell::textCell("=a,b"), "\"'=a,b\"", "\"=a,b\""},
+    {"formula sign later is harmless", Cell::textCell("a=b"), "a=b", "\"a=b\""},
+    {"negative number is not a formula", Cell::number("-0.0021"), "-0.0021", "-0.0021"},
+    {"date is as it is", Cell::date("1997-02-15"), "1997-02-15", "\"1997-02-15\""},
+    {"empty", Cell(), "", "null"},
+    {"control character", Cell::textCell(QString(QChar(1))), "\x01", "\"\\u0001\""},
+};
+
+TEST(CliTableFormats, FieldsAreQuotedAndGuarded) {
+    for (const FieldCase& c : kFields) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(korvel::cli::csvField(c.cell).toStdString(), c.csv);
+        EXPECT_EQ(korvel::cli::jsonValue(c.cell).toStdString(), c.json);
+    }
+}
+
+// A loan file written by hand or by another program: what is not a number or a date where one
+// belongs stays text, and as text it is guarded.
+TEST(CliTableFormats, FieldsThatAreNotWhatTheirPlaceCallsForStayText) {
+    const QByteArray file =
+        "\"Loan Name: \",\"@Home\"\r\n"
+        "\"Amount of Loan ($): \",1000.50\r\n"
+        "\"Initial Interest Rate (%): \",-rate\r\n"
+        "\"Months in Loan: \",2\r\n"
+        "\"Loan Starting Date: \",\r\n"
+        "\"Year 1\",\"Payment 1\",,8,500,6.67,493.33,0,507.17\r\n"
+        "\"Year 1\",\"Payment x\",#1997-02-30#,8,500,3.38,496.62,0,10.55\r\n";
+    const auto table = korvel::cli::readLoanTable(file);
+    ASSERT_TRUE(table);
+    std::ostringstream csv;
+    korvel::cli::writeCsv(*table, csv);
+    EXPECT_EQ(csv.str(),
+              "Loan Name,'@Home\r\n"
+              "Amount of Loan ($),1000.5\r\n"
+              "Initial Interest Rate (%),'-rate\r\n"
+              "Months in Loan,2\r\n"
+              "Loan Starting Date,\r\n"
+              "\r\n"
+              "Year,Payment,Date,Rate (%),Monthly Payment ($),Interest ($),Principal ($),"
+              "Extra Payment ($),Balance ($)\r\n"
+              "1,1,,8,500,6.67,493.33,0,507.17\r\n"
+              "1,Payment x,1997-02-30,8,500,3.38,496.62,0,10.55\r\n");
+}
+
+TEST(CliTableFormats, AFileThatIsNoLoanFileIsRefused) {
+    EXPECT_FALSE(korvel::cli::readLoanTable(""));
+    EXPECT_FALSE(korvel::cli::readLoanTable("name,amount\r\nHome,1000\r\n"));
+    EXPECT_FALSE(korvel::cli::readLoanTable("\"Loan\",1\r\n"));
+}
+
+TEST(CliTableFormats, AHeaderWithoutRowsGivesAnEmptyTable) {
+    const QByteArray file =
+        "\"Loan Name: \",\"\"\r\n\"Amount of Loan ($): \",5\r\n\"Initial Interest Rate (%): "
+        "\",8\r\n"
+        "\"Years in Loan: \",0\r\n\"Loan Starting Date: \",#1997-01-15#\r\n";
+    const auto table = korvel::cli::readLoanTable(file);
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->rows.empty());
+    std::ostringstream json;
+    korvel::cli::writeJson(*table, json);
+    EXPECT_EQ(json.str(),
+              "{\n  \"loanName\": \"\",\n  \"amount\": 5,\n  \"initialRate\": 8,\n"
+              "  \"termUnit\": \"years\",\n  \"term\": 0,\n  \"startDate\": \"1997-01-15\",\n"
+              "  \"payments\": []\n}\n");
+}
+
+}  // namespace
