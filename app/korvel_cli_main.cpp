@@ -1,69 +1,33 @@
-// korvel-cli: the headless program. `run SCRIPT` plays a script against the windows.
+// korvel-cli: the headless program. Each command is a handler in cli/; this only starts Qt and
+// hands the arguments over.
 
-#include "automation/ScriptRunner.h"
-#include "platform/FileSystem.h"
+#include "cli/Command.h"
+#include "cli/Dispatcher.h"
 #include "platform/PrintApplication.h"
-#include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <fstream>
 #include <iostream>
+#include <memory>
 
 namespace {
 
-int usage() {
-    std::cerr << "usage: korvel-cli run SCRIPT [--data-dir DIR]\n"
-                 "  SCRIPT is a file of commands, or - for standard input.\n";
-    return 2;
+// Qt Core is enough for every command; a print job to PDF brings up Qt Gui when it comes.
+std::unique_ptr<korvel::PrintApplication> startQt(int& argc, char** argv,
+                                                  const korvel::cli::CommandEntry* command) {
+    (void)command;
+    return std::make_unique<korvel::PrintApplication>(argc, argv);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    korvel::PrintApplication app(argc, argv);  // Qt Gui comes when a PDF job needs it
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    const korvel::cli::Dispatcher dispatcher(args);
+
+    const auto app = startQt(argc, argv, dispatcher.command());
     QCoreApplication::setApplicationName(QStringLiteral("korvel"));
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
-
-    QString dataDir;
-    QStringList positional;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == u"--data-dir") {
-            if (i + 1 >= args.size()) {
-                std::cerr << "korvel-cli: --data-dir needs a folder\n";
-                return 2;
-            }
-            dataDir = args[++i];
-        } else if (args[i].startsWith(u"--data-dir=")) {
-            dataDir = args[i].mid(11);
-        } else if (args[i] == u"--help" || args[i] == u"-h") {
-            usage();
-            return 0;
-        } else {
-            positional << args[i];
-        }
-    }
-    if (positional.size() != 2 || positional[0] != u"run") return usage();
-
-    std::ifstream file;
-    std::istream* script = &std::cin;
-    if (positional[1] != u"-") {
-        file.open(positional[1].toStdString(), std::ios::binary);
-        if (!file) {
-            std::cerr << "korvel-cli: cannot read the script '" << positional[1].toStdString()
-                      << "'\n";
-            return 2;
-        }
-        script = &file;
-    }
-
-    const QString folder = korvel::resolveProgramFolder(dataDir);
-    korvel::ProgramLock lock(folder);
-    if (!lock.acquired()) {
-        std::cerr << korvel::ProgramLock::busyMessage(folder).toStdString() << '\n';
-        return 4;
-    }
-    return korvel::runScript(*script, std::cout, std::cerr, folder, korvel::systemFileSystem());
+    return dispatcher.execute(std::cin, std::cout, std::cerr);
 }
