@@ -9,14 +9,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QMessageBox>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Korvel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvel/korvel.svg")));
+    QApplication::setWindowIcon(korvel::desktop::applicationIcon());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Korvel loan amortization manager"));

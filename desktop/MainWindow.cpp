@@ -15,11 +15,19 @@
 
 namespace korvel::desktop {
 
+QIcon applicationIcon() {
+    QIcon icon(QStringLiteral(":/korvel/korvel.svg"));
+    icon.addFile(QStringLiteral(":/korvel/korvel-32.png"), QSize(32, 32));
+    return icon;
+}
+
 MainWindow::MainWindow(ViewRegistry& registry, MDIForm1& form)
     : registry_(registry), form_(&form), view_(new MDIForm1View(registry, form, this)) {
     setObjectName(form.name());
     setWindowTitle(form.Caption);
+    setWindowIcon(applicationIcon());
     setCentralWidget(view_);
+    view_->setMenuShortcutsReach(true);
     for (const MDIForm1::MenuEntry& entry : form.menuBar()) {
         Control& top = *entry.item;
         if (entry.children.empty()) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "automation/ScriptedDialogs.h"
+#include "desktop/MainWindow.h"
+#include "desktop/ViewRegistry.h"
+#include "forms/Program.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+namespace korvel::testing {
+
+// One run of the desktop program on a fresh program folder, with its main window shown
+// offscreen and its dialogs answered from queues.
+class DesktopFixture : public ::testing::Test {
+protected:
+    DesktopFixture();
+    ~DesktopFixture() override;
+
+    // Writes a file into the program folder before start().
+    void writeFile(const QString& name, const QByteArray& bytes);
+    // Starts the program and shows its main window.
+    void start();
+
+    QString folder() const { return dir_.path(); }
+    desktop::MainWindow& window() { return *views_->mainWindow(); }
+    MDIForm1& main() { return program_->main(); }
+    // A widget of the main window's panel by control name.
+    QWidget* widget(const QString& name);
+    template <typename T>
+    T* widget(const QString& name) {
+        return qobject_cast<T*>(widget(name));
+    }
+
+    QTemporaryDir dir_;
+    std::ostringstream dialogOutput_;
+    ScriptedDialogs dialogs_{dialogOutput_};
+    ScriptClock clock_;
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<desktop::ViewRegistry> views_;
+    bool ended_ = false;
+};
+
+}  // namespace korvel::testing

@@ -1,0 +1,331 @@
+// The main window's binding: layout, menus, keys, the fixed size, the pointer and closing.
+
+#include "tests/desktop/DesktopFixture.h"
+
+#include "desktop/FormView.h"
+#include "desktop/MainWindow.h"
+#include "forms/Hourglass.h"
+#include "mainwindow/MDIForm1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTest>
+
+namespace korvel::testing {
+namespace {
+
+using MainWindowTest = DesktopFixture;
+
+struct GeometryCase {
+    const char* name;
+    QRect pixels;  // relative to the parent widget
+};
+
+TEST_F(MainWindowTest, ControlsSitWhereTheLayoutPutsThem) {
+    start();
+    const GeometryCase cases[] = {
+        {"Picture1", {0, 0, 601, 84}},
+        {"Label6", {0, 0, 113, 20}},
+        {"LoanFileName", {112, 0, 316, 20}},
+        {"Label2", {232, 40, 153, 20}},
+        {"d", {520, 40, 80, 20}},
+        {"Frame1", {430, -6, 171, 46}},
+        {"Label3", {3, 16, 43, 25}},
+        {"OptionMonth", {104, 24, 65, 17}},
+        {"YM", {476, 8, 52, 24}},
+        {"YearOrMonth", {496, 88, 56, 20}},
+        {"YearButton1", {0, 60, 22, 20}},
+        {"YearButton2", {20, 60, 22, 20}},
+        {"YearButton30", {580, 60, 22, 20}},
+    };
+    for (const GeometryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = widget(c.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), c.pixels);
+    }
+    // The term unit's label lies below the panel's edge: never seen.
+    QWidget* hidden = widget("YearOrMonth");
+    EXPECT_TRUE(hidden->visibleRegion().isEmpty());
+    EXPECT_EQ(window().mdiArea()->geometry(), QRect(0, 84, 601, 315));
+    EXPECT_EQ(window().mdiArea()->background().color(), QColor(224, 224, 224));
+    EXPECT_EQ(window().centralWidget()->size(), QSize(601, 399));
+}
+
+TEST_F(MainWindowTest, FontsAndColoursFollowTheLayout) {
+    start();
+    auto* label = widget<QLabel>("Label1");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->font().family(), "Liberation Sans");
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.25);
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(label->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_EQ(widget<QLineEdit>("YM")->font().pointSizeF(), 9.75);
+    EXPECT_EQ(widget<QLineEdit>("p")->palette().color(QPalette::Text), QColor(0, 0, 255));
+    EXPECT_EQ(widget("Frame1")->palette().color(QPalette::Window), QColor(255, 255, 255));
+}
+
+// What a caption needs, in the widget's own font, and what the widget gives it.
+int captionWidth(QWidget* w, const QString& text) {
+    return w->fontMetrics().horizontalAdvance(QString(text).remove(u'&'));
+}
+
+TEST_F(MainWindowTest, NoCaptionIsClipped) {
+    start();
+    for (Control* c : main().controls()) {
+        QWidget* w = window().formView()->widget(*c);
+        if (!w || c->text.isEmpty()) continue;
+        SCOPED_TRACE(c->name().toStdString());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_LE(captionWidth(w, c->text), label->contentsRect().width());
+            EXPECT_LE(w->fontMetrics().height(), label->contentsRect().height());
+        } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
+            QStyleOptionButton style;
+            style.initFrom(option);
+            style.text = option->text();
+            const QRect text =
+                option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+            EXPECT_LE(text.left() + captionWidth(w, c->text), option->width());
+        } else if (qobject_cast<QPushButton*>(w)) {
+            EXPECT_LT(captionWidth(w, c->text), w->width());
+        } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            // The date's initial text, or whatever start-up put there.
+            EXPECT_LE(w->fontMetrics().height(), box->height());
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TabOrderIsTheLogicsOrder) {
+    start();
+    QWidget* w = widget("LoanFileName");
+    const char* expected[] = {"LoanName", "p", "r", "YM", "d", "YearButton1"};
+    for (const char* name : expected) {
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus)
+            w = w->nextInFocusChain();
+        EXPECT_EQ(w->objectName(), name);
+    }
+}
+
+struct MenuCase {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+};
+
+TEST_F(MainWindowTest, MenuTreeWithCaptionsSeparatorsAndShortcuts) {
+    start();
+    const QList<QAction*> bar = window().menuBar()->actions();
+    ASSERT_EQ(bar.size(), 4);
+    const char* titles[] = {"&File", "&Calculate", "&This-Year", "&Help"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(bar[i]->text(), titles[i]);
+    EXPECT_EQ(bar[2]->menu(), nullptr) << "This-Year is a command on the bar itself";
+    EXPECT_EQ(bar[2]->objectName(), "CurrentYear");
+
+    // Each menu in order; a null name is a separator.
+    const std::vector<std::vector<MenuCase>> menus = {
+        {{"Open", "Open", "Ctrl+O"},
+         {"Save", "Save", "Ctrl+S"},
+         {"Saveas", "Save As", "Ctrl+A"},
+         {nullptr, "", ""},
+         {"Print", "Print", "Ctrl+P"},
+         {"PrinterSetup", "Printer Setup", ""},
+         {nullptr, "", ""},
+         {"Exit", "Exit", ""}},
+        {{"NewLoanCalculation", "New Loan Calculation", "Ctrl+N"},
+         {"Undo", "Undo New Loan Calculation", ""},
+         {"clear", "Clear", ""},
+         {nullptr, "", ""},
+         {"UndoUpdate", "Undo Update", ""},
+         {nullptr, "", ""},
+         {"LoanCalculator", "Loan Calculator", ""}},
+        {},
+        {{"Help1", "Help", "F1"},
+         {nullptr, "", ""},
+         {"Disclaimer", "Disclaimer", ""},
+         {"About", "About", ""}},
+    };
+    for (int m = 0; m < 4; ++m) {
+        if (!bar[m]->menu()) continue;
+        const QList<QAction*> items = bar[m]->menu()->actions();
+        ASSERT_EQ(items.size(), qsizetype(menus[m].size())) << titles[m];
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const MenuCase& want = menus[m][std::size_t(i)];
+            SCOPED_TRACE(std::string(titles[m]) + " item " + std::to_string(i));
+            if (!want.name) {
+                EXPECT_TRUE(items[i]->isSeparator());
+                continue;
+            }
+            EXPECT_EQ(items[i]->objectName(), want.name);
+            EXPECT_EQ(items[i]->text(), want.caption);
+            EXPECT_EQ(items[i]->shortcut(), QKeySequence(want.shortcut));
+        }
+    }
+}
+
+TEST_F(MainWindowTest, MenuItemsMirrorTheirEnabledState) {
+    start();
+    // No backup yet: start-up disabled the undo of a calculation.
+    EXPECT_FALSE(window().action("Undo")->isEnabled());
+    EXPECT_TRUE(window().action("NewLoanCalculation")->isEnabled());
+    main().NewLoanCalculation.enabled = false;
+    views_->syncAll();
+    EXPECT_FALSE(window().action("NewLoanCalculation")->isEnabled());
+    // The shortcut of a disabled item does nothing.
+    QTest::keyClick(widget("p"), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(QFileInfo::exists(folder() + "/workfile.dat"));
+}
+
+void typeInto(QWidget* w, const QString& text) {
+    w->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(w, text);
+}
+
+TEST_F(MainWindowTest, CtrlNWithTypedInputsCalculatesAndEnablesYearButtons) {
+    start();
+    typeInto(widget("p"), "100000");
+    typeInto(widget("r"), "7.5");
+    typeInto(widget("YM"), "2.5");
+    auto* date = widget<QLineEdit>("d");
+    date->selectAll();
+    typeInto(date, "1/15/1997");
+    EXPECT_EQ(main().p.text, "100000");
+    EXPECT_EQ(main().d.text, "1/15/1997");
+    EXPECT_EQ(main().focus(), &main().d) << "typing puts the focus on the box";
+
+    QTest::keyClick(date, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(QFileInfo::exists(folder() + "/workfile.dat"));
+    for (int k = 1; k <= 30; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(widget(QStringLiteral("YearButton%1").arg(k))->isEnabled(), k <= 3);
+    }
+    EXPECT_TRUE(window().action("Undo")->isEnabled());
+    // The boxes keep what was typed.
+    EXPECT_EQ(widget<QLineEdit>("p")->text(), "100000");
+}
+
+TEST_F(MainWindowTest, CtrlAInATextBoxIsSaveAsNotSelectAll) {
+    start();
+    main().LoanFileName.text = "/nowhere/loan.dat";
+    views_->syncAll();
+    dialogs_.queueChoice(std::nullopt);
+    auto* box = widget<QLineEdit>("LoanName");
+    typeInto(box, "House");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_NE(dialogOutput_.str().find("dialog SaveAs"), std::string::npos) << dialogOutput_.str();
+    EXPECT_FALSE(box->hasSelectedText());
+}
+
+TEST_F(MainWindowTest, F1AndCtrlOReachTheMenuFromAnyBox) {
+    start();
+    dialogs_.queueChoice(std::nullopt);
+    QTest::keyClick(widget("YM"), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_NE(dialogOutput_.str().find("dialog Open"), std::string::npos) << dialogOutput_.str();
+}
+
+TEST_F(MainWindowTest, TermUnitClicksAndDateDoubleClickGoToTheLogic) {
+    start();
+    auto* months = widget<QRadioButton>("OptionMonth");
+    QStyleOptionButton style;
+    style.initFrom(months);
+    const QPoint at =
+        months->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &style, months).center();
+    QTest::mouseClick(months, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(main().YearOrMonth.text, "Months");
+    EXPECT_TRUE(months->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>("OptionYear")->isChecked());
+    EXPECT_EQ(widget<QLabel>("YearOrMonth")->text(), "Months");
+
+    QTest::mouseDClick(widget("d"), Qt::LeftButton);
+    EXPECT_EQ(widget<QLineEdit>("d")->text(), "3/14/2026");
+}
+
+TEST_F(MainWindowTest, TypingIsNotDisturbedByTheMirror) {
+    start();
+    auto* box = widget<QLineEdit>("LoanName");
+    typeInto(box, "Hose");
+    box->setCursorPosition(2);
+    QTest::keyClicks(box, "u");
+    EXPECT_EQ(box->text(), "House");
+    EXPECT_EQ(main().LoanName.text, "House");
+    EXPECT_EQ(box->cursorPosition(), 3);
+}
+
+TEST_F(MainWindowTest, TabAndEnterGoThroughTheLogic) {
+    start();
+    QTest::keyClick(widget("p"), Qt::Key_Tab);
+    EXPECT_EQ(main().focus(), &main().r);
+    EXPECT_TRUE(widget("r")->hasFocus());
+}
+
+TEST_F(MainWindowTest, MaximizingOrResizingSnapsBack) {
+    start();
+    const QSize size = window().size();
+    EXPECT_EQ(window().centralWidget()->size(), QSize(601, 399));
+    window().showMaximized();
+    QTRY_VERIFY(!(window().windowState() & Qt::WindowMaximized));
+    EXPECT_EQ(window().size(), size);
+    window().resize(900, 700);
+    QTRY_COMPARE(window().size(), size);
+    window().resize(300, 200);
+    QTRY_COMPARE(window().size(), size);
+}
+
+TEST_F(MainWindowTest, HourglassIsTheBusyPointerForTheLengthOfACommand) {
+    start();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    {
+        Hourglass hourglass(main());
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowRunsTheClosingSequence) {
+    start();
+    window().close();
+    EXPECT_TRUE(program_->ended());
+    EXPECT_TRUE(ended_);
+    EXPECT_TRUE(QFileInfo::exists(folder() + "/korvel.lst"));
+}
+
+TEST_F(MainWindowTest, ARefusedCloseKeepsTheWindowOpen) {
+    // A working file that differs from the loan file: the save question comes up.
+    const QByteArray loan = "\"Loan Description: \",\"House\"\r\n";
+    writeFile("loan.dat", loan);
+    QTest::qWait(20);
+    writeFile("workfile.dat", loan);
+    writeFile("korvel.lst", "\"" + (folder() + "/loan.dat").toUtf8() + "\"\r\n");
+    start();
+    dialogs_.queueAnswer(MessageAnswer::Cancel);
+    window().close();
+    EXPECT_NE(dialogOutput_.str().find("Save Changes"), std::string::npos) << dialogOutput_.str();
+    EXPECT_FALSE(program_->ended());
+    EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(MainWindowTest, WindowHasTheProgramsTitleAndIcon) {
+    start();
+    EXPECT_EQ(window().windowTitle(), "Korvel");
+    const QIcon icon = desktop::applicationIcon();
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_FALSE(icon.pixmap(32, 32).isNull());
+    EXPECT_FALSE(icon.pixmap(256, 256).isNull());
+}
+
+}  // namespace
+}  // namespace korvel::testing

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "automation/ScriptDriver.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QWidget;
+
+namespace korvel {
+class Program;
+}
+
+namespace korvel::desktop {
+
+class ViewRegistry;
+
+// Performs a script's acts through the real widgets of the desktop binding, with QTest typing,
+// clicks and keys, so that a script shows the same through the windows as through korvel-cli.
+// Acts on forms that have no view yet go to the window logic directly and are noted.
+class WidgetDriver final : public ScriptDriver {
+public:
+    explicit WidgetDriver(Program& program);
+    ~WidgetDriver() override;
+
+    ViewRegistry& views() { return *views_; }
+    // Forms the run loaded that have no view: the run did not go through widgets only.
+    QStringList formsWithoutView() const;
+
+    void set(Control& box, const QString& text) override;
+    void click(Control& control) override;
+    void clickForm(Form& form) override;
+    void dblclick(Control& control) override;
+    void key(Form& form, Control* control, const QString& key) override;
+    bool close(Form& form) override;
+
+private:
+    QWidget* widgetOf(const Control& control);
+    // Makes sure the main window is up and the widget's window is the active one, as it is for
+    // a person who types into it.
+    void activate(QWidget* widget);
+
+    Program& program_;
+    std::unique_ptr<ViewRegistry> views_;
+};
+
+}  // namespace korvel::desktop
