@@ -1,9 +1,14 @@
 #!/usr/bin/env python3
 """An independent computation of a new loan's working file, used to check the expected files of
 the new_loan_* scenarios by hand (exact fractions for every Currency step, IEEE doubles only where
-the program computes in Double).
+the program computes in Double). The values given are the ones the calculation works with, so a
+value kept from an earlier loan is given as that value.
 
-    new_loan_reference.py AMOUNT RATE TERM years|months YYYY-MM-DD [NAME] > workfile.dat
+    new_loan_reference.py --amount 100000 --rate 7.5 --years 30 --start 1997-01-15 > workfile.dat
+
+--payment keeps a monthly payment from an earlier loan instead of computing it, and
+--previous-payment is the one kept where the formula has no value (rate or term 0); --loan-months
+keeps the number of rows; --start '' leaves every date empty.
 """
 import calendar
 import math
@@ -59,25 +64,46 @@ def add_months(start, months):
 
 
 def main():
-    amount_text, rate_text, term_text, unit, start_text = sys.argv[1:6]
-    name = sys.argv[6] if len(sys.argv) > 6 else ""
-    start = tuple(int(x) for x in start_text.split("-"))
-    loan_amount = currency(Fraction(amount_text))
-    rate = single(rate_text)
-    lines = [f'"Loan Name: ","{name}"',
+    import argparse
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--name", default="")
+    parser.add_argument("--amount", required=True)
+    parser.add_argument("--rate", required=True)
+    term = parser.add_mutually_exclusive_group(required=True)
+    term.add_argument("--years")
+    term.add_argument("--months")
+    parser.add_argument("--loan-months", type=int)
+    parser.add_argument("--payment")
+    parser.add_argument("--previous-payment", default="0")
+    parser.add_argument("--start", required=True)
+    args = parser.parse_args()
+
+    start = tuple(int(x) for x in args.start.split("-")) if args.start else None
+    loan_amount = currency(Fraction(args.amount))
+    rate = single(args.rate)
+    lines = [f'"Loan Name: ","{args.name}"',
              f'"Amount of Loan ($): ",{currency_text(loan_amount)}',
              f'"Initial Interest Rate (%): ",{single_text(rate)}']
-    if unit == "years":
-        lines.append(f'"Years in Loan: ",{single_text(single(term_text))}')
-        months = half_even(Fraction(12.0 * float(term_text)))
+    if args.years is not None:
+        lines.append(f'"Years in Loan: ",{single_text(single(args.years))}')
+        months = half_even(Fraction(12.0 * float(args.years)))
     else:
-        months = half_even(Fraction(term_text))
+        months = half_even(Fraction(args.months))
         lines.append(f'"Months in Loan: ",{months}')
-    lines.append(f'"Loan Starting Date: ",#{start[0]:04d}-{start[1]:02d}-{start[2]:02d}#')
+    if args.loan_months is not None:
+        months = args.loan_months
+    date = f"#{start[0]:04d}-{start[1]:02d}-{start[2]:02d}#" if start else ""
+    lines.append(f'"Loan Starting Date: ",{date}')
 
-    a, r = float(amount_text), float(rate_text)
-    i = r / 1200.0
-    payment = currency((a * r / 1200.0) / (1.0 - 1.0 / math.pow(1.0 + i, months)))
+    if args.payment is not None:
+        payment = currency(Fraction(args.payment))
+    else:
+        a, r = float(args.amount), float(args.rate)
+        i = r / 1200.0
+        try:
+            payment = currency((a * r / 1200.0) / (1.0 - 1.0 / math.pow(1.0 + i, months)))
+        except ZeroDivisionError:  # a rate or a term of 0: the formula has no value
+            payment = currency(Fraction(args.previous_payment))
     rate4 = currency(Fraction(rate))
     balance = loan_amount
     for m in range(1, months + 1):
@@ -86,7 +112,8 @@ def main():
         principal = payment - interest
         balance -= principal
         year = (m - 1) // 12 + 1
-        lines.append(f'"Year {year}","Payment {m}",{add_months(start, m)},{single_text(rate)},'
+        date = add_months(start, m) if start else ""
+        lines.append(f'"Year {year}","Payment {m}",{date},{single_text(rate)},'
                      f"{currency_text(payment)},{currency_text(interest)},"
                      f"{currency_text(principal)},0,{currency_text(balance)}")
     sys.stdout.buffer.write(("\r\n".join(lines) + "\r\n").encode("ascii"))
