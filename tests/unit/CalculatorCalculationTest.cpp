@@ -199,6 +199,9 @@ TEST(CalculatorCalculation, ResultsReadBackInEveryLocaleForm) {
         QLocale(QLocale::German, QLocale::Switzerland),  // several letters before it
         QLocale(QLocale::French, QLocale::France),       // a blank as group separator
         QLocale(QLocale::Dutch, QLocale::Netherlands),   // negative sign after the symbol
+        QLocale(QLocale::Swedish, QLocale::Sweden),      // a minus sign that is not "-"
+        QLocale(QLocale::English, QLocale::India),       // groups of two above the thousands
+        QLocale(QLocale::Spanish, QLocale::Spain),       // no group in the thousands
     };
     const double values[] = {1234567.891, -98765.4321, 0.5};
     for (const QLocale& locale : locales) {
