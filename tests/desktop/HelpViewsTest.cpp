@@ -6,6 +6,7 @@
 #include "mainwindow/MDIForm1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -29,7 +30,8 @@ TEST_F(HelpViewsTest, F1ShowsTheInstructionWindowModallyAndItsBackgroundClosesIt
     EXPECT_EQ(view->windowTitle(), "Korvel Instruction");
     EXPECT_EQ(view->size(), QSize(575, 403));
     EXPECT_EQ(view->widget("Label8")->geometry(), QRect(16, 312, 545, 49));
-    EXPECT_TRUE(view->widget("Command1")->hasFocus() || !QApplication::focusWidget());
+    QWidget* ok = view->widget("Command1");
+    EXPECT_TRUE(QTest::qWaitFor([ok] { return ok->hasFocus(); }));
 
     // A label is no free background: the window stays.
     QTest::mouseClick(view->widget("Label13"), Qt::LeftButton);
@@ -76,7 +78,7 @@ TEST_F(HelpViewsTest, AboutBoxHasItsRedTitleAndIsMadeAnewEachTime) {
     window().action("About")->trigger();
     desktop::FormView* second = viewOf(*views_, "frmInfo");
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first.data());
+    EXPECT_TRUE(first.isNull() || (first != second && !first->isVisible()));
     EXPECT_TRUE(second->isVisible());
 }
 
