@@ -19,6 +19,13 @@ std::unique_ptr<RecordReader> openWorkFile(Program& program, workfile::Header& h
     return reader;
 }
 
+// Nothing is shown after all: the window that may have been open is gone, and with it the reason
+// to keep New Loan Calculation disabled.
+void showNothing(MDIForm1& main) {
+    main.MousePointer = Form::Pointer::Default;
+    main.NewLoanCalculation.enabled = true;
+}
+
 }  // namespace
 
 // The pointer stays the hourglass until YearItem has loaded; it resets it.
@@ -27,10 +34,7 @@ void MDIForm1::openYear(int k) {
     program_.unloadYearItem();
     workfile::Header header;
     std::unique_ptr<RecordReader> reader = openWorkFile(program_, header);
-    if (!reader) {
-        MousePointer = Pointer::Default;
-        return;
-    }
+    if (!reader) return showNothing(*this);
     skipToPayment(*reader, program_.state(), 12 * (k - 1), SkipMatch::Label);
     showYearItemFrom(program_, std::move(reader));
 }
@@ -42,17 +46,11 @@ void MDIForm1::openCurrentYear() {
     std::unique_ptr<RecordReader> reader = openWorkFile(program_, header);
     const std::optional<QDate> start =
         header.startDate() ? header.startDate()->toDate() : std::nullopt;
-    if (!reader || !start) {
-        MousePointer = Pointer::Default;
-        return;
-    }
+    if (!reader || !start) return showNothing(*this);
     // Payment m falls in the m-th month after the start: skip the loan years before this month's.
     const int months = dates::monthsBetween(*start, program_.clock().today());
     const int skip = 12 * int(std::floor((months - 1) / 12.0));
-    if (skip < 0 || skip > 360) {
-        MousePointer = Pointer::Default;
-        return;
-    }
+    if (skip < 0 || skip > 360) return showNothing(*this);
     skipToPayment(*reader, program_.state(), skip, SkipMatch::Label);
     showYearItemFrom(program_, std::move(reader));
 }

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -54,7 +55,8 @@ public:
     enum class Op { None, Create, Link, Rename, Remove };
     Op refused = Op::None;
     QString refusedName;
-    int calls = 0;  // operations that changed a file
+    // Called before each operation that changes a file: "create", "rename", "link", "remove".
+    std::function<void(const char* op, const QString& path)> observe;
 
     std::error_code readFile(const QString& path, QByteArray& contents) override {
         return real().readFile(path, contents);
@@ -62,7 +64,7 @@ public:
     bool exists(const QString& path) override { return real().exists(path); }
     std::error_code create(const QString& path, Handle& handle) override {
         if (refuses(Op::Create, path)) return full();
-        ++calls;
+        if (observe) observe("create", path);
         return real().create(path, handle);
     }
     std::error_code write(Handle handle, const char* data, std::size_t size,
@@ -73,16 +75,17 @@ public:
     std::error_code close(Handle handle) override { return real().close(handle); }
     std::error_code rename(const QString& from, const QString& to) override {
         if (refuses(Op::Rename, to)) return full();
-        ++calls;
+        if (observe) observe("rename", to);
         return real().rename(from, to);
     }
     std::error_code link(const QString& existing, const QString& newName) override {
         if (refuses(Op::Link, newName)) return full();
-        ++calls;
+        if (observe) observe("link", newName);
         return real().link(existing, newName);
     }
     std::error_code remove(const QString& path) override {
         if (refuses(Op::Remove, path)) return full();
+        if (observe) observe("remove", path);
         return real().remove(path);
     }
     std::error_code modificationTime(const QString& path, Time& time) override {
