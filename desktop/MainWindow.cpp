@@ -120,6 +120,12 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     }
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    // The start-up sequence ran after the window was made: show what it filled in.
+    registry_.syncAll();
+    QMainWindow::showEvent(event);
+}
+
 void MainWindow::snapBack() {
     if (windowState() & Qt::WindowMaximized) {
         showNormal();

@@ -29,7 +29,6 @@ void DesktopFixture::start() {
     views_ = std::make_unique<desktop::ViewRegistry>(*program_);
     views_->onEnded = [this] { ended_ = true; };
     program_->start();
-    views_->syncAll();
     window().centre();
     window().show();
     window().activateWindow();

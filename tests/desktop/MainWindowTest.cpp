@@ -318,6 +318,25 @@ TEST_F(MainWindowTest, ARefusedCloseKeepsTheWindowOpen) {
     EXPECT_TRUE(window().isVisible());
 }
 
+TEST_F(MainWindowTest, ShowsWhatTheStartUpSequenceFilledIn) {
+    writeFile("workfile.dat",
+              "\"Loan Name: \",\"Boat\"\r\n\"Amount of Loan ($): \",20000\r\n"
+              "\"Initial Interest Rate (%): \",7.5\r\n\"Years in Loan: \",2.5\r\n"
+              "\"Loan Starting Date: \",#1997-01-15#\r\n");
+    writeFile("workfile.bak", "\"Loan Name: \",\"\"\r\n");
+    start();
+    EXPECT_EQ(widget<QLineEdit>("LoanName")->text(), "Boat");
+    EXPECT_EQ(widget<QLineEdit>("YM")->text(), "2.5");
+    EXPECT_EQ(widget<QLineEdit>("d")->text(), "1/15/1997");
+    EXPECT_TRUE(widget<QRadioButton>("OptionYear")->isChecked());
+    for (int k = 1; k <= 30; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(widget(QStringLiteral("YearButton%1").arg(k))->isEnabled(), k <= 3);
+    }
+    EXPECT_TRUE(window().action("Undo")->isEnabled());
+    EXPECT_TRUE(widget("LoanFileName")->hasFocus()) << "the first box of the tab order";
+}
+
 TEST_F(MainWindowTest, WindowHasTheProgramsTitleAndIcon) {
     start();
     EXPECT_EQ(window().windowTitle(), "Korvel");

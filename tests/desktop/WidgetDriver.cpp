@@ -47,7 +47,9 @@ QPoint clickPoint(QWidget* widget) {
 WidgetDriver::WidgetDriver(Program& program)
     : program_(program), views_(std::make_unique<ViewRegistry>(program)) {}
 
-WidgetDriver::~WidgetDriver() = default;
+WidgetDriver::~WidgetDriver() {
+    if (onFinished) onFinished(formsWithoutView());
+}
 
 QStringList WidgetDriver::formsWithoutView() const {
     return views_->formsWithoutView();

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -27,6 +28,8 @@ public:
     ViewRegistry& views() { return *views_; }
     // Forms the run loaded that have no view: the run did not go through widgets only.
     QStringList formsWithoutView() const;
+    // Told those forms when the driver goes (a script's start makes a new one).
+    std::function<void(const QStringList&)> onFinished;
 
     void set(Control& box, const QString& text) override;
     void click(Control& control) override;
