@@ -67,8 +67,8 @@ std::optional<TimeInLoan> timeInLoan(double P, double R, double M) {
     const double q = s.sub(1, s.div(s.mul(P, R), s.mul(1200, M)));
     if (s.failed()) return std::nullopt;
     if (q <= 0) {
-        // The payment never gets past the interest; at q = 0 exactly it only just keeps pace,
-        // which pays the loan off no sooner.
+        // The payment does not get past the first month's interest. At q = 0 it only keeps
+        // pace with it, which never pays the loan off either (and ln(0) has no value).
         const double minimum = s.div(s.mul(P, R), 1200);
         if (s.failed()) return std::nullopt;
         return TimeInLoan{false, 0, 0, minimum};
