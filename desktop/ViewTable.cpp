@@ -1,9 +1,13 @@
 #include "desktop/FormView.h"
 #include "desktop/FrmInfoView.h"
+#include "desktop/FrmLoanView.h"
+#include "desktop/FrmPrintView.h"
 #include "desktop/InstructionView.h"
 #include "desktop/ViewRegistry.h"
+#include "calculator/frmLoan.h"
 #include "help/Instruction.h"
 #include "help/frmInfo.h"
+#include "printing/frmPrint.h"
 
 namespace korvel::desktop {
 
@@ -12,6 +16,8 @@ const std::vector<ViewType>& viewTypes() {
     static const std::vector<ViewType> types = {
         {"Instruction", Placement::TopLevel, makeView<InstructionView, Instruction>},
         {"frmInfo", Placement::TopLevel, makeView<FrmInfoView, frmInfo>},
+        {"frmLoan", Placement::TopLevel, makeView<FrmLoanView, frmLoan>},
+        {"frmPrint", Placement::TopLevel, makeView<FrmPrintView, frmPrint>},
     };
     return types;
 }
