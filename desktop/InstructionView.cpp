@@ -17,11 +17,11 @@ ControlLayout heading(const char* name, Twips geometry) {
 }
 
 ControlLayout step(const char* name, Twips geometry, QColor back = QColor()) {
-    return {.name = name, .geometry = geometry, .back = back, .bold = false};
+    return {.name = name, .geometry = geometry, .back = back};
 }
 
 ControlLayout note(const char* name, Twips geometry) {
-    return {.name = name, .geometry = geometry, .fore = kBlue, .back = kWhite, .bold = false};
+    return {.name = name, .geometry = geometry, .fore = kBlue, .back = kWhite};
 }
 
 std::vector<ControlLayout> instructionLayout() {
@@ -46,7 +46,6 @@ std::vector<ControlLayout> instructionLayout() {
          .geometry = {240, 4680, 8175, 735},
          .fore = kRed,
          .back = kWhite,
-         .bold = false,
          .multiLine = true},
         {.name = "Command1", .geometry = {3600, 5400, 1095, 375}, .size = 9.75},
     };
