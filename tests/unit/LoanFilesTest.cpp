@@ -111,6 +111,17 @@ TEST_F(LoanFiles, OpenAfterAChangeFollowsTheAnswerToTheSaveQuestion) {
     }
 }
 
+TEST_F(LoanFiles, OpenClosesTheYearlyWindow) {
+    start();
+    main().YearButton(1).onClick();
+    ASSERT_NE(program_->loadedForm("YearItem"), nullptr);
+    dialogs_.answers = {MessageAnswer::No};
+    dialogs_.choices = {other_};
+    main().Open.onClick();
+    EXPECT_EQ(program_->loadedForm("YearItem"), nullptr);
+    expectOtherLoaded();
+}
+
 TEST_F(LoanFiles, OpenRightAfterOpenOrSaveAsksNothing) {
     start();
     dialogs_.answers = {MessageAnswer::No};
