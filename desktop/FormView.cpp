@@ -37,6 +37,8 @@ void setColours(QWidget& widget, const ControlLayout& row, QPalette::ColorRole f
     if (row.fore.isValid()) palette.setColor(foreRole, row.fore);
     if (row.back.isValid()) {
         palette.setColor(backRole, row.back);
+        // Some widgets fill with a role of their own (an option button with the button's).
+        palette.setColor(widget.backgroundRole(), row.back);
         widget.setAutoFillBackground(true);
     }
     widget.setPalette(palette);

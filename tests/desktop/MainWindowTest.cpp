@@ -77,6 +77,33 @@ TEST_F(MainWindowTest, FontsAndColoursFollowTheLayout) {
     EXPECT_EQ(widget("Frame1")->palette().color(QPalette::Window), QColor(255, 255, 255));
 }
 
+// The colour a widget is drawn with at a point, as it appears on the screen.
+QColor drawnAt(QWidget* w, QPoint at) {
+    return w->grab().toImage().pixelColor(at);
+}
+
+TEST_F(MainWindowTest, BackgroundsAreDrawnInTheirColours) {
+    start();
+    struct {
+        const char* name;
+        QColor colour;
+    } cases[] = {
+        {"Label1", QColor(0, 0, 255)},
+        {"OptionYear", QColor(255, 255, 255)},
+        {"OptionMonth", QColor(255, 255, 255)},
+        {"Label3", QColor(255, 255, 255)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = widget(c.name);
+        // The bottom right corner holds no text.
+        EXPECT_EQ(drawnAt(w, QPoint(w->width() - 3, w->height() - 3)).name().toStdString(),
+                  c.colour.name().toStdString());
+    }
+    QWidget* area = window().mdiArea()->viewport();
+    EXPECT_EQ(drawnAt(area, QPoint(10, 10)).name().toStdString(), "#e0e0e0");
+}
+
 // What a caption needs, in the widget's own font, and what the widget gives it.
 int captionWidth(QWidget* w, const QString& text) {
     return w->fontMetrics().horizontalAdvance(QString(text).remove(u'&'));
