@@ -4,16 +4,19 @@
 #include "desktop/FrmPrintView.h"
 #include "desktop/InstructionView.h"
 #include "desktop/ViewRegistry.h"
+#include "desktop/YearItemView.h"
 #include "calculator/frmLoan.h"
 #include "help/Instruction.h"
 #include "help/frmInfo.h"
 #include "printing/frmPrint.h"
+#include "yearitem/YearItem.h"
 
 namespace korvel::desktop {
 
 // The views of the windows besides the main window, by form name.
 const std::vector<ViewType>& viewTypes() {
     static const std::vector<ViewType> types = {
+        {"YearItem", Placement::MdiChild, makeView<YearItemView, YearItem>},
         {"Instruction", Placement::TopLevel, makeView<InstructionView, Instruction>},
         {"frmInfo", Placement::TopLevel, makeView<FrmInfoView, frmInfo>},
         {"frmLoan", Placement::TopLevel, makeView<FrmLoanView, frmLoan>},
