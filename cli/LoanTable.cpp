@@ -13,8 +13,31 @@ Cell rawCell(const std::optional<Field>& field) {
     return Cell::textCell(field->text);
 }
 
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The form RecordWriter gives an amount (-12.5, 0.0021, 750): no leading zeros, at most four
+// decimals without trailing zeros, and few enough digits to be in range. Such a text needs no
+// conversion; a schedule is made of little else.
+bool isRecordAmount(const QString& text) {
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    const qsizetype intStart = i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    const qsizetype intDigits = i - intStart;
+    if (intDigits == 0 || intDigits > 14 || (intDigits > 1 && text[intStart] == u'0')) return false;
+    if (i == text.size()) return !(intStart == 1 && text == QLatin1String("-0"));
+    if (text[i] != u'.') return false;
+    const qsizetype fracStart = ++i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    return i == text.size() && i - fracStart >= 1 && i - fracStart <= 4 && text[i - 1] != u'0';
+}
+
 Cell amountCell(const std::optional<Field>& field) {
     if (field && field->kind == Field::Kind::Number) {
+        if (isRecordAmount(field->text)) return Cell::number(field->text);
         if (const auto value = field->toCurrency()) return Cell::number(value->toRecordText());
     }
     return rawCell(field);
@@ -38,6 +61,9 @@ Cell integerCell(const std::optional<Field>& field) {
 
 Cell dateCell(const std::optional<Field>& field) {
     if (const auto date = field ? field->toDate() : std::nullopt) {
+        // A real date written as #yyyy-mm-dd# already reads as ISO.
+        const QString& t = field->text;
+        if (t.size() == 10 && t[4] == u'-' && t[7] == u'-') return Cell::date(t);
         return Cell::date(date->toString(QStringLiteral("yyyy-MM-dd")));
     }
     return rawCell(field);

@@ -58,8 +58,10 @@ std::optional<TableFormat> tableFormatNamed(const QString& name) {
 }
 
 QString csvField(const Cell& cell) {
+    // Numbers and dates hold nothing that needs quoting.
+    if (cell.kind != Cell::Kind::Text) return cell.text;
     QString text = cell.text;
-    if (cell.kind == Cell::Kind::Text && startsLikeFormula(text)) text.prepend(u'\'');
+    if (startsLikeFormula(text)) text.prepend(u'\'');
     if (text.contains(u',') || text.contains(u'"') || text.contains(u'\r') ||
         text.contains(u'\n')) {
         text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
@@ -103,24 +105,27 @@ QString jsonValue(const Cell& cell) {
 void writeCsv(const LoanTable& table, std::ostream& out) {
     const Cell* values[5] = {&table.loanName, &table.amount, &table.rate, &table.term,
                              &table.startDate};
+    QString text;
+    text.reserve(160 + qsizetype(table.rows.size()) * 72);
     for (std::size_t i = 0; i < 5; ++i) {
-        put(out, csvField(Cell::textCell(table.labels[i])) + u',' + csvField(*values[i]));
-        out << "\r\n";
+        text += csvField(Cell::textCell(table.labels[i])) + u',' + csvField(*values[i]);
+        text += QLatin1String("\r\n");
     }
-    out << "\r\n";
-    for (int c = 0; c < LoanTable::kColumns; ++c)
-        out << (c ? "," : "") << kColumnNames[c];
-    out << "\r\n";
-    QString line;
+    text += QLatin1String("\r\n");
+    for (int c = 0; c < LoanTable::kColumns; ++c) {
+        if (c) text += u',';
+        text += QLatin1String(kColumnNames[c]);
+    }
+    text += QLatin1String("\r\n");
     for (const auto& row : table.rows) {
-        line.clear();
         for (int c = 0; c < LoanTable::kColumns; ++c) {
-            if (c) line += u',';
-            line += csvField(row[std::size_t(c)]);
+            if (c) text += u',';
+            text += csvField(row[std::size_t(c)]);
         }
-        put(out, line);
-        out << "\r\n";
+        text += QLatin1String("\r\n");
     }
+    const QByteArray bytes = text.toUtf8();
+    out.write(bytes.constData(), bytes.size());
 }
 
 void writeJson(const LoanTable& table, std::ostream& out) {
