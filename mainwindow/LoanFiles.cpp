@@ -6,12 +6,8 @@ namespace korvel {
 
 namespace {
 
-// The file dialog's wildcard: shown in the box, never a file to read or write.
+// The file dialog's wildcard, put into an empty box while the Open dialog is shown.
 const QString kAllFiles = QStringLiteral("*.*");
-
-bool isFileName(const QString& name) {
-    return !name.isEmpty() && name != kAllFiles;
-}
 
 }  // namespace
 
@@ -26,7 +22,7 @@ void MDIForm1::openLoanFile() {
     if (LoanFileName.text.isEmpty()) LoanFileName.text = kAllFiles;
     const std::optional<QString> chosen =
         program_.dialogs().fileDialog(FileDialogKind::Open, LoanFileName.text);
-    if (!chosen || !isFileName(*chosen)) return;
+    if (!chosen || !namesALoanFile(*chosen)) return;
 
     const QString previous = LoanFileName.text;
     const QString previousLoanFile = s.CurrentLoanFile;
@@ -54,7 +50,7 @@ void MDIForm1::openLoanFile() {
 
 void MDIForm1::saveLoanFile() {
     QString target = LoanFileName.text;
-    if (!isFileName(target)) {
+    if (!namesALoanFile(target)) {
         const std::optional<QString> chosen =
             program_.dialogs().fileDialog(FileDialogKind::Save, LoanFileName.text);
         if (!chosen) return;
@@ -71,7 +67,7 @@ void MDIForm1::saveLoanFileAs() {
 }
 
 void MDIForm1::saveWorkFileAs(const QString& target) {
-    if (!isFileName(target)) return;
+    if (!namesALoanFile(target)) return;
     LoanState& s = program_.state();
     s.WorkFilePath = program_.programFile("workfile.dat");
     // A missing working file is a skipped step; any other failure ends the command unsaved.

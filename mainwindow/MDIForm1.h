@@ -46,6 +46,8 @@ public:
     bool offerToSave(const QString& compareWith, const QString& copyTo);
     // Rewrites korvel.lst with the text of LoanFileName; false when it could not be written.
     bool rewriteLoanList();
+    // Whether a loan file name names a file: not empty, and not the dialogs' wildcard "*.*".
+    static bool namesALoanFile(const QString& name);
 
     // Closing sequence: the save prompt, korvel.lst, the end. False when the user cancelled.
     bool closeRequested() override;

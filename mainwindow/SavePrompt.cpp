@@ -4,19 +4,14 @@
 
 namespace korvel {
 
-namespace {
-
-// A loan file whose time can be compared: "*.*" is the dialog's wildcard, never a file.
-bool namesAFile(const QString& path) {
-    return !path.isEmpty() && path != QLatin1String("*.*");
+bool MDIForm1::namesALoanFile(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String("*.*");
 }
-
-}  // namespace
 
 bool MDIForm1::offerToSave(const QString& compareWith, const QString& copyTo) {
     Files& files = program_.files();
     const QString work = program_.state().WorkFilePath;
-    if (!namesAFile(compareWith)) return true;
+    if (!namesALoanFile(compareWith)) return true;
     const auto workTime = files.modificationTime(work);
     const auto loanTime = files.modificationTime(compareWith);
     if (!workTime || !loanTime || *workTime == *loanTime) return true;
@@ -25,7 +20,7 @@ bool MDIForm1::offerToSave(const QString& compareWith, const QString& copyTo) {
         Program::kTitle, QStringLiteral("Save Changes to '%1'").arg(compareWith),
         MessageButtons::YesNoCancel, MessageIcon::Question);
     if (answer == MessageAnswer::Yes) {
-        if (!namesAFile(copyTo)) return true;
+        if (!namesALoanFile(copyTo)) return true;
         return !program_.reportFailure(files.copyKeepingTime(work, copyTo));
     }
     return answer == MessageAnswer::No;
