@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the normal build, then the same suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer. KORVEL_SKIP_SANITIZERS=1 runs the first only;
-# KORVEL_ONLY_SANITIZERS=1 the second only.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then bounded fuzzing (scripts/fuzz.sh).
+# KORVEL_SKIP_SANITIZERS=1 runs the first only; KORVEL_ONLY_SANITIZERS=1 the sanitizer pass and
+# the fuzzing only; KORVEL_SKIP_FUZZ=1 leaves the fuzzing out.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -16,9 +17,19 @@ fi
 
 if [[ "${KORVEL_SKIP_SANITIZERS:-0}" != 1 ]]; then
   echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  # Any report fails the test that made it: the address and leak checks abort the program,
+  # undefined behaviour stops it (the build also makes every check fatal).
+  export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
   export LSAN_OPTIONS="suppressions=$top/tests/sanitizers/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   "$top/scripts/build.sh" "$top/build-asan" -DKORVEL_SANITIZE=ON -DKORVEL_BENCHMARKS=OFF
   ctest --test-dir "$top/build-asan" --output-on-failure -j "$jobs"
+  unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+
+  # Bounded fuzzing of the record reader, start-up, scripts and the conversions (about a
+  # minute each; KORVEL_FUZZ_SECONDS changes it, KORVEL_SKIP_FUZZ=1 leaves it out).
+  if [[ "${KORVEL_SKIP_FUZZ:-0}" != 1 ]]; then
+    echo "== fuzz"
+    "$top/scripts/fuzz.sh"
+  fi
 fi

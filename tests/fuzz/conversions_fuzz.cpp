@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(fuzz::bytesOf(data, size));
     const QLocale& locale = fuzz::enUS();
 
-    // The currency text is exact below 2^53 cents.
-    constexpr std::int64_t kExactCents = std::int64_t(1) << 53;
+    // The currency text goes through the double of the amount, whose nearest two-decimal form
+    // is the amount itself only below 2^46 dollars.
+    constexpr std::int64_t kExactCents = (std::int64_t(1) << 46) * 100;
     if (const auto typed = numbers::typedCurrency(text, locale);
         typed && std::llabs(typed->roundedCents()) < kExactCents) {
         // Shown as currency and typed back in, an amount keeps its cents.
