@@ -27,7 +27,7 @@ constexpr const char* kHelp =
 // zero), written with a period.
 std::string moneyText(double value) {
     const auto amount = Currency::fromDouble(value);
-    if (!amount) return "?";
+    if (!amount) return "?";  // checked before anything is shown
     const std::int64_t cents = amount->roundedCents();
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", cents < 0 ? "-" : "",
@@ -130,8 +130,12 @@ public:
             }
             rate = solved.value_or(0);
         }
-        if (!solved || !std::isfinite(*solved) || !(std::fabs(*solved) < 1e15)) {
+        if (!solved || !std::isfinite(*solved)) {
             err << "korvel-cli calc: these figures have no answer\n";
+            return kExitFailed;
+        }
+        if (!Currency::fromDouble(amount) || !Currency::fromDouble(payment)) {
+            err << "korvel-cli calc: the answer is too large for an amount of money\n";
             return kExitFailed;
         }
 

@@ -29,7 +29,8 @@ std::optional<double> LoanOptions::positiveNumber(const QString& option, const c
 std::optional<LoanOptions::Amount> LoanOptions::amount(const QString& option) {
     const auto value = positiveNumber(option, "250000 or 1234.56", false);
     if (!value) return std::nullopt;
-    // Far beyond any loan, and where the schedule's exact arithmetic would run out of digits.
+    // Far beyond any loan. With the rate's limit it keeps a month's balance × rate inside the
+    // exact product of two amounts, which a schedule computes every month.
     if (*value > 1e12) {
         error(QStringLiteral("--%1 must be at most 1000000000000, not '%2'")
                   .arg(option, args_.value(option)));
@@ -42,6 +43,7 @@ std::optional<LoanOptions::Rate> LoanOptions::rate() {
     const QString option = QStringLiteral("rate");
     const auto value = positiveNumber(option, "7.5 (percent a year)", true);
     if (!value) return std::nullopt;
+    // Far beyond any loan's rate; see the amount's limit.
     if (*value > 500) {
         error(QStringLiteral("--rate must be at most 500 (percent a year), not '%1'")
                   .arg(args_.value(option)));

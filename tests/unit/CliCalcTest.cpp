@@ -138,6 +138,9 @@ TEST(CliCalc, NoAnswerIsAMessageAndNeverANumber) {
          {"--amount", "100000", "--rate", "12", "--payment", "1000"},
          "korvel-cli calc: a monthly payment of 1000.00 never pays off the loan: the first "
          "month's interest is 1000.00\n"},
+        {"an amount past what an amount of money holds",
+         {"--rate", "0", "--months", "32767", "--payment", "1000000000000"},
+         "korvel-cli calc: the answer is too large for an amount of money\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

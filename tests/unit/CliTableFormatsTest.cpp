@@ -71,6 +71,41 @@ TEST(CliTableFormats, FieldsThatAreNotWhatTheirPlaceCallsForStayText) {
               "1,Payment x,1997-02-30,8,500,3.38,496.62,0,10.55\r\n");
 }
 
+// Amounts are given as the record file writes them, however the file spelled them.
+TEST(CliTableFormats, AmountsInRecordForm) {
+    const struct {
+        const char* written;
+        const char* exported;
+    } cases[] = {
+        {"750", "750"},
+        {"699.2145", "699.2145"},
+        {"-0.0021", "-0.0021"},
+        {"0", "0"},
+        {"-0", "0"},
+        {"007", "7"},
+        {"12.50", "12.5"},
+        {"1e3", "1000"},
+        {"0.00005", "0"},
+        {"0.00015", "0.0002"},
+        {".5", "0.5"},
+        {"123456789012345", "123456789012345"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const QByteArray file =
+            QByteArray("\"Loan Name: \",\"\"\r\n\"Amount of Loan ($): \",") + c.written +
+            "\r\n\"Initial Interest Rate (%): \",8\r\n\"Months in Loan: \",1\r\n"
+            "\"Loan Starting Date: \",\r\n\"Year 1\",\"Payment 1\",,8,1,2,3,4," +
+            c.written + "\r\n";
+        const auto table = korvel::cli::readLoanTable(file);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->amount.kind, Cell::Kind::Number);
+        EXPECT_EQ(table->amount.text.toStdString(), c.exported);
+        ASSERT_EQ(table->rows.size(), 1u);
+        EXPECT_EQ(table->rows[0][korvel::cli::LoanTable::Balance].text.toStdString(), c.exported);
+    }
+}
+
 TEST(CliTableFormats, AFileThatIsNoLoanFileIsRefused) {
     EXPECT_FALSE(korvel::cli::readLoanTable(""));
     EXPECT_FALSE(korvel::cli::readLoanTable("name,amount\r\nHome,1000\r\n"));
