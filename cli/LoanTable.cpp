@@ -63,7 +63,11 @@ Cell dateCell(const std::optional<Field>& field) {
     if (const auto date = field ? field->toDate() : std::nullopt) {
         // A real date written as #yyyy-mm-dd# already reads as ISO.
         const QString& t = field->text;
-        if (t.size() == 10 && t[4] == u'-' && t[7] == u'-') return Cell::date(t);
+        bool iso = t.size() == 10;
+        for (qsizetype i = 0; iso && i < t.size(); ++i) {
+            iso = (i == 4 || i == 7) ? t[i] == u'-' : isDigit(t[i]);
+        }
+        if (iso) return Cell::date(t);
         return Cell::date(date->toString(QStringLiteral("yyyy-MM-dd")));
     }
     return rawCell(field);

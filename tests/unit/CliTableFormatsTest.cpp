@@ -53,7 +53,8 @@ TEST(CliTableFormats, FieldsThatAreNotWhatTheirPlaceCallsForStayText) {
         "\"Months in Loan: \",2\r\n"
         "\"Loan Starting Date: \",\r\n"
         "\"Year 1\",\"Payment 1\",,8,500,6.67,493.33,0,507.17\r\n"
-        "\"Year 1\",\"Payment x\",#1997-02-30#,8,500,3.38,496.62,0,10.55\r\n";
+        "\"Year 1\",\"Payment x\",#1997-02-30#,8,500,3.38,496.62,0,10.55\r\n"
+        "\"Year 1\",\"Payment 3\",#1997-3-5#,8,500,0.07,10.55,0,0\r\n";
     const auto table = korvel::cli::readLoanTable(file);
     ASSERT_TRUE(table);
     std::ostringstream csv;
@@ -68,7 +69,8 @@ TEST(CliTableFormats, FieldsThatAreNotWhatTheirPlaceCallsForStayText) {
               "Year,Payment,Date,Rate (%),Monthly Payment ($),Interest ($),Principal ($),"
               "Extra Payment ($),Balance ($)\r\n"
               "1,1,,8,500,6.67,493.33,0,507.17\r\n"
-              "1,Payment x,1997-02-30,8,500,3.38,496.62,0,10.55\r\n");
+              "1,Payment x,1997-02-30,8,500,3.38,496.62,0,10.55\r\n"
+              "1,3,1997-03-05,8,500,0.07,10.55,0,0\r\n");
 }
 
 // Amounts are given as the record file writes them, however the file spelled them.
