@@ -4,7 +4,6 @@
 #include "help/Instruction.h"
 #include "help/frmInfo.h"
 #include "printing/frmPrint.h"
-#include "printing/frmPrint.h"
 #include "yearitem/YearItem.h"
 
 namespace korvel {
@@ -12,7 +11,6 @@ namespace korvel {
 // The windows the program can show besides the main window, by name.
 const std::vector<WindowType>& windowTypes() {
     static const std::vector<WindowType> types = {
-        {frmPrint::kName, [](Program& program) { return std::make_unique<frmPrint>(program); }},
         {frmPrint::kName, [](Program& program) { return std::make_unique<frmPrint>(program); }},
         {frmLoan::kName, [](Program& program) { return std::make_unique<frmLoan>(program); }},
         {QStringLiteral("Instruction"),
