@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs one scenario: NAME.kvs played by korvel-cli in a fresh program folder, its output compared
 # with NAME.out and the folder's files with those in NAME.expect/. NAME.setup/, when present,
-# holds the files the folder starts with. In the script and the expected output, @DATA@ stands
-# for the program folder. The first line "# status: N" gives the expected exit status (else 0).
+# holds the files the folder starts with. In the script, the expected output and korvel.lst,
+# @DATA@ stands for the program folder. The first line "# status: N" gives the expected exit status (else 0).
 #   run_scenario.sh KORVEL_CLI SCENARIO_FOLDER NAME [--record]
 set -euo pipefail
 cli=$1 dir=$2 name=$3 mode=${4:-}
@@ -21,6 +21,8 @@ status=$?
 set -e
 sed "s|$data|@DATA@|g" "$work/out.raw" > "$work/out"
 rm -f "$data/korvel.lock"
+# korvel.lst names loan files by full path: compare it with the folder written as @DATA@.
+if [[ -f "$data/korvel.lst" ]]; then sed -i "s|$data|@DATA@|g" "$data/korvel.lst"; fi
 
 if [[ "$mode" == --record ]]; then
   cp "$work/out" "$dir/$name.out"
