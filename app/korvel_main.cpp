@@ -4,6 +4,7 @@
 #include "desktop/ViewRegistry.h"
 #include "forms/Program.h"
 #include "platform/FileSystem.h"
+#include "platform/PrinterSystem.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
 
@@ -76,7 +77,10 @@ int main(int argc, char** argv) {
 
     korvel::QtDialogs dialogs;
     korvel::SystemClock clock;
-    korvel::Program program({korvel::systemFileSystem(), dialogs, clock}, folder);
+    // Reports go to the printer that Printer Setup chose: one printer object for both.
+    korvel::SystemPrinting printing(dialogs.printer(), korvel::systemFileSystem());
+    korvel::Program program(
+        {korvel::systemFileSystem(), dialogs, clock, QLocale::system(), &printing}, folder);
     korvel::desktop::ViewRegistry views(program);
     // The closing sequence completed: the program ends at once.
     views.onEnded = [] { QCoreApplication::quit(); };
