@@ -14,6 +14,11 @@
 #include <memory>
 #include <sstream>
 
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace korvel::testing {
 
 // One run of the desktop program on a fresh program folder, with its main window shown

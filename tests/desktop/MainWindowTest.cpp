@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -362,6 +363,45 @@ TEST_F(MainWindowTest, ShowsWhatTheStartUpSequenceFilledIn) {
     }
     EXPECT_TRUE(window().action("Undo")->isEnabled());
     EXPECT_TRUE(widget("LoanFileName")->hasFocus()) << "the first box of the tab order";
+}
+
+TEST_F(MainWindowTest, YearlyWindowIsABorderlessChildThatOnlyTheLogicCloses) {
+    start();
+    typeInto(widget("p"), "100000");
+    typeInto(widget("r"), "7.5");
+    typeInto(widget("YM"), "30");
+    widget<QLineEdit>("d")->selectAll();
+    typeInto(widget("d"), "1/15/1997");
+    QTest::keyClick(widget("d"), Qt::Key_N, Qt::ControlModifier);
+    QTest::mouseClick(widget("YearButton1"), Qt::LeftButton);
+    ASSERT_NE(program_->loadedForm("YearItem"), nullptr);
+    auto* child = qobject_cast<QMdiSubWindow*>(views_->frame("YearItem"));
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(child->systemMenu(), nullptr);
+    EXPECT_EQ(child->geometry(), window().mdiArea()->viewport()->rect());
+    EXPECT_EQ(window().mdiArea()->activeSubWindow(), child);
+
+    // Neither the close keys of a sub-window nor a close request remove it.
+    QWidget* inside = child->widget()->focusWidget() ? child->widget()->focusWidget() : child;
+    QTest::keyClick(inside, Qt::Key_F4, Qt::ControlModifier);
+    QTest::keyClick(inside, Qt::Key_W, Qt::ControlModifier);
+    child->close();
+    QCoreApplication::processEvents();
+    EXPECT_NE(program_->loadedForm("YearItem"), nullptr);
+    EXPECT_TRUE(child->isVisible());
+
+    // The menu's keys reach the main window's menu from the child's boxes too.
+    dialogs_.queueChoice(std::nullopt);
+    QTest::keyClick(inside, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_NE(dialogOutput_.str().find("dialog SaveAs"), std::string::npos) << dialogOutput_.str();
+
+    // Clear unloads it: the view goes with the form.
+    window().action("clear")->trigger();
+    EXPECT_EQ(program_->loadedForm("YearItem"), nullptr);
+    EXPECT_EQ(views_->frame("YearItem"), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window().mdiArea()->subWindowList().isEmpty());
 }
 
 TEST_F(MainWindowTest, WindowHasTheProgramsTitleAndIcon) {
