@@ -46,6 +46,30 @@ private:
     }
 };
 
+// Converts a field whose text repeats row after row (the rate, the payment) once per new text.
+template <typename T>
+class RepeatingField {
+public:
+    explicit RepeatingField(std::optional<T> (Field::*to)() const) : to_(to) {}
+    std::optional<T> operator()(const std::optional<Field>& field) {
+        if (!field) return std::nullopt;
+        if (!known_ || field->text != text_ || field->kind != kind_) {
+            text_ = field->text;
+            kind_ = field->kind;
+            value_ = (*field.*to_)();
+            known_ = true;
+        }
+        return value_;
+    }
+
+private:
+    std::optional<T> (Field::*to_)() const;
+    bool known_ = false;
+    QString text_;
+    Field::Kind kind_ = Field::Kind::Empty;
+    std::optional<T> value_;
+};
+
 // The next row, or no value when the file has ended. A row cut short by the end of the file
 // keeps the fields it has.
 std::optional<ScheduleRow> readRow(RecordReader& reader);

@@ -85,15 +85,24 @@ QByteArray computeUpdate(const QByteArray& workFile, const UpdateInput& input, L
     const Currency firstPayment = s.MonthlyPayment;
     const float firstRate = s.CurrentRate;
     bool oneRate = false;
+    // Only the rate is looked at; the row the scan stops at lands in the shared variables.
+    RepeatingField<float> rateOf(&Field::toSingle);
+    std::optional<ScheduleRow> stoppedAt;
     for (;;) {
-        const std::optional<ScheduleRow> row = readRow(scan);
-        if (row) row->keepIn(s);
+        std::optional<ScheduleRow> row = readRow(scan);
         if (!row || scan.atEnd()) {
             oneRate = true;
+            stoppedAt = std::move(row);
             break;
         }
-        if (!typedRate || s.CurrentRate != *typedRate) break;
+        const std::optional<float> rate = rateOf(row->fields[3]);
+        if (rate) s.CurrentRate = *rate;
+        if (!typedRate || !rate || *rate != *typedRate) {
+            stoppedAt = std::move(row);
+            break;
+        }
     }
+    if (stoppedAt) stoppedAt->keepIn(s);
 
     RecordReader in(workFile);
     RecordWriter out;
@@ -182,7 +191,8 @@ QByteArray computeUpdate(const QByteArray& workFile, const UpdateInput& input, L
         s.LastPayment = s.FirstPayment + 11;
         for (int m = s.FirstPayment; m <= s.LastPayment; ++m) {
             if (const auto old = readRow(in)) {
-                old->keepIn(s);
+                // Of the old row only its extra payment is used.
+                if (const auto extra = old->extra()) s.MonthExtra = *extra;
             } else {
                 // The old schedule had ended: no extra payment is stored for this month.
                 s.MonthExtra = Currency();

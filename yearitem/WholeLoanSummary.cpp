@@ -15,37 +15,57 @@ void assignIfFinite(double& target, double value) {
 }
 
 // The plain schedule's total payments: every row scanned plus the months of the term after the
-// last row, at the last plain payment.
+// last row, at the last plain payment. The same pass notes whether any row between the first and
+// the last carries a rate other than the header's initial rate (both as Single).
 struct PlainScan {
     Currency interestTotal;
     double plainTotal = 0;
     double firstPlainYears = 0;
+    std::optional<ScheduleRow> first;
     std::optional<ScheduleRow> last;
+    bool oneRate = false;
 };
 
-PlainScan scanBesidePlainSchedule(const QByteArray& workFile) {
+PlainScan scanBesidePlainSchedule(const QByteArray& workFile, LoanState& state) {
     PlainScan scan;
     RecordReader reader(workFile);
     const workfile::Header header = workfile::readHeader(reader);
     double plainBalance = 0;
-    if (header.amount()) {
-        if (const auto amount = header.amount()->toCurrency()) plainBalance = amount->toDouble();
+    const std::optional<Currency> amount =
+        header.amount() ? header.amount()->toCurrency() : std::nullopt;
+    if (amount) {
+        plainBalance = amount->toDouble();
+        state.LoanAmount = *amount;
     }
+    const std::optional<float> initialRate =
+        header.rate() ? header.rate()->toSingle() : std::nullopt;
+    RepeatingField<float> rateOf(&Field::toSingle);
+    RepeatingField<Currency> paymentOf(&Field::toCurrency);
+
     double rate = 0, payment = 0, plainYears = 0, plainPayment = 0;
-    auto addInterest = [&scan](const ScheduleRow& row) {
+    bool rateDiffers = false;  // some row before the previous one differs
+    bool lastDiffers = false;  // the previous row differs; it is not counted if it is the last
+    int rows = 0;
+    auto take = [&](const ScheduleRow& row) {
+        const std::optional<float> r = rateOf(row.fields[3]);
+        if (r) rate = double(*r);
         if (const auto interest = row.interest()) {
             if (const auto sum = Currency::add(scan.interestTotal, *interest)) {
                 scan.interestTotal = *sum;
             }
         }
+        rateDiffers = rateDiffers || lastDiffers;
+        lastDiffers = rows > 0 && (!r || !initialRate || *r != *initialRate);
+        ++rows;
     };
 
     bool ended = false;
     while (!ended) {
         std::optional<ScheduleRow> row = readRow(reader);
         if (!row) break;
-        if (const auto r = row->rate()) rate = double(*r);
-        if (const auto p = row->payment()) payment = p->toDouble();
+        if (!scan.first) scan.first = row;
+        take(*row);
+        if (const auto p = paymentOf(row->fields[4])) payment = p->toDouble();
         if (row->yearLabel() == QLatin1String("Year 1")) {
             // The term the first payment would need at the first rate, in years (a fraction).
             const double months = std::log(1.0 - plainBalance * rate / (1200.0 * payment)) /
@@ -53,7 +73,6 @@ PlainScan scanBesidePlainSchedule(const QByteArray& workFile) {
             assignIfFinite(plainYears, months / 12.0);
             scan.firstPlainYears = plainYears;
         }
-        addInterest(*row);
         assignIfFinite(plainPayment,
                        (plainBalance * rate / 1200.0) /
                            (1.0 - 1.0 / std::pow(1.0 + rate / 1200.0, 12.0 * plainYears)));
@@ -64,8 +83,7 @@ PlainScan scanBesidePlainSchedule(const QByteArray& workFile) {
                     ended = true;
                     break;
                 }
-                if (const auto r = row->rate()) rate = double(*r);
-                addInterest(*row);
+                take(*row);
             }
             const double plainInterest = plainBalance * rate / 1200.0;
             plainBalance -= plainPayment - plainInterest;
@@ -78,6 +96,7 @@ PlainScan scanBesidePlainSchedule(const QByteArray& workFile) {
         }
         plainYears -= 1;
     }
+    scan.oneRate = scan.first && !rateDiffers;
 
     if (scan.last) {
         const workfile::TermUnit unit = workfile::termUnitOf(header.termLabel());
@@ -92,34 +111,14 @@ PlainScan scanBesidePlainSchedule(const QByteArray& workFile) {
     return scan;
 }
 
-// Whether no row between the first and the last carries a rate other than the header's initial
-// rate (both as Single); also gives the first row's payment.
-bool keepsOneRate(const QByteArray& workFile, LoanState& state, double& firstPayment) {
-    RecordReader reader(workFile);
-    const workfile::Header header = workfile::readHeader(reader);
-    if (header.amount()) {
-        if (const auto amount = header.amount()->toCurrency()) state.LoanAmount = *amount;
-    }
-    const std::optional<float> initialRate =
-        header.rate() ? header.rate()->toSingle() : std::nullopt;
-    const std::optional<ScheduleRow> first = readRow(reader);
-    if (!first) return false;
-    if (const auto p = first->payment()) firstPayment = p->toDouble();
-    for (;;) {
-        const std::optional<ScheduleRow> row = readRow(reader);
-        if (!row || reader.atEnd()) return true;
-        const std::optional<float> rate = row->rate();
-        if (!rate || !initialRate || *rate != *initialRate) return false;
-    }
-}
-
 }  // namespace
 
 WholeLoanFigures summarizeWholeLoan(const QByteArray& workFile, LoanState& state) {
-    PlainScan scan = scanBesidePlainSchedule(workFile);
-    double firstPayment = 0;
-    if (keepsOneRate(workFile, state, firstPayment)) {
-        scan.plainTotal = scan.firstPlainYears * 12.0 * firstPayment;
+    PlainScan scan = scanBesidePlainSchedule(workFile, state);
+    if (scan.oneRate) {
+        const std::optional<Currency> firstPayment = scan.first->payment();
+        scan.plainTotal =
+            scan.firstPlainYears * 12.0 * (firstPayment ? firstPayment->toDouble() : 0.0);
     }
 
     WholeLoanFigures figures;

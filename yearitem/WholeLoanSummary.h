@@ -23,8 +23,9 @@ struct WholeLoanFigures {
     std::optional<QDate> lastDate;
 };
 
-// Scans the schedule twice: once beside a plain schedule without extra payments (same rates month
-// by month, its payment recomputed every loan year), once to see whether the loan keeps one rate.
+// Scans the schedule beside a plain schedule without extra payments (same rates month by month,
+// its payment recomputed every loan year), noting whether the loan keeps one rate; a loan that
+// does is compared with payment 1's payment over the term the log formula gives.
 // Leaves LoanAmount holding the header's amount and the per-month variables the last row.
 WholeLoanFigures summarizeWholeLoan(const QByteArray& workFile, LoanState& state);
 

@@ -9,15 +9,20 @@ namespace korvel {
 void skipToPayment(RecordReader& reader, LoanState& state, int before, SkipMatch match) {
     if (before == 0) return;
     const QString wanted = QLatin1String(workfile::kPaymentPrefix) + QString::number(before);
-    while (const auto row = readRow(reader)) {
+    RepeatingField<float> rateOf(&Field::toSingle);
+    // Each row read overwrites the one before: only the last one's values are kept.
+    std::optional<ScheduleRow> last;
+    while (auto row = readRow(reader)) {
+        const bool found = match == SkipMatch::Label ? row->paymentLabel() == wanted
+                                                     : row->paymentNumber() == before;
         if (match == SkipMatch::Label) {
-            if (const auto rate = row->rate()) state.CurrentRate = *rate;
-            if (row->paymentLabel() == wanted) return;
+            if (const auto rate = rateOf(row->fields[3])) state.CurrentRate = *rate;
         } else {
-            row->keepIn(state);
-            if (row->paymentNumber() == before) return;
+            last = std::move(row);
         }
+        if (found) break;
     }
+    if (last) last->keepIn(state);
 }
 
 void showYearItemFrom(Program& program, std::unique_ptr<RecordReader> reader) {
