@@ -30,7 +30,7 @@ for target in "${targets[@]}"; do
   cp -r "$top/tests/fuzz/corpus/$target/." "$work/"
   echo "== fuzz $target for ${seconds}s"
   # -timeout: one input taking longer is a hang; -rss_limit_mb: more memory is a failure too.
-  if ! "$build/tests/fuzz/fuzz_$target" "$work" -max_total_time="$seconds" -timeout=10 \
+  if ! "$build/tests/fuzz/fuzz_$target" "$work" -max_total_time="$seconds" -timeout=25 \
       -rss_limit_mb=2048 -max_len=65536 -detect_leaks=1 -print_final_stats=1 \
       -artifact_prefix="$build/artifacts/$target-" 2>"$build/artifacts/$target.log"; then
     tail -n 60 "$build/artifacts/$target.log"

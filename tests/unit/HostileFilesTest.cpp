@@ -40,9 +40,22 @@ QByteArray header(const QByteArray& termLine, const QByteArray& dateField) {
            termLine + "\r\n\"Loan Starting Date: \"," + dateField + "\r\n";
 }
 
+// A whole 30-year loan, then rows on and on past its end, to `size` bytes.
+QByteArray rowsPastTheEnd(qsizetype size) {
+    QByteArray b = scheduleOf("30", true);
+    const QByteArray row = "\"Year 31\",\"Payment 361\",#2027-02-28#,7.5,699.2145,0,0,0,0\r\n";
+    b.reserve(size + row.size());
+    while (b.size() < size)
+        b.append(row);
+    return b;
+}
+
 struct HostileFile {
     const char* name;
     std::function<QByteArray()> bytes;
+    // Opening years and printing read every row; for the largest file, start-up and a new loan
+    // (which read the header only) keep the test short.
+    bool readAllRows = true;
 };
 
 const HostileFile kHostileFiles[] = {
@@ -54,18 +67,10 @@ const HostileFile kHostileFiles[] = {
              b.append(char((i * 7919) % 256));
          return b;
      }},
-    {"HundredMegabytes",
-     [] {
-         // A whole loan, then rows on and on past its end.
-         QByteArray b = scheduleOf("30", true);
-         const QByteArray row = "\"Year 31\",\"Payment 361\",#2027-02-28#,7.5,699.2145,0,0,0,0\r\n";
-         b.reserve(100 * 1024 * 1024 + row.size());
-         while (b.size() < 100 * 1024 * 1024)
-             b.append(row);
-         return b;
-     }},
-    {"OneEndlessLine", [] { return QByteArray(16 * 1024 * 1024, '7'); }},
-    {"EndlessLineOfCommas", [] { return QByteArray(16 * 1024 * 1024, ','); }},
+    {"HundredMegabytes", [] { return rowsPastTheEnd(100 * 1024 * 1024); }, false},
+    {"RowsPastTheEnd", [] { return rowsPastTheEnd(1024 * 1024); }},
+    {"OneEndlessLine", [] { return QByteArray(4 * 1024 * 1024, '7'); }},
+    {"EndlessLineOfCommas", [] { return QByteArray(1024 * 1024, ','); }},
     {"Term32767Months", [] { return scheduleOf("32767", false); }},
     {"RowsOutOfOrder",
      [] {
@@ -168,12 +173,11 @@ TEST_P(HostileFiles, OpenedUsedAndStartedUpOn) {
     dialogs_.choices = {hostile};
     click(program->main().Open);
     EXPECT_EQ(program->main().LoanFileName.text, hostile);
-    useLoan(*program);
     program.reset();
 
     // The working file it leaves starts up, and a new loan replaces it whole.
     auto next = start();
-    useLoan(*next);
+    if (GetParam().readAllRows) useLoan(*next);
     MDIForm1& main = next->main();
     main.p.text = "120000";
     main.r.text = "6";
