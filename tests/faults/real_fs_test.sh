@@ -103,12 +103,28 @@ read_only() {
   echo "read-only folder: messages shown, nothing changed, closing refused"
 }
 
+# A working file is whole: its header, then rows numbered 1, 2, 3... of nine fields each, every
+# line ended with CR LF.
+check_whole() {
+  local file=$1 what=$2
+  [[ "$(tail -c 2 "$file" | od -An -c | tr -d ' ')" == '\r\n' ]] ||
+    fail "$what: $(basename "$file") does not end with a whole line"
+  awk -v what="$what" 'NR > 5 {
+      if (gsub(/,/, ",") != 8) { print what ": row " NR - 5 " is not nine fields"; exit 1 }
+      if (index($0, "\"Payment " NR - 5 "\"") == 0) { print what ": row " NR - 5 " out of order"; exit 1 }
+    }
+    END { if (NR < 6) { print what ": no rows"; exit 1 } }' "$file" || fail "$(basename "$file") is not whole"
+}
+
 killed() {
   local data=$work/data runs=${KORVEL_KILL_RUNS:-12}
   make_loan "$data" 100000
+  # New loans, each then updated with an extra payment in year 2 (when the yearly window exists).
   {
-    for i in $(seq 1 400); do
+    for i in $(seq 1 300); do
       printf 'set MDIForm1.p %d\nset MDIForm1.YM 30\nclick MDIForm1.NewLoanCalculation\n' $((100000 + i))
+      printf 'click MDIForm1.YearButton2\nset YearItem.e1(0) %d\nclick YearItem.Command2\n' $((1000 + i))
+      printf 'click YearItem.Command3\n'
     done
   } > "$work/long.kvs"
   for run in $(seq 1 "$runs"); do
@@ -117,18 +133,21 @@ killed() {
     sleep "0.$((RANDOM % 9 + 1))"
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    # What is left is one whole loan: five header lines and 360 rows (or the first loan's 12).
-    local lines amount
-    lines=$(wc -l < "$data/workfile.dat")
-    [[ $lines -eq 365 || $lines -eq 17 ]] || fail "run $run: workfile.dat has $lines lines"
-    [[ "$(tail -c 2 "$data/workfile.dat" | od -An -c | tr -d ' ')" == '\r\n' ]] ||
-      fail "run $run: workfile.dat does not end with a whole line"
+    check_whole "$data/workfile.dat" "run $run"
+    for backup in workfile.bak workfile.bk1; do
+      [[ -s "$data/$backup" ]] && check_whole "$data/$backup" "run $run"
+    done
+    local amount
     amount=$(sed -n '2s/^"Amount of Loan (\$): ",\([0-9]*\)\r$/\1/p' "$data/workfile.dat")
     [[ -n "$amount" ]] || fail "run $run: no amount in the header"
-    # The next start takes over the lock of the killed program and shows that loan.
-    [[ "$(amount_shown "$data")" == "$amount" ]] || fail "run $run: start-up does not show $amount"
+    # The next start takes over the lock of the killed program, shows that loan and reads it
+    # through to its last year.
+    printf 'show MDIForm1.p\nclick MDIForm1.YearButton30\nclick YearItem.Command3\n' > "$work/check.kvs"
+    "$cli" run "$work/check.kvs" --data-dir "$data" > "$work/check.out" 2>&1 ||
+      { cat "$work/check.out"; fail "run $run: the next start failed"; }
+    grep -qx "MDIForm1.p = \"$amount\"" "$work/check.out" || fail "run $run: start-up does not show $amount"
   done
-  echo "killed $runs times: each time a whole loan was left and started up"
+  echo "killed $runs times: each time whole files were left, started up and read to the end"
 }
 
 two_programs() {
