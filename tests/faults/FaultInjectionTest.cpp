@@ -5,6 +5,8 @@
 #include "engine/NewLoan.h"
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
+#include "platform/PrintToFile.h"
+#include "printing/frmPrint.h"
 #include "tests/faults/FaultyFileSystem.h"
 #include "tests/faults/RecordingDialogs.h"
 #include "yearitem/YearItem.h"
@@ -26,6 +28,7 @@ const QString kBk1 = kFolder + "/workfile.bk1";
 const QString kTmp = kFolder + "/workfile.tmp";
 const QString kList = kFolder + "/korvel.lst";
 const QString kLoanFile = QStringLiteral("/loans/house.dat");
+const QString kReport = QStringLiteral("/reports/loan.txt");
 const QString kOtherLoanFile = QStringLiteral("/loans/other.dat");
 constexpr FileSystem::Time kSecond = 1'000'000'000;
 
@@ -49,10 +52,12 @@ struct Session {
     FaultyFileSystem fs;
     RecordingDialogs dialogs;
     FixedClock clock;
+    PrintToFile printing{fs, {}, enUS()};
     std::unique_ptr<Program> program;
 
     void start() {
-        program = std::make_unique<Program>(Services{fs, dialogs, clock, enUS()}, kFolder);
+        program =
+            std::make_unique<Program>(Services{fs, dialogs, clock, enUS(), &printing}, kFolder);
         program->start();
     }
     MDIForm1& main() { return program->main(); }
@@ -75,6 +80,11 @@ struct CommandCase {
     // The files the command puts in place, in the order it does so: a later one may be new only
     // when every earlier one is.
     QStringList order;
+    // How the message of a failure begins.
+    const char* failureText = "Korvel could not write '";
+    // A report of a working file that cannot be read is a report of nothing: a third file,
+    // whole, where a read fails.
+    bool outputFollowsReads = false;
 };
 
 void savedLoan(FaultyFileSystem& fs) {
@@ -181,6 +191,16 @@ const CommandCase kCommands[] = {
      },
      clickMenu(&MDIForm1::UndoUpdate),
      {kBk1, kDat}},
+    {"PrintReportToFile",
+     savedLoan,
+     [](Session& s) { s.printing.setOutput(PrintToFile::Output::Text, kReport); },
+     [](Session& s) {
+         s.main().Print.onClick();
+         s.program->window<frmPrint>()->Command2.onClick();
+     },
+     {kReport},
+     "Korvel could not print the report: ",
+     true},
     {"ClosingSequenceSaveQuestionYes",
      changedLoan,
      [](Session& s) { s.dialogs.answers = {MessageAnswer::Yes}; },
@@ -307,7 +327,8 @@ TEST_P(FaultInjection, EveryOperationFailingInTurnLosesNothing) {
             }
             // Told that a file is missing when it is not, a command rightly skips that step; the
             // files then end in a third state, but still whole and with no file left behind.
-            const bool toldMissing = faultCase.error == std::errc::no_such_file_or_directory;
+            const bool toldMissing = faultCase.error == std::errc::no_such_file_or_directory ||
+                                     (command.outputFollowsReads && !isWriting(*out.faultedOp));
             for (const QString& path : paths) {
                 if (toldMissing) break;
                 const auto now = entryOf(out.files, path);
@@ -338,7 +359,7 @@ TEST_P(FaultInjection, EveryOperationFailingInTurnLosesNothing) {
             // The user is told, with the file's own name, whenever a write failed.
             const bool told = !out.messages.isEmpty();
             for (const QString& m : out.messages) {
-                EXPECT_TRUE(m.startsWith("Korvel could not write '")) << m.toStdString();
+                EXPECT_TRUE(m.startsWith(command.failureText)) << m.toStdString();
                 EXPECT_FALSE(m.contains(".korvel-"))
                     << "names a temporary file: " << m.toStdString();
             }
