@@ -102,6 +102,25 @@ TEST_F(YearItemLoad, MenuItemsWhileShownAndAfterClose) {
     EXPECT_FALSE(main().Undo.enabled);
 }
 
+TEST_F(YearItemLoad, TabOrderAndNoTitleBar) {
+    calculate();
+    openYear(1);
+    YearItem& y = shown();
+    std::vector<QString> order;
+    for (Control* c : y.tabOrder())
+        order.push_back(c->qualifiedName());
+    std::vector<QString> expected = {"IRate", "MPay"};
+    for (int i = 0; i < YearItem::kRows; ++i)
+        expected.push_back(QStringLiteral("e1(%1)").arg(i));
+    expected.insert(expected.end(), {"Command2", "Command3", "NewMP"});
+    EXPECT_EQ(order, expected);
+    y.setFocus(&y.NewMP);
+    y.focusNext();
+    EXPECT_EQ(y.focus(), &y.IRate);
+    EXPECT_FALSE(y.hasTitleBar());
+    EXPECT_EQ(y.defaultButton(), nullptr);
+}
+
 TEST_F(YearItemLoad, BackupFromAnEarlierRunDoesNotEnableUndoUpdate) {
     calculate();
     write(file("workfile.bk1"), read(file("workfile.dat")));
