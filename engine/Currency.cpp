@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -45,9 +46,14 @@ std::optional<Currency> Currency::fromDouble(double value) {
     if (!std::isfinite(value)) return std::nullopt;
     if (value == 0) return Currency();
     const bool negative = value < 0;
-    int exp2 = 0;
-    const double fraction = std::frexp(std::fabs(value), &exp2);  // value = fraction × 2^exp2
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    // The value's own bits: |value| = mantissa × 2^(exp2 − 53), with a 53-bit mantissa for
+    // normal numbers (subnormals are far below a ten-thousandth and come out as 0).
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = int((bits >> 52) & 0x7ff);
+    if (biased == 0) return Currency();
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int exp2 = biased - 1022;
     // value × 10^4 = mantissa × 625 × 2^(exp2 − 53 + 4); mantissa × 625 < 2^63 is exact.
     const std::uint64_t scaled = mantissa * 625;
     const int shift = exp2 - 53 + 4;
@@ -106,7 +112,9 @@ std::optional<Currency> Currency::fromDecimal(const DecimalNumber& value) {
     return fromMagnitude(value.negative(), magnitude);
 }
 
-double Currency::toDouble() const { return double(raw_) / double(kScale); }
+double Currency::toDouble() const {
+    return double(raw_) / double(kScale);
+}
 
 std::optional<Currency> Currency::add(Currency a, Currency b) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
@@ -130,6 +138,15 @@ std::optional<Currency> Currency::multiply(Currency a, Currency b) {
     const bool negative = (a.raw_ < 0) != (b.raw_ < 0);
     const std::uint64_t x = magnitudeOf(a.raw_);
     const std::uint64_t y = magnitudeOf(b.raw_);
+    if (((x | y) >> 32) == 0) {
+        // The common case (a balance times a rate): the product fits in 64 bits.
+        const std::uint64_t product = x * y;
+        std::uint64_t magnitude = product / std::uint64_t(kScale);
+        if (!roundHalfEven(magnitude, product % std::uint64_t(kScale), std::uint64_t(kScale))) {
+            return std::nullopt;
+        }
+        return fromMagnitude(negative, magnitude);
+    }
     // 64 × 64 → 128 bits in four 32-bit limbs, most significant first.
     const std::uint64_t xl = x & 0xffffffffu, xh = x >> 32;
     const std::uint64_t yl = y & 0xffffffffu, yh = y >> 32;
@@ -166,7 +183,8 @@ QString Currency::toRecordText() const {
     std::uint64_t fraction = magnitude % std::uint64_t(kScale);
     if (fraction != 0) {
         QString decimals = QStringLiteral("%1").arg(fraction, 4, 10, QChar(u'0'));
-        while (decimals.endsWith(u'0')) decimals.chop(1);
+        while (decimals.endsWith(u'0'))
+            decimals.chop(1);
         out += u'.' + decimals;
     }
     return out;

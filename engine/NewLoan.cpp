@@ -23,7 +23,8 @@ void assignIf(T& target, const std::optional<T>& value) {
 // value where the formula has none (a rate of 0 gives 0 / 0).
 std::optional<Currency> fixedPayment(double amount, double ratePercent, int months) {
     const double i = ratePercent / 1200.0;
-    const double payment = (amount * ratePercent / 1200.0) / (1.0 - 1.0 / std::pow(1.0 + i, months));
+    const double payment =
+        (amount * ratePercent / 1200.0) / (1.0 - 1.0 / std::pow(1.0 + i, months));
     return Currency::fromDouble(payment);
 }
 
@@ -68,7 +69,8 @@ QByteArray computeNewLoan(const NewLoanInput& input, LoanState& state, const QLo
 
     const auto amount = numbers::typedDouble(input.amount, locale);
     const auto rate = numbers::typedDouble(input.rate, locale);
-    if (amount && rate) assignIf(state.MonthlyPayment, fixedPayment(*amount, *rate, state.LoanMonths));
+    if (amount && rate)
+        assignIf(state.MonthlyPayment, fixedPayment(*amount, *rate, state.LoanMonths));
 
     state.LoanYears = float(workfile::loanYearsOf(state.LoanMonths));
     state.MonthExtra = Currency();
@@ -77,36 +79,47 @@ QByteArray computeNewLoan(const NewLoanInput& input, LoanState& state, const QLo
     // The rate is the same in every row: its Currency form is taken once.
     const std::optional<Currency> rateAsCurrency = Currency::fromDouble(double(state.CurrentRate));
     const int years = int(state.LoanYears);
+    const int startYear = start ? start->year() : 0;
+    const int startMonth = start ? start->month() : 0;
+    const int startDay = start ? start->day() : 0;
+    // Rate, payment and extra payment are the same in every row: formatted once.
+    RecordWriter rateAndPayment;
+    rateAndPayment.single(state.CurrentRate).currency(state.MonthlyPayment);
+    RecordWriter extra;
+    extra.currency(state.MonthExtra);
     int year = 0, month = 0, day = 0;
     bool dated = false;
     for (int y = 1; y <= years; ++y) {
+        RecordWriter yearLabel;
+        yearLabel.labelledNumber(workfile::kYearPrefix, y);
         state.FirstPayment = (y - 1) * 12 + 1;
         state.LastPayment = state.FirstPayment + 11;
         bool last = false;
         for (int m = state.FirstPayment; m <= state.LastPayment; ++m) {
             if (start) {
-                addMonths(start->year(), start->month(), start->day(), m, year, month, day);
+                addMonths(startYear, startMonth, startDay, m, year, month, day);
                 dated = true;
             }
             if (rateAsCurrency) {
                 if (const auto product = Currency::multiply(state.Balance, *rateAsCurrency)) {
-                    assignIf(state.MonthInterest, Currency::fromDouble(product->toDouble() / 1200.0));
+                    assignIf(state.MonthInterest,
+                             Currency::fromDouble(product->toDouble() / 1200.0));
                 }
             }
-            assignIf(state.MonthPrincipal, Currency::subtract(state.MonthlyPayment, state.MonthInterest));
+            assignIf(state.MonthPrincipal,
+                     Currency::subtract(state.MonthlyPayment, state.MonthInterest));
             assignIf(state.Balance, Currency::subtract(state.Balance, state.MonthPrincipal));
 
-            out.labelledNumber(workfile::kYearPrefix, y).labelledNumber(workfile::kPaymentPrefix, m);
+            out.fieldsOf(yearLabel).labelledNumber(workfile::kPaymentPrefix, m);
             if (start) {
                 out.date(year, month, day);
             } else {
                 out.empty();
             }
-            out.single(state.CurrentRate)
-                .currency(state.MonthlyPayment)
+            out.fieldsOf(rateAndPayment)
                 .currency(state.MonthInterest)
                 .currency(state.MonthPrincipal)
-                .currency(state.MonthExtra)
+                .fieldsOf(extra)
                 .currency(state.Balance)
                 .endLine();
             if (m == state.LoanMonths) {

@@ -6,14 +6,21 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace korvel {
 
 namespace {
 
-bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::optional<DecimalNumber> numberOf(const Field& field) {
     if (field.kind != Field::Kind::Number && field.kind != Field::Kind::Text) return std::nullopt;
@@ -78,7 +85,8 @@ std::optional<Field> RecordReader::next() {
     qsizetype p = pos_;
     // A field that starts a line may be preceded by blank lines; right after a comma a line break
     // ends an empty field.
-    while (p < size && (isBlank(bytes_[p]) || (!afterComma_ && isLineBreak(bytes_[p])))) ++p;
+    while (p < size && (isBlank(bytes_[p]) || (!afterComma_ && isLineBreak(bytes_[p]))))
+        ++p;
     if (p >= size && !afterComma_) return std::nullopt;
 
     Field field;
@@ -87,7 +95,8 @@ std::optional<Field> RecordReader::next() {
         const char close = bytes_[p];
         const qsizetype start = p + 1;
         qsizetype q = start;
-        while (q < size && bytes_[q] != close) ++q;  // a field that never closes runs to the end
+        while (q < size && bytes_[q] != close)
+            ++q;  // a field that never closes runs to the end
         const QByteArray inner = bytes_.mid(start, q - start);
         field.text = QString::fromUtf8(inner);
         if (close == '#') {
@@ -99,10 +108,12 @@ std::optional<Field> RecordReader::next() {
         valueEnd = q < size ? q + 1 : q;
         p = valueEnd;
         // Whatever follows the closing quote up to the delimiter is not part of the field.
-        while (p < size && bytes_[p] != ',' && !isLineBreak(bytes_[p])) ++p;
+        while (p < size && bytes_[p] != ',' && !isLineBreak(bytes_[p]))
+            ++p;
     } else {
         const qsizetype start = p;
-        while (p < size && bytes_[p] != ',' && !isLineBreak(bytes_[p])) ++p;
+        while (p < size && bytes_[p] != ',' && !isLineBreak(bytes_[p]))
+            ++p;
         QByteArray raw = bytes_.mid(start, p - start).trimmed();
         field.text = QString::fromUtf8(raw);
         field.kind = raw.isEmpty() ? Field::Kind::Empty : Field::Kind::Number;
@@ -120,9 +131,13 @@ std::optional<Field> RecordReader::next() {
     return field;
 }
 
-void RecordWriter::separate() {
-    if (lineStarted_) out_.append(',');
-    lineStarted_ = true;
+void RecordWriter::grow(qsizetype size) {
+    out_.resize(std::max(2 * out_.size(), used_ + size + 256));
+    begin_ = out_.data();
+}
+
+void RecordWriter::put(const char* data, qsizetype size) {
+    if (size > 0) std::memcpy(room(size), data, std::size_t(size));
 }
 
 RecordWriter& RecordWriter::text(const QString& value) {
@@ -140,17 +155,31 @@ RecordWriter& RecordWriter::text(const QString& value) {
             clean += c;
         }
     }
-    out_.append('"');
-    out_.append(clean.toUtf8());
-    out_.append('"');
+    const QByteArray utf8 = clean.toUtf8();
+    char* at = room(utf8.size() + 2);
+    *at = '"';
+    std::memcpy(at + 1, utf8.constData(), std::size_t(utf8.size()));
+    at[utf8.size() + 1] = '"';
     return *this;
 }
 
 namespace {
 
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Writes the decimal digits of `value` ending just before `end`; returns the first character.
 char* digitsBackwards(char* end, std::uint64_t value, int minDigits = 1) {
     char* p = end;
+    while (value >= 100) {
+        const std::size_t pair = std::size_t(value % 100) * 2;
+        value /= 100;
+        *--p = kDigitPairs[pair + 1];
+        *--p = kDigitPairs[pair];
+        minDigits -= 2;
+    }
     do {
         *--p = char('0' + value % 10);
         value /= 10;
@@ -159,41 +188,79 @@ char* digitsBackwards(char* end, std::uint64_t value, int minDigits = 1) {
     return p;
 }
 
+constexpr std::uint64_t kPowersOfTen[] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL,
+                                          100000000000000000ULL,
+                                          1000000000000000000ULL,
+                                          10000000000000000000ULL};
+
+// The number of decimal digits of `value` (1 for 0), from its bit length without a loop.
+int digitCount(std::uint64_t value) {
+    if (value < 10) return 1;
+    const int bits = 64 - std::countl_zero(value | 1);
+    const int guess = (bits * 1233) >> 12;  // 1233 / 4096 ≈ log10(2)
+    return guess + (value >= kPowersOfTen[guess] ? 1 : 0);
+}
+
 }  // namespace
 
-// The hot path of every schedule: formatted straight into the buffer, no temporary strings.
+// The hot path of every schedule: each field is formatted straight into the output.
 RecordWriter& RecordWriter::currency(Currency value) {
     separate();
-    char buffer[32];
-    char* end = buffer + sizeof buffer;
     const std::int64_t raw = value.raw();
-    const std::uint64_t magnitude = raw < 0 ? std::uint64_t(0) - std::uint64_t(raw) : std::uint64_t(raw);
-    std::uint64_t fraction = magnitude % std::uint64_t(Currency::kScale);
-    char* p = end;
+    const std::uint64_t magnitude =
+        raw < 0 ? std::uint64_t(0) - std::uint64_t(raw) : std::uint64_t(raw);
+    const std::uint64_t whole = magnitude / std::uint64_t(Currency::kScale);
+    const unsigned fraction = unsigned(magnitude % std::uint64_t(Currency::kScale));
+    int decimals = 0;
     if (fraction != 0) {
-        int decimals = 4;
-        while (fraction % 10 == 0) {
-            fraction /= 10;
-            --decimals;
-        }
-        p = digitsBackwards(p, fraction, decimals);
-        *--p = '.';
+        const unsigned low = fraction % 100;
+        decimals = low != 0 ? (low % 10 != 0 ? 4 : 3) : (fraction / 100 % 10 != 0 ? 2 : 1);
     }
-    p = digitsBackwards(p, magnitude / std::uint64_t(Currency::kScale));
-    if (raw < 0) *--p = '-';
-    out_.append(p, end - p);
+    const int sign = raw < 0 ? 1 : 0;
+    const int wholeDigits = digitCount(whole);
+    char* at = room(sign + wholeDigits + (decimals ? decimals + 1 : 0));
+    if (sign) *at = '-';
+    digitsBackwards(at + sign + wholeDigits, whole);
+    if (decimals) {
+        // All four decimals into a small buffer, then as many as are not trailing zeros.
+        char* point = at + sign + wholeDigits;
+        const std::size_t high = std::size_t(fraction / 100) * 2,
+                          low = std::size_t(fraction % 100) * 2;
+        const char four[4] = {kDigitPairs[high], kDigitPairs[high + 1], kDigitPairs[low],
+                              kDigitPairs[low + 1]};
+        *point = '.';
+        for (int i = 0; i < decimals; ++i)
+            point[1 + i] = four[i];
+    }
     return *this;
 }
 
 RecordWriter& RecordWriter::single(float value) {
     separate();
     // A schedule repeats one rate row after row; format each value once.
-    if (!haveLastSingle_ || lastSingle_ != value || std::signbit(lastSingle_) != std::signbit(value)) {
+    if (!haveLastSingle_ || lastSingle_ != value ||
+        std::signbit(lastSingle_) != std::signbit(value)) {
         lastSingleText_ = numbers::singleRecordText(value).toLatin1();
         lastSingle_ = value;
         haveLastSingle_ = true;
     }
-    out_.append(lastSingleText_);
+    put(lastSingleText_.constData(), lastSingleText_.size());
     return *this;
 }
 
@@ -204,21 +271,34 @@ RecordWriter& RecordWriter::integer(int value) {
 }
 
 void RecordWriter::appendInteger(long long value) {
-    char buffer[24];
-    char* end = buffer + sizeof buffer;
     const std::uint64_t magnitude =
         value < 0 ? std::uint64_t(0) - std::uint64_t(value) : std::uint64_t(value);
-    char* p = digitsBackwards(end, magnitude);
-    if (value < 0) *--p = '-';
-    out_.append(p, end - p);
+    const int sign = value < 0 ? 1 : 0;
+    const int digits = digitCount(magnitude);
+    char* at = room(sign + digits);
+    if (sign) *at = '-';
+    digitsBackwards(at + sign + digits, magnitude);
 }
 
 RecordWriter& RecordWriter::labelledNumber(const char* label, int value) {
     separate();
-    out_.append('"');
-    out_.append(label);
-    appendInteger(value);
-    out_.append('"');
+    const qsizetype length = qsizetype(std::strlen(label));
+    const std::uint64_t magnitude =
+        value < 0 ? std::uint64_t(0) - std::uint64_t(std::int64_t(value)) : std::uint64_t(value);
+    const int sign = value < 0 ? 1 : 0;
+    const int digits = digitCount(magnitude);
+    char* at = room(length + sign + digits + 2);
+    *at = '"';
+    std::memcpy(at + 1, label, std::size_t(length));
+    if (sign) at[length + 1] = '-';
+    digitsBackwards(at + length + 1 + sign + digits, magnitude);
+    at[length + 1 + sign + digits] = '"';
+    return *this;
+}
+
+RecordWriter& RecordWriter::fieldsOf(const RecordWriter& other) {
+    separate();
+    put(other.begin_, other.used_);
     return *this;
 }
 
@@ -229,6 +309,19 @@ RecordWriter& RecordWriter::date(const std::optional<QDate>& value) {
 
 RecordWriter& RecordWriter::date(int year, int month, int day) {
     separate();
+    if (year >= 0 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= 31) {
+        char* at = room(12);  // #yyyy-mm-dd#
+        at[0] = '#';
+        digitsBackwards(at + 5, std::uint64_t(year), 4);
+        at[5] = '-';
+        at[6] = char('0' + month / 10);
+        at[7] = char('0' + month % 10);
+        at[8] = '-';
+        at[9] = char('0' + day / 10);
+        at[10] = char('0' + day % 10);
+        at[11] = '#';
+        return *this;
+    }
     char buffer[32];
     char* end = buffer + sizeof buffer;
     char* p = end;
@@ -241,7 +334,7 @@ RecordWriter& RecordWriter::date(int year, int month, int day) {
     p = digitsBackwards(p, y, 4);
     if (year < 0) *--p = '-';
     *--p = '#';
-    out_.append(p, end - p);
+    put(p, end - p);
     return *this;
 }
 
@@ -251,7 +344,7 @@ RecordWriter& RecordWriter::empty() {
 }
 
 RecordWriter& RecordWriter::endLine() {
-    out_.append("\r\n");
+    put("\r\n", 2);
     lineStarted_ = false;
     return *this;
 }

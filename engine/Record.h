@@ -52,6 +52,11 @@ private:
 // Writes record lines: fields separated by commas, CR LF line ends.
 class RecordWriter {
 public:
+    RecordWriter() = default;
+    // It writes through a pointer into its own buffer: never two writers on one buffer.
+    RecordWriter(const RecordWriter&) = delete;
+    RecordWriter& operator=(const RecordWriter&) = delete;
+
     // Text between double quotes. A double quote cannot be written inside one, so each becomes a
     // single quote, and each line break becomes a blank, keeping the file readable.
     RecordWriter& text(const QString& value);
@@ -64,15 +69,38 @@ public:
     // A text field made of a label and a number, such as "Payment 12".
     RecordWriter& labelledNumber(const char* label, int value);
     RecordWriter& empty();
+    // The fields another writer holds, as more fields of this line: what repeats row after row
+    // (a schedule's rate and payment) is formatted once.
+    RecordWriter& fieldsOf(const RecordWriter& other);
     RecordWriter& endLine();
 
-    const QByteArray& bytes() const { return out_; }
-    void reserve(qsizetype size) { out_.reserve(size); }
+    const QByteArray& bytes() const {
+        out_.truncate(used_);
+        return out_;
+    }
+    void reserve(qsizetype size) {
+        if (size > out_.size()) grow(size - used_);
+    }
 
 private:
-    void separate();
+    // Room for `size` more bytes at the end of the output. A schedule is written field by field,
+    // so each field goes straight into the buffer instead of through QByteArray::append.
+    char* room(qsizetype size) {
+        if (used_ + size > out_.size()) grow(size);
+        char* at = begin_ + used_;
+        used_ += size;
+        return at;
+    }
+    void grow(qsizetype size);
+    void put(const char* data, qsizetype size);
+    void separate() {
+        if (lineStarted_) *room(1) = ',';
+        lineStarted_ = true;
+    }
     void appendInteger(long long value);
-    QByteArray out_;
+    mutable QByteArray out_;  // holds `used_` bytes; beyond them, spare room
+    char* begin_ = nullptr;   // out_'s data while it has room
+    qsizetype used_ = 0;
     bool lineStarted_ = false;
     bool haveLastSingle_ = false;
     float lastSingle_ = 0;

@@ -1,0 +1,73 @@
+// The New Loan Calculation of a 40-year loan: its 480 rows computed and formatted alone, and the
+// whole command as the user runs it, into a real folder with the flushed write and the backup.
+
+#include "engine/LoanState.h"
+#include "engine/NewLoan.h"
+#include "forms/Program.h"
+#include "mainwindow/MDIForm1.h"
+#include "platform/FileSystem.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace korvel;
+
+const QLocale& enUS() {
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+void computeFortyYears(benchmark::State& bench) {
+    const NewLoanInput input{"Home", "100000", "7.5", "40", "1/15/1997", true};
+    const QDate today(1998, 2, 3);
+    LoanState state;
+    for (auto _ : bench) {
+        QByteArray file = computeNewLoan(input, state, enUS(), today);
+        benchmark::DoNotOptimize(file.data());
+    }
+    bench.SetBytesProcessed(bench.iterations() *
+                            computeNewLoan(input, state, enUS(), today).size());
+}
+BENCHMARK(computeFortyYears);
+
+class NoQuestions final : public Dialogs {
+public:
+    MessageAnswer messageBox(const QString&, const QString&, MessageButtons, MessageIcon) override {
+        return MessageAnswer::No;
+    }
+    std::optional<QString> fileDialog(FileDialogKind, const QString&) override {
+        return std::nullopt;
+    }
+    void printerSetup() override {}
+};
+
+class Day final : public Clock {
+public:
+    QDate today() const override { return QDate(1998, 2, 3); }
+};
+
+// Every round replaces workfile.dat and workfile.bak and rewrites korvel.lst, each flushed.
+void wholeCommandFortyYears(benchmark::State& bench) {
+    QTemporaryDir dir;
+    NoQuestions dialogs;
+    Day clock;
+    Program program(Services{systemFileSystem(), dialogs, clock, enUS()}, dir.path());
+    program.start();
+    MDIForm1& main = program.main();
+    main.p.text = "100000";
+    main.r.text = "7.5";
+    main.YM.text = "40";
+    main.d.text = "1/15/1997";
+    for (auto _ : bench)
+        main.NewLoanCalculation.onClick();
+}
+BENCHMARK(wholeCommandFortyYears)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
