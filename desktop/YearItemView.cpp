@@ -2,6 +2,8 @@
 
 #include "yearitem/YearItem.h"
 
+#include <QLabel>
+
 namespace korvel::desktop {
 
 namespace {
@@ -60,7 +62,10 @@ std::vector<ControlLayout> yearLayout() {
     };
     for (const Column& c : kColumns) {
         const bool header = c.array != QLatin1String("n1");
-        rows.push_back(cell(c.header, -1, {header ? c.left : 45, 380, c.width, 450}));
+        // Two lines high: the longer captions wrap.
+        ControlLayout heading = cell(c.header, -1, {header ? c.left : 45, 380, c.width, 450});
+        heading.multiLine = true;
+        rows.push_back(heading);
     }
     for (int i = 0; i < YearItem::kRows; ++i) {
         const int top = 840 + 285 * i;
@@ -82,7 +87,11 @@ std::vector<ControlLayout> yearLayout() {
     rows.push_back(cell("RPrinciple", -1, {5300, 4290, 1250, 350}));
 
     const std::vector<ControlLayout> side = {
-        panelLabel("Label8", {6636, 130, 1530, 430}, kBlue, kTableGrey),
+        {.name = "Label8",
+         .geometry = {6636, 130, 1530, 430},
+         .fore = kBlue,
+         .back = kTableGrey,
+         .multiLine = true},
         {.name = "IRate", .geometry = {8140, 130, 820, 430}, .align = Align::Center},
         panelLabel("Label3", {6630, 600, 2345, 285}, kBlue, kTableGrey),
         {.name = "NewMP", .geometry = {6630, 890, 1185, 345}},
@@ -105,6 +114,11 @@ std::vector<ControlLayout> yearLayout() {
 }  // namespace
 
 YearItemView::YearItemView(ViewRegistry& registry, YearItem& form, QWidget* parent)
-    : FormView(registry, form, {.client = {0, 0, 9135, 4725}}, yearLayout(), parent) {}
+    : FormView(registry, form, {.client = {0, 0, 9135, 4725}}, yearLayout(), parent) {
+    // The panel's caption stands at its top, above the labels drawn on it.
+    if (auto* panel = qobject_cast<QLabel*>(widget(QStringLiteral("Label11")))) {
+        panel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+}
 
 }  // namespace korvel::desktop
