@@ -295,19 +295,25 @@ void FormView::detach() {
 }
 
 QPoint FormView::freePoint() const {
-    for (int y = height() - 2; y > 0; y -= 4) {
-        for (int x = 2; x < width(); x += 4) {
+    // Within what can be seen: a child window may reach beyond its area.
+    const QRect seen = visibleRegion().isEmpty() ? rect() : visibleRegion().boundingRect();
+    for (int y = seen.bottom() - 1; y > seen.top(); y -= 4) {
+        for (int x = seen.left() + 2; x < seen.right(); x += 4) {
             if (!childAt(x, y)) return QPoint(x, y);
         }
     }
-    return QPoint(1, 1);
+    return seen.topLeft() + QPoint(1, 1);
 }
 
 void FormView::mouseReleaseEvent(QMouseEvent* event) {
     if (form_ && event->button() == Qt::LeftButton &&
         rect().contains(event->position().toPoint())) {
+        // Taken here: it must not go on to the window behind, such as the main window's client
+        // area under a child window.
+        event->accept();
         Form* form = form_;
         registry_.forward([this, form] { registry_.events().clickForm(*form); });
+        return;
     }
     QWidget::mouseReleaseEvent(event);
 }

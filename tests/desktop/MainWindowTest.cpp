@@ -391,6 +391,13 @@ TEST_F(MainWindowTest, YearlyWindowIsABorderlessChildThatOnlyTheLogicCloses) {
     EXPECT_NE(program_->loadedForm("YearItem"), nullptr);
     EXPECT_TRUE(child->isVisible());
 
+    // A click on the child's free area is the child's, not the client area's behind it (which
+    // would open this year, the 30th).
+    const QString caption = program_->loadedForm("YearItem")->Caption;
+    auto* view = static_cast<desktop::FormView*>(child->widget());
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->freePoint());
+    EXPECT_EQ(program_->loadedForm("YearItem")->Caption, caption);
+
     // The menu's keys reach the main window's menu from the child's boxes too.
     dialogs_.queueChoice(std::nullopt);
     QTest::keyClick(inside, Qt::Key_A, Qt::ControlModifier);

@@ -183,10 +183,13 @@ void WidgetDriver::key(Form& form, Control* control, const QString& key) {
 bool WidgetDriver::close(Form& form) {
     QWidget* frame = views_->frame(form.name());
     if (!frame) return views_->events().close(form);
+    // The form is gone once the close went through: note what is needed of it first.
+    const QString name = form.name();
+    const Form* const closing = &form;
     activate(frame);
     frame->close();
-    if (form.name() == u"MDIForm1") return program_.ended();
-    return program_.loadedForm(form.name()) != &form;
+    if (name == u"MDIForm1") return program_.ended();
+    return program_.loadedForm(name) != closing;
 }
 
 }  // namespace korvel::desktop
