@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -246,6 +247,10 @@ void FormView::sync() {
     for (const Bound& b : bound_)
         syncControl(*b.control, b.widget);
     syncing_ = false;
+    // The title of the window that frames the view (the main window sets its own).
+    QWidget* frame =
+        isWindow() ? static_cast<QWidget*>(this) : qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (frame && frame->windowTitle() != form_->Caption) frame->setWindowTitle(form_->Caption);
     // The focus follows the logic only where the logic moved it, so that it never fights the
     // user, nor another view in the same window.
     const Control* focus = form_->focus();

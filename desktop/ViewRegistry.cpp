@@ -157,7 +157,9 @@ void ViewRegistry::showTopLevel(FormView& view, Form& form) {
     const Twips& client = view.windowLayout().client;
     QScreen* screen = main_ ? main_->screen() : QApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    if (client.left >= 0 && client.top >= 0) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // The window system places windows itself.
+    } else if (client.left >= 0 && client.top >= 0) {
         view.move(available.topLeft() + QPoint(client.left / 15, client.top / 15));
     } else {
         view.move(available.center() - QPoint(view.width() / 2, view.height() / 2));
