@@ -37,7 +37,11 @@ void addMonths(int startYear, int startMonth, int startDay, int months, int& yea
     month = int(index - (long long)year * 12) + 1;
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int last = kDays[month - 1];
-    if (month == 2 && QDate::isLeapYear(year)) last = 29;
+    if (month == 2) {
+        const bool leap = year > 0 ? (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0))
+                                   : QDate::isLeapYear(year);
+        if (leap) last = 29;
+    }
     day = startDay <= last ? startDay : last;
 }
 

@@ -137,7 +137,14 @@ void RecordWriter::grow(qsizetype size) {
 }
 
 void RecordWriter::put(const char* data, qsizetype size) {
-    if (size > 0) std::memcpy(room(size), data, std::size_t(size));
+    char* at = room(size);
+    if (size <= 16) {
+        // The short pieces of a schedule row: a plain loop beats a call to memcpy.
+        for (qsizetype i = 0; i < size; ++i)
+            at[i] = data[i];
+    } else {
+        std::memcpy(at, data, std::size_t(size));
+    }
 }
 
 RecordWriter& RecordWriter::text(const QString& value) {
@@ -219,7 +226,8 @@ int digitCount(std::uint64_t value) {
 
 }  // namespace
 
-// The hot path of every schedule: each field is formatted straight into the output.
+// The hot path of every schedule: formatted backwards into a small buffer and copied out in one
+// fixed-size move.
 RecordWriter& RecordWriter::currency(Currency value) {
     separate();
     const std::int64_t raw = value.raw();
@@ -227,27 +235,26 @@ RecordWriter& RecordWriter::currency(Currency value) {
         raw < 0 ? std::uint64_t(0) - std::uint64_t(raw) : std::uint64_t(raw);
     const std::uint64_t whole = magnitude / std::uint64_t(Currency::kScale);
     const unsigned fraction = unsigned(magnitude % std::uint64_t(Currency::kScale));
-    int decimals = 0;
+    constexpr int kLongest = 24;  // "-922337203685477.5808" is 21
+    char buffer[2 * kLongest];
+    char* const end = buffer + kLongest;
+    char* textEnd = end;
     if (fraction != 0) {
-        const unsigned low = fraction % 100;
-        decimals = low != 0 ? (low % 10 != 0 ? 4 : 3) : (fraction / 100 % 10 != 0 ? 2 : 1);
+        const unsigned high = fraction / 100, low = fraction % 100;
+        end[-4] = kDigitPairs[2 * high];
+        end[-3] = kDigitPairs[2 * high + 1];
+        end[-2] = kDigitPairs[2 * low];
+        end[-1] = kDigitPairs[2 * low + 1];
+        end[-5] = '.';
+        // No trailing zeros.
+        textEnd -= low != 0 ? (low % 10 != 0 ? 0 : 1) : (high % 10 != 0 ? 2 : 3);
     }
-    const int sign = raw < 0 ? 1 : 0;
-    const int wholeDigits = digitCount(whole);
-    char* at = room(sign + wholeDigits + (decimals ? decimals + 1 : 0));
-    if (sign) *at = '-';
-    digitsBackwards(at + sign + wholeDigits, whole);
-    if (decimals) {
-        // All four decimals into a small buffer, then as many as are not trailing zeros.
-        char* point = at + sign + wholeDigits;
-        const std::size_t high = std::size_t(fraction / 100) * 2,
-                          low = std::size_t(fraction % 100) * 2;
-        const char four[4] = {kDigitPairs[high], kDigitPairs[high + 1], kDigitPairs[low],
-                              kDigitPairs[low + 1]};
-        *point = '.';
-        for (int i = 0; i < decimals; ++i)
-            point[1 + i] = four[i];
-    }
+    char* p = digitsBackwards(fraction != 0 ? end - 5 : end, whole);
+    if (raw < 0) *--p = '-';
+    const qsizetype size = textEnd - p;
+    if (used_ + kLongest > out_.size()) grow(kLongest);
+    std::memcpy(begin_ + used_, p, kLongest);  // reads within `buffer`; only `size` count
+    used_ += size;
     return *this;
 }
 
@@ -285,6 +292,22 @@ RecordWriter& RecordWriter::labelledNumber(const char* label, int value) {
     const qsizetype length = qsizetype(std::strlen(label));
     const std::uint64_t magnitude =
         value < 0 ? std::uint64_t(0) - std::uint64_t(std::int64_t(value)) : std::uint64_t(value);
+    constexpr int kShort = 32;  // a short label and its number: built backwards, copied at once
+    if (length <= 16) {
+        char buffer[2 * kShort];
+        char* const end = buffer + kShort - 1;
+        *end = '"';
+        char* p = digitsBackwards(end, magnitude);
+        if (value < 0) *--p = '-';
+        p -= length;
+        for (qsizetype i = 0; i < length; ++i)
+            p[i] = label[i];
+        *--p = '"';
+        if (used_ + kShort > out_.size()) grow(kShort);
+        std::memcpy(begin_ + used_, p, kShort);  // reads within `buffer`; only the text counts
+        used_ += end + 1 - p;
+        return *this;
+    }
     const int sign = value < 0 ? 1 : 0;
     const int digits = digitCount(magnitude);
     char* at = room(length + sign + digits + 2);
@@ -298,7 +321,14 @@ RecordWriter& RecordWriter::labelledNumber(const char* label, int value) {
 
 RecordWriter& RecordWriter::fieldsOf(const RecordWriter& other) {
     separate();
-    put(other.begin_, other.used_);
+    const qsizetype size = other.used_;
+    if (size <= 16 && other.out_.size() >= 16 && out_.size() - used_ >= 16) {
+        // A copy of a fixed 16 bytes is a few moves; only `size` of them count.
+        std::memcpy(begin_ + used_, other.begin_, 16);
+        used_ += size;
+    } else {
+        put(other.begin_, size);
+    }
     return *this;
 }
 
@@ -311,14 +341,19 @@ RecordWriter& RecordWriter::date(int year, int month, int day) {
     separate();
     if (year >= 0 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= 31) {
         char* at = room(12);  // #yyyy-mm-dd#
+        const char* century = kDigitPairs + 2 * (year / 100);
+        const char* inCentury = kDigitPairs + 2 * (year % 100);
         at[0] = '#';
-        digitsBackwards(at + 5, std::uint64_t(year), 4);
+        at[1] = century[0];
+        at[2] = century[1];
+        at[3] = inCentury[0];
+        at[4] = inCentury[1];
         at[5] = '-';
-        at[6] = char('0' + month / 10);
-        at[7] = char('0' + month % 10);
+        at[6] = kDigitPairs[2 * month];
+        at[7] = kDigitPairs[2 * month + 1];
         at[8] = '-';
-        at[9] = char('0' + day / 10);
-        at[10] = char('0' + day % 10);
+        at[9] = kDigitPairs[2 * day];
+        at[10] = kDigitPairs[2 * day + 1];
         at[11] = '#';
         return *this;
     }
@@ -344,7 +379,9 @@ RecordWriter& RecordWriter::empty() {
 }
 
 RecordWriter& RecordWriter::endLine() {
-    put("\r\n", 2);
+    char* at = room(2);
+    at[0] = '\r';
+    at[1] = '\n';
     lineStarted_ = false;
     return *this;
 }
