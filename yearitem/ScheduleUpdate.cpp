@@ -9,7 +9,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace korvel {
 
@@ -51,19 +53,35 @@ void copyHeader(const workfile::Header& header, const QString& loanName, RecordW
     out.date(header.startDate() ? header.startDate()->toDate() : std::nullopt).endLine();
 }
 
-void writeRow(RecordWriter& out, const QString& yearLabel, const QString& paymentLabel,
-              const std::optional<QDate>& date, float rate, Currency payment, Currency interest,
-              Currency principal, Currency extra, Currency balance) {
-    out.text(yearLabel)
-        .text(paymentLabel)
-        .date(date)
-        .single(rate)
-        .currency(payment)
-        .currency(interest)
-        .currency(principal)
-        .currency(extra)
-        .currency(balance)
+struct RowAmounts {
+    float rate;
+    Currency payment, interest, principal, extra, balance;
+};
+
+void writeAmounts(RecordWriter& out, const std::optional<QDate>& date, const RowAmounts& a) {
+    out.date(date)
+        .single(a.rate)
+        .currency(a.payment)
+        .currency(a.interest)
+        .currency(a.principal)
+        .currency(a.extra)
+        .currency(a.balance)
         .endLine();
+}
+
+// A row as it was read, labels included.
+void writeRow(RecordWriter& out, const QString& yearLabel, const QString& paymentLabel,
+              const std::optional<QDate>& date, const RowAmounts& amounts) {
+    out.text(yearLabel).text(paymentLabel);
+    writeAmounts(out, date, amounts);
+}
+
+// A row computed here: "Year y", "Payment m".
+void writeRow(RecordWriter& out, int year, int payment, const std::optional<QDate>& date,
+              const RowAmounts& amounts) {
+    out.labelledNumber(workfile::kYearPrefix, year)
+        .labelledNumber(workfile::kPaymentPrefix, payment);
+    writeAmounts(out, date, amounts);
 }
 
 QString label(const char* prefix, int number) {
@@ -76,50 +94,53 @@ QByteArray computeUpdate(const QByteArray& workFile, const UpdateInput& input, L
                          UpdateValues& values, const QLocale& locale) {
     const std::optional<float> typedRate = numbers::typedSingle(input.rateText, locale);
 
+    // The old schedule, read once: the one-rate scan, the copy and the later years all walk it.
+    RecordReader reader(workFile);
+    const workfile::Header header = workfile::readHeader(reader);
+    std::vector<ScheduleRow> old;
+    old.reserve(std::size_t(workFile.size() / 64));
+    while (auto row = readRow(reader))
+        old.push_back(std::move(*row));
+
     // Whether the loan keeps one rate: no row from payment 2 to the next-to-last differs from the
     // typed rate.
-    RecordReader scan(workFile);
-    const workfile::Header header = workfile::readHeader(scan);
     if (header.amount()) assignIf(s.LoanAmount, header.amount()->toCurrency());
-    if (const auto first = readRow(scan)) first->keepIn(s);
+    if (!old.empty()) old.front().keepIn(s);
     const Currency firstPayment = s.MonthlyPayment;
     const float firstRate = s.CurrentRate;
     bool oneRate = false;
     // Only the rate is looked at; the row the scan stops at lands in the shared variables.
     RepeatingField<float> rateOf(&Field::toSingle);
-    std::optional<ScheduleRow> stoppedAt;
-    for (;;) {
-        std::optional<ScheduleRow> row = readRow(scan);
-        if (!row || scan.atEnd()) {
+    for (std::size_t i = 1;; ++i) {
+        if (i + 1 >= old.size()) {
             oneRate = true;
-            stoppedAt = std::move(row);
+            if (i < old.size()) old[i].keepIn(s);
             break;
         }
-        const std::optional<float> rate = rateOf(row->fields[3]);
+        const std::optional<float> rate = rateOf(old[i].fields[3]);
         if (rate) s.CurrentRate = *rate;
         if (!typedRate || !rate || *rate != *typedRate) {
-            stoppedAt = std::move(row);
+            old[i].keepIn(s);
             break;
         }
     }
-    if (stoppedAt) stoppedAt->keepIn(s);
 
-    RecordReader in(workFile);
     RecordWriter out;
     out.reserve(workFile.size() + 1024);
-    copyHeader(workfile::readHeader(in), input.loanName, out);
+    copyHeader(header, input.loanName, out);
 
     // The rows before the year shown, as they were.
+    std::size_t next = 0;
     QString yearLabel = label(workfile::kYearPrefix, 0);
     QString paymentLabel = label(workfile::kPaymentPrefix, 0);
-    while (numberAfter(paymentLabel, 7) != input.before) {
-        const std::optional<ScheduleRow> row = readRow(in);
-        if (!row) break;
-        row->keepIn(s);
-        yearLabel = row->yearLabel();
-        paymentLabel = row->paymentLabel();
-        writeRow(out, yearLabel, paymentLabel, row->date(), s.CurrentRate, s.MonthlyPayment,
-                 s.MonthInterest, s.MonthPrincipal, s.MonthExtra, s.Balance);
+    while (numberAfter(paymentLabel, 7) != input.before && next < old.size()) {
+        const ScheduleRow& row = old[next++];
+        row.keepIn(s);
+        yearLabel = row.yearLabel();
+        paymentLabel = row.paymentLabel();
+        writeRow(out, yearLabel, paymentLabel, row.date(),
+                 {s.CurrentRate, s.MonthlyPayment, s.MonthInterest, s.MonthPrincipal, s.MonthExtra,
+                  s.Balance});
     }
     const int yearShown = numberAfter(yearLabel, 4).value_or(input.before / 12) + 1;
 
@@ -148,7 +169,6 @@ QByteArray computeUpdate(const QByteArray& workFile, const UpdateInput& input, L
         header.startDate() ? header.startDate()->toDate() : std::nullopt;
     if (input.before == 0) s.Balance = s.LoanAmount;
     const std::optional<Currency> rateAsCurrency = Currency::fromDouble(double(values.NewRate));
-    const QString shownYearLabel = label(workfile::kYearPrefix, yearShown);
     std::optional<QDate> rowDate;
     s.FirstPayment = 12 * (yearShown - 1) + 1;
     s.LastPayment = s.FirstPayment + 11;
@@ -171,28 +191,26 @@ QByteArray computeUpdate(const QByteArray& workFile, const UpdateInput& input, L
             s.Balance = Currency();
             assignIf(values.NewPayment, Currency::add(s.MonthInterest, s.MonthPrincipal));
         }
-        writeRow(out, shownYearLabel, label(workfile::kPaymentPrefix, m), rowDate, values.NewRate,
-                 values.NewPayment, s.MonthInterest, s.MonthPrincipal, s.MonthExtra, s.Balance);
+        writeRow(out, yearShown, m, rowDate,
+                 {values.NewRate, values.NewPayment, s.MonthInterest, s.MonthPrincipal,
+                  s.MonthExtra, s.Balance});
         if (s.Balance <= Currency()) return out.bytes();
     }
 
     // The later years keep the extra payments stored in them.
-    for (int i = 0; i < 12; ++i) {
-        if (!readRow(in)) break;
-    }
+    next = std::min(next + 12, old.size());
     Currency running = s.Balance;
     s.LoanMonths = termMonths;
     assignIf(values.NewPayment,
              yearPayment(running, values.NewRate, s.LoanMonths - 12 * yearShown));
     keepFirstWhileOneRate();
     for (int y = yearShown + 1; y <= loanYears; ++y) {
-        const QString yearText = label(workfile::kYearPrefix, y);
         s.FirstPayment = 12 * (y - 1) + 1;
         s.LastPayment = s.FirstPayment + 11;
         for (int m = s.FirstPayment; m <= s.LastPayment; ++m) {
-            if (const auto old = readRow(in)) {
+            if (next < old.size()) {
                 // Of the old row only its extra payment is used.
-                if (const auto extra = old->extra()) s.MonthExtra = *extra;
+                if (const auto extra = old[next++].extra()) s.MonthExtra = *extra;
             } else {
                 // The old schedule had ended: no extra payment is stored for this month.
                 s.MonthExtra = Currency();
@@ -205,18 +223,16 @@ QByteArray computeUpdate(const QByteArray& workFile, const UpdateInput& input, L
             if (const auto less = Currency::subtract(running, s.MonthPrincipal)) {
                 assignIf(running, Currency::subtract(*less, s.MonthExtra));
             }
-            const QString paymentText = label(workfile::kPaymentPrefix, m);
-            if (running <= Currency()) {
+            const bool paidOff = running <= Currency();
+            if (paidOff) {
                 assignIf(s.MonthPrincipal, Currency::add(s.MonthPrincipal, running));
                 assignIf(values.NewPayment, Currency::add(s.MonthInterest, s.MonthPrincipal));
                 running = Currency();
-                writeRow(out, yearText, paymentText, rowDate, values.NewRate, values.NewPayment,
-                         s.MonthInterest, s.MonthPrincipal, s.MonthExtra, running);
-                return out.bytes();
             }
-            writeRow(out, yearText, paymentText, rowDate, values.NewRate, values.NewPayment,
-                     s.MonthInterest, s.MonthPrincipal, s.MonthExtra, running);
-            if (m == s.LoanMonths) return out.bytes();
+            writeRow(out, y, m, rowDate,
+                     {values.NewRate, values.NewPayment, s.MonthInterest, s.MonthPrincipal,
+                      s.MonthExtra, running});
+            if (paidOff || m == s.LoanMonths) return out.bytes();
         }
         assignIf(values.NewPayment,
                  yearPayment(running, values.NewRate, s.LoanMonths - s.LastPayment));
