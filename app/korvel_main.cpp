@@ -55,7 +55,8 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Korvel"));
+    // No display name: the window system would add it to every title, and each window's title
+    // is its caption exactly.
     QApplication::setWindowIcon(korvel::desktop::applicationIcon());
 
     QCommandLineParser parser;

@@ -28,11 +28,16 @@ MessageAnswer QtDialogs::messageBox(const QString& title, const QString& text,
     const int result = box.exec();
     QApplication::restoreOverrideCursor();
     switch (result) {
-        case QMessageBox::Yes: return MessageAnswer::Yes;
-        case QMessageBox::No: return MessageAnswer::No;
-        case QMessageBox::Cancel: return MessageAnswer::Cancel;
-        case QMessageBox::Ok: return MessageAnswer::OK;
-        default: return buttons == MessageButtons::OK ? MessageAnswer::OK : MessageAnswer::Close;
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        case QMessageBox::Cancel:
+            return MessageAnswer::Cancel;
+        case QMessageBox::Ok:
+            return MessageAnswer::OK;
+        default:
+            return buttons == MessageButtons::OK ? MessageAnswer::OK : MessageAnswer::Close;
     }
 }
 
@@ -62,7 +67,9 @@ std::optional<QString> QtDialogs::fileDialog(FileDialogKind kind, const QString&
 
 void QtDialogs::printerSetup() {
     QPrintDialog dialog(printer_.get(), parent_);
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
     dialog.exec();
+    QApplication::restoreOverrideCursor();
 }
 
 }  // namespace korvel
