@@ -47,10 +47,7 @@ void setColours(QWidget& widget, const ControlLayout& row, QPalette::ColorRole f
 
 bool isMenuShortcut(const QKeyEvent& event) {
     const QKeySequence pressed(event.keyCombination());
-    for (const char* key : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+A", "Ctrl+P", "F1"}) {
-        if (pressed == QKeySequence(QString::fromLatin1(key))) return true;
-    }
-    return false;
+    return LogicDriver::isMenuShortcut(pressed.toString(QKeySequence::PortableText));
 }
 
 }  // namespace
@@ -363,12 +360,9 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
             registry_.forward([this, form, c, name] { registry_.events().key(*form, c, name); });
             return true;
         }
-        case QEvent::MouseButtonDblClick: {
-            Form* form = form_;
-            (void)form;
+        case QEvent::MouseButtonDblClick:
             registry_.forward([this, c] { registry_.events().dblclick(*c); });
             break;
-        }
         case QEvent::MouseButtonRelease: {
             // Labels, frames and picture boxes have no click signal of their own.
             auto* mouse = static_cast<QMouseEvent*>(event);
