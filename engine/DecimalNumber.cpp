@@ -10,12 +10,15 @@ namespace {
 
 constexpr long long kExponentLimit = 1'000'000'000LL;  // far beyond any representable value
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Reads ASCII digits from `text` at `pos`; returns them.
 std::string takeDigits(const QString& text, qsizetype& pos) {
     std::string out;
-    while (pos < text.size() && isAsciiDigit(text[pos])) out.push_back(char(text[pos++].unicode()));
+    while (pos < text.size() && isAsciiDigit(text[pos]))
+        out.push_back(char(text[pos++].unicode()));
     return out;
 }
 
@@ -165,6 +168,7 @@ std::optional<double> DecimalNumber::toDouble() const {
     const std::string ascii = scientificAscii();
     double value = 0;
     auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (ec == std::errc::result_out_of_range && isTiny()) return negative_ ? -0.0 : 0.0;
     if (ec != std::errc() || ptr != ascii.data() + ascii.size()) return std::nullopt;
     return value;
 }
@@ -174,6 +178,7 @@ std::optional<float> DecimalNumber::toSingle() const {
     const std::string ascii = scientificAscii();
     float value = 0;
     auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (ec == std::errc::result_out_of_range && isTiny()) return negative_ ? -0.0f : 0.0f;
     if (ec != std::errc() || ptr != ascii.data() + ascii.size()) return std::nullopt;
     return value;
 }

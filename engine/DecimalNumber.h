@@ -34,6 +34,8 @@ private:
                                                   const std::string& fracDigits,
                                                   const std::string& expText);
     std::string scientificAscii() const;
+    // Below 1 in magnitude: out of range only by underflow, which rounds to zero.
+    bool isTiny() const { return exponent_ + static_cast<long long>(digits_.size()) <= 0; }
 
     bool negative_ = false;
     std::string digits_;

@@ -61,6 +61,8 @@ TEST(DecimalNumber, BinaryConversionsFailOutOfRange) {
     EXPECT_EQ(parse("1e308").toDouble(), 1e308);
     EXPECT_EQ(parse("1e309").toDouble(), std::nullopt);
     EXPECT_EQ(parse("-1e400").toDouble(), std::nullopt);
+    EXPECT_EQ(parse("1e-400").toDouble(), 0.0);  // underflow rounds to zero
+    EXPECT_EQ(parse("1e-50").toSingle(), 0.0f);
     EXPECT_EQ(parse("-0").toDouble(), 0.0);
     EXPECT_EQ(parse("3.4028234e38").toSingle(), 3.4028234e38f);
     EXPECT_EQ(parse("1e39").toSingle(), std::nullopt);

@@ -54,6 +54,7 @@ TEST(TypedNumber, AcceptsTheLocaleFormsAndNothingElse) {
         {"1,234", 12340000, 1234.0},
         {"0", 0, 0.0},
         {"1e400", no, no},
+        {"1e-400", 0, 0.0},  // underflow is a tiny number, not a failure
         {"", no, no},
         {"   ", no, no},
         {"abc", no, no},
@@ -101,6 +102,9 @@ TEST(TypedNumber, SingleIsTheNearestFloatAndFailsOutOfRange) {
         {"3.4e38", 3.4e38f},
         {"3.5e38", std::nullopt},
         {"1e400", std::nullopt},
+        {"1e-50", 0.0f},  // below the smallest Single: rounds to zero
+        {"-1e-50", -0.0f},
+        {"1e-45", 1e-45f},
         {kFortyDigits, std::nullopt},
         {"", std::nullopt},
         // Just above the tie between 1 and the next float: through a double it would become
