@@ -116,24 +116,6 @@ double Currency::toDouble() const {
     return double(raw_) / double(kScale);
 }
 
-std::optional<Currency> Currency::add(Currency a, Currency b) {
-    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-    if ((b.raw_ > 0 && a.raw_ > kMax - b.raw_) || (b.raw_ < 0 && a.raw_ < kMin - b.raw_)) {
-        return std::nullopt;
-    }
-    return Currency(a.raw_ + b.raw_);
-}
-
-std::optional<Currency> Currency::subtract(Currency a, Currency b) {
-    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-    if ((b.raw_ < 0 && a.raw_ > kMax + b.raw_) || (b.raw_ > 0 && a.raw_ < kMin + b.raw_)) {
-        return std::nullopt;
-    }
-    return Currency(a.raw_ - b.raw_);
-}
-
 std::optional<Currency> Currency::multiply(Currency a, Currency b) {
     const bool negative = (a.raw_ < 0) != (b.raw_ < 0);
     const std::uint64_t x = magnitudeOf(a.raw_);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 class QLocale;
@@ -19,7 +20,9 @@ public:
     static constexpr std::int64_t kScale = 10000;
 
     constexpr Currency() = default;
-    static constexpr Currency fromRaw(std::int64_t tenThousandths) { return Currency(tenThousandths); }
+    static constexpr Currency fromRaw(std::int64_t tenThousandths) {
+        return Currency(tenThousandths);
+    }
     static constexpr Currency fromUnits(std::int64_t units) { return Currency(units * kScale); }
 
     // Rounds the exact binary value of `value`; fails for NaN, infinities and out-of-range values.
@@ -30,8 +33,20 @@ public:
     constexpr std::int64_t raw() const { return raw_; }
     double toDouble() const;
 
-    static std::optional<Currency> add(Currency a, Currency b);
-    static std::optional<Currency> subtract(Currency a, Currency b);
+    // Inline: a schedule row takes two differences.
+    static std::optional<Currency> add(Currency a, Currency b) {
+        std::int64_t sum = 0;
+        if (addOverflows(a.raw_, b.raw_, sum)) return std::nullopt;
+        return Currency(sum);
+    }
+    static std::optional<Currency> subtract(Currency a, Currency b) {
+        constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+        constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+        if ((b.raw_ < 0 && a.raw_ > kMax + b.raw_) || (b.raw_ > 0 && a.raw_ < kMin + b.raw_)) {
+            return std::nullopt;
+        }
+        return Currency(a.raw_ - b.raw_);
+    }
     // The exact product rounded to 0.0001, ties to even.
     static std::optional<Currency> multiply(Currency a, Currency b);
 
@@ -48,6 +63,13 @@ public:
 
 private:
     constexpr explicit Currency(std::int64_t raw) : raw_(raw) {}
+    static constexpr bool addOverflows(std::int64_t a, std::int64_t b, std::int64_t& sum) {
+        constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+        constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+        if ((b > 0 && a > kMax - b) || (b < 0 && a < kMin - b)) return true;
+        sum = a + b;
+        return false;
+    }
     std::int64_t raw_ = 0;
 };
 
