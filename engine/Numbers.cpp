@@ -25,9 +25,13 @@ std::optional<float> singleFromDouble(double value) {
     return single;
 }
 
-std::optional<double> toDouble(const DecimalNumber& value) { return value.toDouble(); }
+std::optional<double> toDouble(const DecimalNumber& value) {
+    return value.toDouble();
+}
 
-std::optional<float> toSingle(const DecimalNumber& value) { return value.toSingle(); }
+std::optional<float> toSingle(const DecimalNumber& value) {
+    return value.toSingle();
+}
 
 std::optional<std::int16_t> toInteger(const DecimalNumber& value) {
     const auto d = value.toDouble();
@@ -72,24 +76,34 @@ QString singleRecordText(float value) {
     for (std::size_t i = start; i < ePos; ++i) {
         if (scientific[i] != '.') digits.push_back(scientific[i]);
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
     const int exponent = std::stoi(scientific.substr(ePos + 1));
 
     std::string plain;
     if (exponent >= 0) {
         std::string intPart = digits.substr(0, std::min<std::size_t>(digits.size(), exponent + 1));
-        while (intPart.size() < std::size_t(exponent) + 1) intPart.push_back('0');
+        while (intPart.size() < std::size_t(exponent) + 1)
+            intPart.push_back('0');
         plain = intPart;
-        if (digits.size() > std::size_t(exponent) + 1) plain += "." + digits.substr(exponent + 1);
+        if (digits.size() > std::size_t(exponent) + 1) {
+            plain += '.';
+            plain.append(digits, std::size_t(exponent) + 1);
+        }
     } else {
-        plain = "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
+        plain = "0.";
+        plain.append(std::size_t(-exponent - 1), '0');
+        plain += digits;
     }
     std::string out;
     if (plain.size() <= 15) {
         out = plain;
     } else {
         out = digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
         char exp[16];
         std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         out += exp;
