@@ -265,7 +265,7 @@ private:
             return;
         }
         out_ << str(target.form->name()) << " = " << quoted(target.form->Caption);
-        if (target.form->MousePointer == Form::Pointer::Hourglass) out_ << " pointer=hourglass";
+        if (target.form->MousePointer() == Form::Pointer::Hourglass) out_ << " pointer=hourglass";
         out_ << '\n';
         std::vector<Control*> controls = target.form->controls();
         std::stable_sort(controls.begin(), controls.end(), [](Control* a, Control* b) {

@@ -2,7 +2,6 @@
 
 #include "desktop/FormView.h"
 #include "desktop/MainWindow.h"
-#include "forms/Hourglass.h"
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 
@@ -58,7 +57,7 @@ ViewRegistry::ViewRegistry(Program& program) : program_(program), events_(progra
         syncPointer();
         if (onEnded) onEnded();
     };
-    Hourglass::onChange = [this](Form&) { syncPointer(); };
+    Form::onPointerChange = [this](Form&) { syncPointer(); };
 }
 
 ViewRegistry::~ViewRegistry() {
@@ -66,7 +65,7 @@ ViewRegistry::~ViewRegistry() {
     program_.onFormRaised = nullptr;
     program_.onFormUnloaded = nullptr;
     program_.onEnded = nullptr;
-    Hourglass::onChange = nullptr;
+    Form::onPointerChange = nullptr;
     for (Entry& e : entries_) {
         e.view->detach();
         leaving_.push_back(e.frame);
@@ -113,7 +112,7 @@ void ViewRegistry::syncPointer() {
     bool busy = false;
     if (!program_.ended()) {
         for (Form* form : program_.loadedForms()) {
-            if (form->MousePointer == Form::Pointer::Hourglass) busy = true;
+            if (form->MousePointer() == Form::Pointer::Hourglass) busy = true;
         }
     }
     if (busy == busyCursor_) return;

@@ -34,6 +34,12 @@ Control* Form::find(const QString& name, int index) const {
     return nullptr;
 }
 
+void Form::setMousePointer(Pointer pointer) {
+    if (pointer_ == pointer) return;
+    pointer_ = pointer;
+    if (onPointerChange) onPointerChange(*this);
+}
+
 void Form::setFocus(Control* control) {
     if (control && control->takesFocus()) focus_ = control;
 }

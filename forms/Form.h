@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 namespace korvel {
@@ -22,7 +24,11 @@ public:
 
     const QString& name() const { return name_; }
     QString Caption;
-    Pointer MousePointer = Pointer::Default;
+    Pointer MousePointer() const { return pointer_; }
+    // Every change of a window's pointer is announced, so the desktop binding can show the busy
+    // pointer while a command runs, not only after it.
+    void setMousePointer(Pointer pointer);
+    static inline std::function<void(Form&)> onPointerChange;
 
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find(const QString& name, int index = -1) const;
@@ -58,6 +64,7 @@ private:
     void add(Control* control) { controls_.push_back(control); }
 
     QString name_;
+    Pointer pointer_ = Pointer::Default;
     std::vector<Control*> controls_;
     std::vector<Control*> tabOrder_;
     Control* focus_ = nullptr;

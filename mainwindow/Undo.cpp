@@ -51,14 +51,14 @@ void MDIForm1::undoUpdate() {
     LoanState& s = program_.state();
     Files& files = program_.files();
     YearItem* shown = program_.window<YearItem>();
-    if (shown) shown->MousePointer = Pointer::Hourglass;
+    if (shown) shown->setMousePointer(Pointer::Hourglass);
     // The last payment before the year shown; a window past the payoff shows no payment and is
     // shown again past the end of the restored schedule. Without a window, year 1 opens.
     int before = 0;
     if (shown) before = numberAfter(shown->n1(0).text, 0).value_or(0) - 1;
     s.Bk1FilePath = program_.programFile(QStringLiteral("workfile.bk1"));
     auto done = [shown] {
-        if (shown) shown->MousePointer = Pointer::Default;
+        if (shown) shown->setMousePointer(Pointer::Default);
     };
     if (!files.fs().exists(s.Bk1FilePath)) return done();
     if (program_.reportFailure(files.moveOver(s.Bk1FilePath, s.WorkFilePath))) return done();

@@ -22,7 +22,7 @@ std::unique_ptr<RecordReader> openWorkFile(Program& program, workfile::Header& h
 // Nothing is shown after all: the window that may have been open is gone, and with it the reason
 // to keep New Loan Calculation disabled.
 void showNothing(MDIForm1& main) {
-    main.MousePointer = Form::Pointer::Default;
+    main.setMousePointer(Form::Pointer::Default);
     main.NewLoanCalculation.enabled = true;
 }
 
@@ -30,7 +30,7 @@ void showNothing(MDIForm1& main) {
 
 // The pointer stays the hourglass until YearItem has loaded; it resets it.
 void MDIForm1::openYear(int k) {
-    MousePointer = Pointer::Hourglass;
+    setMousePointer(Pointer::Hourglass);
     program_.unloadYearItem();
     workfile::Header header;
     std::unique_ptr<RecordReader> reader = openWorkFile(program_, header);
@@ -40,7 +40,7 @@ void MDIForm1::openYear(int k) {
 }
 
 void MDIForm1::openCurrentYear() {
-    MousePointer = Pointer::Hourglass;
+    setMousePointer(Pointer::Hourglass);
     program_.unloadYearItem();
     workfile::Header header;
     std::unique_ptr<RecordReader> reader = openWorkFile(program_, header);

@@ -99,7 +99,7 @@ void YearItem::load() {
             r1(kRows - 1).text.isEmpty() ? QStringLiteral("$0.00") : r1(kRows - 1).text;
     }
     if (figures) showWholeLoan(*figures);
-    m.MousePointer = Pointer::Default;
+    m.setMousePointer(Pointer::Default);
 }
 
 // Fills the table and the year's totals from channel 1 and closes it. Returns the year number of

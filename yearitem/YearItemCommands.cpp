@@ -54,14 +54,14 @@ void YearItem::calculate() {
 }
 
 void YearItem::update() {
-    MousePointer = Pointer::Hourglass;
+    setMousePointer(Pointer::Hourglass);
     const std::optional<int> before = paymentBefore();
     const std::optional<QByteArray> workFile =
         RPrinciple.text.isEmpty() || !before ? std::nullopt
                                              : program_.files().read(program_.state().WorkFilePath);
     if (!workFile) {
         // A year after the payoff has nothing to update.
-        MousePointer = Pointer::Default;
+        setMousePointer(Pointer::Default);
         return;
     }
     MDIForm1& m = main();
@@ -72,7 +72,7 @@ void YearItem::update() {
         computeUpdate(*workFile, input, program_.state(), m.yearValues, program_.locale());
     Program& program = program_;
     if (!rotateIn(program, schedule)) {
-        MousePointer = Pointer::Default;
+        setMousePointer(Pointer::Default);
         return;
     }
     // This window goes now; the same year is shown again from the new file.

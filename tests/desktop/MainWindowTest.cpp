@@ -323,11 +323,11 @@ TEST_F(MainWindowTest, HourglassIsTheBusyPointerForTheLengthOfACommand) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // A pointer a command set and left is shown once the command has run, and goes with it.
-    main().MousePointer = Form::Pointer::Hourglass;
+    main().setMousePointer(Form::Pointer::Hourglass);
     views_->syncAll();
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    main().MousePointer = Form::Pointer::Default;
+    main().setMousePointer(Form::Pointer::Default);
     views_->syncAll();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

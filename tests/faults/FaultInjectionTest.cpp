@@ -268,7 +268,7 @@ Outcome runCommand(const CommandCase& command, std::optional<FaultyFileSystem::F
     out.ended = s.program->ended();
     if (!out.ended) {
         out.undoEnabled = s.main().Undo.enabled;
-        out.hourglass = s.main().MousePointer == Form::Pointer::Hourglass;
+        out.hourglass = s.main().MousePointer() == Form::Pointer::Hourglass;
     }
     return out;
 }

@@ -183,7 +183,7 @@ TEST_F(BadInput, EveryBoxEveryTextLeavesACompleteWorkingFile) {
             }
             w.NewLoanCalculation.onClick();
             EXPECT_EQ(out_.str(), "");  // no message box of any kind
-            EXPECT_EQ(w.MousePointer, Form::Pointer::Default);
+            EXPECT_EQ(w.MousePointer(), Form::Pointer::Default);
             EXPECT_TRUE(w.Undo.enabled);
 
             const bool isMinusFive = bad.text == QLatin1String("-5");

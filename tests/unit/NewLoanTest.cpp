@@ -368,7 +368,7 @@ TEST_F(NewLoanCommand, WritesTheWorkingFileTheListAndEnablesUndo) {
     std::vector<Form::Pointer> pointerWhileWriting;
     fs_.before = [&](const char* op, const QString&) {
         if (QLatin1String(op) == QLatin1String("create"))
-            pointerWhileWriting.push_back(w.MousePointer);
+            pointerWhileWriting.push_back(w.MousePointer());
         return std::error_code();
     };
     calculate();
@@ -379,7 +379,7 @@ TEST_F(NewLoanCommand, WritesTheWorkingFileTheListAndEnablesUndo) {
     for (int k = 1; k <= 30; ++k)
         EXPECT_EQ(w.YearButton(k).enabled, k <= 3) << k;
     EXPECT_TRUE(w.Undo.enabled);
-    EXPECT_EQ(w.MousePointer, Form::Pointer::Default);
+    EXPECT_EQ(w.MousePointer(), Form::Pointer::Default);
     ASSERT_FALSE(pointerWhileWriting.empty());
     for (Form::Pointer p : pointerWhileWriting)
         EXPECT_EQ(p, Form::Pointer::Hourglass);
@@ -461,7 +461,7 @@ TEST_F(NewLoanCommand, CancelAndCloseChangeNothing) {
         for (int k = 1; k <= 30; ++k)
             EXPECT_TRUE(w.YearButton(k).enabled) << k;
         EXPECT_TRUE(w.Undo.enabled);
-        EXPECT_EQ(w.MousePointer, Form::Pointer::Default);
+        EXPECT_EQ(w.MousePointer(), Form::Pointer::Default);
         EXPECT_EQ(program_->state().LoanMonths, 360);
     }
 }
@@ -543,7 +543,7 @@ TEST_F(NewLoanCommand, AFailedWriteLosesNothingAndSaysSo) {
             EXPECT_TRUE(contents("workfile.bak") == backup) << "workfile.bak";
             EXPECT_EQ(timeOf("workfile.bak"), backupTime);
         }
-        EXPECT_EQ(w.MousePointer, Form::Pointer::Default);
+        EXPECT_EQ(w.MousePointer(), Form::Pointer::Default);
         EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).join(','),
                   "korvel.lst,workfile.bak,workfile.dat");  // no temporary file left behind
     }

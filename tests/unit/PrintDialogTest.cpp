@@ -160,7 +160,7 @@ TEST_F(PrintDialog, EachButtonPrintsUnderTheHourglassThenCloses) {
         SCOPED_TRACE(c.name);
         frmPrint& dialog = openDialog();
         Form::Pointer during = Form::Pointer::Default;
-        printing_.onBegin = [&dialog, &during] { during = dialog.MousePointer; };
+        printing_.onBegin = [&dialog, &during] { during = dialog.MousePointer(); };
         (dialog.*c.button).onClick();
         EXPECT_EQ(during, Form::Pointer::Hourglass);
         EXPECT_FALSE(dialogLoaded());

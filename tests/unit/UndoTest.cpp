@@ -93,7 +93,7 @@ TEST_F(Undo, UpdateWithoutItsBackupDoesNothing) {
     click(main().UndoUpdate);
     EXPECT_EQ(read(file("workfile.dat")), work);
     EXPECT_EQ(yearItem(), before);
-    EXPECT_EQ(shown().MousePointer, Form::Pointer::Default);
+    EXPECT_EQ(shown().MousePointer(), Form::Pointer::Default);
 }
 
 TEST_F(Undo, UpdateAfterTheWindowWasClosedOpensYearOne) {

@@ -80,7 +80,7 @@ TEST_F(Update, AfterThePayoffNothingHappens) {
     EXPECT_EQ(read(file("workfile.dat")), before);
     EXPECT_FALSE(QFile::exists(file("workfile.bk1")));
     EXPECT_FALSE(main().UndoUpdate.enabled);
-    EXPECT_EQ(shown().MousePointer, Form::Pointer::Default);
+    EXPECT_EQ(shown().MousePointer(), Form::Pointer::Default);
 }
 
 TEST_F(Update, HeaderTakesTheCurrentLoanName) {
@@ -179,7 +179,7 @@ TEST_P(UpdateRefused, ChangesNothingAndSaysWhy) {
     // The command ended there: the window keeps what was typed, Undo Update was not enabled.
     ASSERT_NE(yearItem(), nullptr);
     EXPECT_EQ(shown().e1(0).text, "2500");
-    EXPECT_EQ(shown().MousePointer, Form::Pointer::Default);
+    EXPECT_EQ(shown().MousePointer(), Form::Pointer::Default);
     EXPECT_FALSE(main().UndoUpdate.enabled);
 }
 

@@ -32,7 +32,7 @@ TEST_F(YearItemLoad, MiddleYearOfAThirtyYearLoanFillsTwelveRows) {
     EXPECT_EQ(y.IRate.text, "7.5");
     EXPECT_EQ(y.MPay.text, "$699.21");
     EXPECT_EQ(y.focus(), &y.IRate);
-    EXPECT_EQ(main().MousePointer, Form::Pointer::Default);
+    EXPECT_EQ(main().MousePointer(), Form::Pointer::Default);
 }
 
 TEST_F(YearItemLoad, YearOneRightAfterACalculation) {
@@ -78,7 +78,7 @@ TEST_F(YearItemLoad, YearAfterThePayoffNamesTheLastYear) {
         EXPECT_EQ(c->text, "");
     }
     EXPECT_FALSE(y.EntireInterest.text.isEmpty());
-    EXPECT_EQ(main().MousePointer, Form::Pointer::Default);
+    EXPECT_EQ(main().MousePointer(), Form::Pointer::Default);
 }
 
 TEST_F(YearItemLoad, PayoffNoteNamesTheLastRowsYearAndMonth) {
@@ -135,7 +135,7 @@ TEST_F(YearItemLoad, NoWorkingFileShowsNothing) {
     QFile::remove(file("workfile.dat"));
     openYear(3);
     EXPECT_EQ(yearItem(), nullptr);
-    EXPECT_EQ(main().MousePointer, Form::Pointer::Default);
+    EXPECT_EQ(main().MousePointer(), Form::Pointer::Default);
 }
 
 TEST_F(YearItemLoad, OpeningAnotherYearReplacesTheWindow) {

@@ -37,7 +37,7 @@ TEST_P(ThisYear, OpensTheLoanYearOfTheCurrentMonth) {
             EXPECT_EQ(yearItem(), nullptr);
             EXPECT_TRUE(main().NewLoanCalculation.enabled);
         }
-        EXPECT_EQ(main().MousePointer, Form::Pointer::Default);
+        EXPECT_EQ(main().MousePointer(), Form::Pointer::Default);
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(YearNavigation, ThisYearWithoutAWorkingFileShowsNothing) {
     QFile::remove(file("workfile.dat"));
     click(main().CurrentYear);
     EXPECT_EQ(yearItem(), nullptr);
-    EXPECT_EQ(main().MousePointer, Form::Pointer::Default);
+    EXPECT_EQ(main().MousePointer(), Form::Pointer::Default);
     EXPECT_TRUE(main().NewLoanCalculation.enabled);
 }
 
