@@ -3,8 +3,8 @@
 #include "engine/LoanState.h"
 #include "engine/WorkFile.h"
 #include "printing/ReportText.h"
-#include "yearitem/ScheduleRow.h"
-#include "yearitem/WholeLoanSummary.h"
+#include "engine/ScheduleRow.h"
+#include "engine/WholeLoanSummary.h"
 
 #include <QLocale>
 

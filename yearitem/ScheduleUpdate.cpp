@@ -4,7 +4,7 @@
 #include "engine/Numbers.h"
 #include "engine/Record.h"
 #include "engine/WorkFile.h"
-#include "yearitem/ScheduleRow.h"
+#include "engine/ScheduleRow.h"
 #include "yearitem/YearPayment.h"
 
 #include <QLocale>

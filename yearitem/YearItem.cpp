@@ -5,8 +5,8 @@
 #include "engine/Numbers.h"
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
-#include "yearitem/ScheduleRow.h"
-#include "yearitem/WholeLoanSummary.h"
+#include "engine/ScheduleRow.h"
+#include "engine/WholeLoanSummary.h"
 
 namespace korvel {
 

@@ -2,7 +2,7 @@
 #include "engine/Numbers.h"
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
-#include "yearitem/ScheduleRow.h"
+#include "engine/ScheduleRow.h"
 #include "yearitem/ScheduleUpdate.h"
 #include "yearitem/YearItem.h"
 #include "yearitem/YearOpening.h"

@@ -2,7 +2,7 @@
 
 #include "engine/WorkFile.h"
 #include "forms/Program.h"
-#include "yearitem/ScheduleRow.h"
+#include "engine/ScheduleRow.h"
 
 namespace korvel {
 

@@ -2,7 +2,7 @@
 
 #include "engine/LoanState.h"
 #include "engine/WorkFile.h"
-#include "yearitem/ScheduleRow.h"
+#include "engine/ScheduleRow.h"
 
 #include <cmath>
 

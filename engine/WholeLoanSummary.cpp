@@ -1,8 +1,8 @@
-#include "yearitem/WholeLoanSummary.h"
+#include "engine/WholeLoanSummary.h"
 
 #include "engine/LoanState.h"
 #include "engine/WorkFile.h"
-#include "yearitem/ScheduleRow.h"
+#include "engine/ScheduleRow.h"
 
 #include <cmath>
 

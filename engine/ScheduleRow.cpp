@@ -1,4 +1,4 @@
-#include "yearitem/ScheduleRow.h"
+#include "engine/ScheduleRow.h"
 
 #include "engine/LoanState.h"
 
