@@ -3,7 +3,7 @@
 #include "engine/WorkFile.h"
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
-#include "yearitem/ScheduleRow.h"
+#include "engine/ScheduleRow.h"
 #include "yearitem/YearItem.h"
 #include "yearitem/YearOpening.h"
 
