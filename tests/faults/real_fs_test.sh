@@ -81,6 +81,8 @@ read_only() {
   [[ $(id -u) -eq 0 ]] || skip "needs root to run the program as another user"
   command -v setpriv > /dev/null || skip "setpriv is missing"
   id nobody > /dev/null 2>&1 || skip "no user nobody"
+  setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$cli" ||
+    skip "the user nobody cannot run $cli (a folder on its way is closed to others)"
   chmod 755 "$work"
   local data=$work/data
   make_loan "$data" 100000
