@@ -55,6 +55,8 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvel"));
+    // Lets the desktop find the installed launcher and icon for this window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.korvel.Korvel"));
     // No display name: the window system would add it to every title, and each window's title
     // is its caption exactly.
     QApplication::setWindowIcon(korvel::desktop::applicationIcon());
