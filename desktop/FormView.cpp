@@ -266,7 +266,9 @@ void FormView::syncControl(const Control& c, QWidget* widget) {
     } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
         if (box->text() != c.text) box->setText(c.text);
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-        if (box->toPlainText() != c.text) box->setPlainText(c.text);
+        // The box keeps line breaks as LF; the logic's two-line results are joined by CR LF.
+        const QString shown = QString(c.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (box->toPlainText() != shown) box->setPlainText(shown);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         QStringList items;
         for (int i = 0; i < combo->count(); ++i)
