@@ -1,7 +1,9 @@
 #include "platform/Files.h"
 
-#include <QCoreApplication>
+#include <algorithm>
+#include <limits>
 
+#include <QCoreApplication>
 
 namespace korvel {
 
@@ -29,7 +31,8 @@ QString Files::tempNameFor(const QString& target) const {
     const qsizetype slash = target.lastIndexOf(u'/');
     const QString folder = slash < 0 ? QString() : target.left(slash + 1);
     const QString name = target.mid(slash + 1);
-    return folder + u'.' + name + QStringLiteral(".korvel-%1").arg(QCoreApplication::applicationPid());
+    return folder + u'.' + name +
+           QStringLiteral(".korvel-%1").arg(QCoreApplication::applicationPid());
 }
 
 FileResult Files::writeTemp(const QString& temp, const QByteArray& data) {
@@ -68,17 +71,24 @@ FileResult Files::putInPlace(const QString& temp, const QString& target) {
 }
 
 FileResult Files::moveTimeAfter(const QString& path, FileSystem::Time after) {
-    // File system clocks move in steps: two writes close together can carry the same time.
+    // File system clocks move in steps: two writes close together can carry the same time. A
+    // time moved forward may also lie ahead of the clock, and a loan file saved from that file
+    // keeps it; so the new time is also later than every time given before, or a later rewrite
+    // in the same step could take the very time of that saved, different loan.
+    static FileSystem::Time latestGiven = std::numeric_limits<FileSystem::Time>::min();
+    after = std::max(after, latestGiven);
+    FileSystem::Time now = 0;
     for (FileSystem::Time step : {kMillisecond, kTwoSeconds}) {
-        FileSystem::Time now = 0;
         if (auto error = fs_.modificationTime(path, now)) return FileResult::failure(path, error);
-        if (now > after) return FileResult::done();
+        if (now > after) break;
         if (auto error = fs_.setModificationTime(path, after + step)) {
             return FileResult::failure(path, error);
         }
     }
-    FileSystem::Time now = 0;
-    if (auto error = fs_.modificationTime(path, now)) return FileResult::failure(path, error);
+    if (now <= after) {
+        if (auto error = fs_.modificationTime(path, now)) return FileResult::failure(path, error);
+    }
+    latestGiven = std::max(latestGiven, now);
     return FileResult::done();
 }
 
@@ -100,8 +110,10 @@ FileResult Files::writeWhole(const QString& target, const QByteArray& data,
         result.path = target;
         return result;
     }
-    if (oldTime) {
-        if (auto result = moveTimeAfter(temp, *oldTime); result.failed()) {
+    if (replace.laterThanOld) {
+        const FileSystem::Time after =
+            oldTime.value_or(std::numeric_limits<FileSystem::Time>::min());
+        if (auto result = moveTimeAfter(temp, after); result.failed()) {
             fs_.remove(temp);
             result.path = target;
             return result;
