@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <system_error>
 
 namespace korvel {
@@ -17,6 +18,10 @@ public:
     using Handle = int;
 
     virtual ~FileSystem() = default;
+
+    // The latest modification time the program has given a rewritten file on this file system;
+    // it belongs to the file system's clock, so it outlives one run of the program.
+    Time latestGivenTime = std::numeric_limits<Time>::min();
 
     virtual std::error_code readFile(const QString& path, QByteArray& contents) = 0;
     virtual bool exists(const QString& path) = 0;

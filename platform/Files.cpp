@@ -75,7 +75,7 @@ FileResult Files::moveTimeAfter(const QString& path, FileSystem::Time after) {
     // time moved forward may also lie ahead of the clock, and a loan file saved from that file
     // keeps it; so the new time is also later than every time given before, or a later rewrite
     // in the same step could take the very time of that saved, different loan.
-    static FileSystem::Time latestGiven = std::numeric_limits<FileSystem::Time>::min();
+    FileSystem::Time& latestGiven = fs_.latestGivenTime;
     after = std::max(after, latestGiven);
     FileSystem::Time now = 0;
     for (FileSystem::Time step : {kMillisecond, kTwoSeconds}) {
