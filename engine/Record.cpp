@@ -72,22 +72,26 @@ QString Field::toDisplayText(const QLocale& locale) const {
     return text;
 }
 
-bool RecordReader::atEnd() const {
-    for (qsizetype i = pos_; i < bytes_.size(); ++i) {
+bool RecordReader::onlyBlanksFrom(qsizetype from) const {
+    for (qsizetype i = from; i < bytes_.size(); ++i) {
         const char c = bytes_[i];
         if (!isBlank(c) && !isLineBreak(c)) return false;
     }
     return true;
 }
 
+bool RecordReader::atEnd() const { return onlyBlanksFrom(pos_); }
+
 std::optional<Field> RecordReader::next() {
     const qsizetype size = bytes_.size();
     qsizetype p = pos_;
-    // A field that starts a line may be preceded by blank lines; right after a comma a line break
-    // ends an empty field.
-    while (p < size && (isBlank(bytes_[p]) || (!afterComma_ && isLineBreak(bytes_[p]))))
+    // An empty line holds one empty field, as a line break right after a comma ends one; only
+    // blank lines at the very end of the file are no field at all.
+    while (p < size && isBlank(bytes_[p]))
         ++p;
-    if (p >= size && !afterComma_) return std::nullopt;
+    if (!afterComma_ && (p >= size || (isLineBreak(bytes_[p]) && onlyBlanksFrom(p)))) {
+        return std::nullopt;
+    }
 
     Field field;
     qsizetype valueEnd = p;

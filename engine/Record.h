@@ -44,6 +44,8 @@ public:
     bool atEnd() const;
 
 private:
+    bool onlyBlanksFrom(qsizetype from) const;
+
     QByteArray bytes_;
     qsizetype pos_ = 0;
     bool afterComma_ = false;

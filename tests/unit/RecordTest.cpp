@@ -49,9 +49,14 @@ TEST(RecordReader, FieldsOfEveryKind) {
     expectFields("1,\r\n2", {{Kind::Number, "1"}, {Kind::Empty, ""}, {Kind::Number, "2"}});
     expectFields("1,", {{Kind::Number, "1"}, {Kind::Empty, ""}});
     expectFields(",", {{Kind::Empty, ""}, {Kind::Empty, ""}});
-    // Line ends of either kind, blank lines between records, no line end at the end.
-    expectFields("1\n\r\n\r\n2\r\n3",
-                 {{Kind::Number, "1"}, {Kind::Number, "2"}, {Kind::Number, "3"}});
+    // Line ends of either kind, no line end at the end; an empty line holds one empty field
+    // (so a backup whose first line is empty reads as empty).
+    expectFields("1\n\r\n\r\n2\r\n3", {{Kind::Number, "1"},
+                                          {Kind::Empty, ""},
+                                          {Kind::Empty, ""},
+                                          {Kind::Number, "2"},
+                                          {Kind::Number, "3"}});
+    expectFields("\r\n\"Loan Name: \"", {{Kind::Empty, ""}, {Kind::Text, "Loan Name: "}});
     // Blanks around an unquoted field are not part of it.
     expectFields("  12.5  , 7 \r\n", {{Kind::Number, "12.5"}, {Kind::Number, "7"}});
     // What follows a closing quote up to the comma is dropped.

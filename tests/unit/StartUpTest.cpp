@@ -176,6 +176,7 @@ TEST_F(StartUp, UndoOnlyWhenTheBackupsFirstFieldIsNotEmpty) {
         {"no backup", std::nullopt, false},
         {"an empty file", QByteArray(), false},
         {"only a line end", QByteArray("\r\n"), false},
+        {"an empty first line before a loan", "\r\n" + header("Years in Loan: ", "30"), false},
         {"an empty quoted first field", QByteArray("\"\",\"x\"\r\n"), false},
         {"an empty unquoted first field", QByteArray(",\"x\"\r\n"), false},
         {"a loan", header("Years in Loan: ", "30"), true},
