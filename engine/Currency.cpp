@@ -174,9 +174,21 @@ QString Currency::toRecordText() const {
 
 QString Currency::toCurrencyText(const QLocale& locale) const {
     const std::int64_t cents = roundedCents();
-    // Exact: every whole number of cents below 2^53 has a unique nearest two-decimal form.
-    const double amount = cents == 0 ? 0.0 : double(cents) / 100.0;
-    return locale.toCurrencyString(amount, QString(), 2);
+    const bool negative = cents < 0;
+    const std::uint64_t magnitude = magnitudeOf(cents);
+    // The digits come from the integer, never from a double, whose cents drift above 2^46
+    // dollars; the locale's currency pattern (symbol, its place, the negative form) comes from a
+    // sample amount whose number part is replaced.
+    const double sample = negative ? -1234.56 : 1234.56;
+    const QString sampleText = locale.toCurrencyString(sample, QString(), 2);
+    const QString sampleNumber = locale.toString(1234.56, 'f', 2);
+    if (!sampleText.contains(sampleNumber)) {
+        return locale.toCurrencyString(cents == 0 ? 0.0 : double(cents) / 100.0, QString(), 2);
+    }
+    const std::uint64_t fraction = magnitude % 100;
+    QString number = locale.toString(qulonglong(magnitude / 100)) + locale.decimalPoint();
+    number += locale.toString(qulonglong(fraction / 10)) + locale.toString(qulonglong(fraction % 10));
+    return QString(sampleText).replace(sampleNumber, number);
 }
 
 }  // namespace korvel

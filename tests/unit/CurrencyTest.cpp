@@ -194,6 +194,10 @@ TEST(CurrencyCents, HalvesAwayFromZeroAndNoNegativeZero) {
         {-12345650, -123457, "($1,234.57)"},
         {9007199254740991, 90071992547410, "$900,719,925,474.10"},
         {900719925474099100, 9007199254740991, "$90,071,992,547,409.91"},  // 2^53 − 1 cents
+        // Far past 2^46 dollars a double no longer holds the cents: the digits are exact.
+        {899999999899990999, 8999999998999910, "$89,999,999,989,999.10"},
+        {INT64_MAX, 92233720368547758, "$922,337,203,685,477.58"},
+        {INT64_MIN, -92233720368547758, "($922,337,203,685,477.58)"},
     };
     for (const CentsCase& c : cases) {
         SCOPED_TRACE(c.raw);
@@ -201,6 +205,15 @@ TEST(CurrencyCents, HalvesAwayFromZeroAndNoNegativeZero) {
         EXPECT_EQ(value.roundedCents(), c.cents);
         EXPECT_EQ(value.toCurrencyText(enUS()), QString::fromLatin1(c.text));
     }
+}
+
+TEST(CurrencyCents, ShownInTheLocalesOwnPattern) {
+    const QLocale de(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(Currency::fromRaw(123456500).toCurrencyText(de), QString::fromUtf8("12.345,65\u00a0€"));
+    EXPECT_EQ(Currency::fromRaw(-123456500).toCurrencyText(de),
+              QString::fromUtf8("-12.345,65\u00a0€"));
+    EXPECT_EQ(Currency::fromRaw(899999999899990999).toCurrencyText(de),
+              QString::fromUtf8("89.999.999.989.999,10\u00a0€"));
 }
 
 struct RecordTextCase {
