@@ -25,11 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(fuzz::bytesOf(data, size));
     const QLocale& locale = fuzz::enUS();
 
-    // The currency text goes through the double of the amount, whose nearest two-decimal form
-    // is the amount itself only below 2^46 dollars.
-    constexpr std::int64_t kExactCents = (std::int64_t(1) << 46) * 100;
-    if (const auto typed = numbers::typedCurrency(text, locale);
-        typed && std::llabs(typed->roundedCents()) < kExactCents) {
+    if (const auto typed = numbers::typedCurrency(text, locale)) {
         // Shown as currency and typed back in, an amount keeps its cents.
         const QString shown = typed->toCurrencyText(locale);
         const auto back = numbers::typedCurrency(shown, locale);
