@@ -8,13 +8,40 @@ bool MDIForm1::namesALoanFile(const QString& name) {
     return !name.isEmpty() && name != QLatin1String("*.*");
 }
 
+namespace {
+
+// A file's time, "none" when there is no such file, or "unknown" when it exists but its time
+// cannot be read (no permission on its folder, an I/O error).
+struct FileTime {
+    bool exists = false;
+    bool known = false;
+    FileSystem::Time time = 0;
+};
+
+FileTime timeOf(FileSystem& fs, const QString& path) {
+    FileTime t;
+    const std::error_code error = fs.modificationTime(path, t.time);
+    if (!error) {
+        t.exists = t.known = true;
+    } else if (!isMissingFile(error) && error != std::errc::not_a_directory &&
+               error != std::errc::filename_too_long && error != std::errc::invalid_argument) {
+        t.exists = true;
+    }
+    return t;
+}
+
+}  // namespace
+
 bool MDIForm1::offerToSave(const QString& compareWith, const QString& copyTo) {
     Files& files = program_.files();
     const QString work = program_.state().WorkFilePath;
     if (!namesALoanFile(compareWith)) return true;
-    const auto workTime = files.modificationTime(work);
-    const auto loanTime = files.modificationTime(compareWith);
-    if (!workTime || !loanTime || *workTime == *loanTime) return true;
+    const FileTime workTime = timeOf(files.fs(), work);
+    const FileTime loanTime = timeOf(files.fs(), compareWith);
+    // No working file or no loan file: nothing to compare. A time that exists but cannot be
+    // read is no proof that the loan was saved, so the question is asked.
+    if (!workTime.exists || !loanTime.exists) return true;
+    if (workTime.known && loanTime.known && workTime.time == loanTime.time) return true;
 
     const MessageAnswer answer = program_.dialogs().messageBox(
         Program::kTitle, QStringLiteral("Save Changes to '%1'").arg(compareWith),

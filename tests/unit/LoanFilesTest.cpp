@@ -111,6 +111,21 @@ TEST_F(LoanFiles, OpenAfterAChangeFollowsTheAnswerToTheSaveQuestion) {
     }
 }
 
+TEST_F(LoanFiles, ALoanFileWhoseTimeCannotBeReadIsNoProofOfASave) {
+    // Equal times would ask nothing; a time that cannot be read must not pass for equal.
+    setTime(loan_, kLater);
+    fs_.timeUnreadable = loan_;
+    start();
+    dialogs_.answers = {MessageAnswer::Cancel};
+    dialogs_.choices = {other_};
+    main().Open.onClick();
+
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    expectSavePrompt(dialogs_.messages[0]);
+    EXPECT_TRUE(dialogs_.fileDialogs.empty());
+    EXPECT_EQ(readFile(work_), workText_);
+}
+
 TEST_F(LoanFiles, OpenClosesTheYearlyWindow) {
     start();
     main().YearButton(1).onClick();

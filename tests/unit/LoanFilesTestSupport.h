@@ -81,6 +81,8 @@ public:
 class RefusingFileSystem final : public FileSystem {
 public:
     QString lockedFolder;
+    // A file whose time cannot be read although it is there.
+    QString timeUnreadable;
 
     std::error_code readFile(const QString& path, QByteArray& contents) override {
         return real().readFile(path, contents);
@@ -109,6 +111,7 @@ public:
         return real().remove(path);
     }
     std::error_code modificationTime(const QString& path, Time& time) override {
+        if (!timeUnreadable.isEmpty() && path == timeUnreadable) return denied();
         return real().modificationTime(path, time);
     }
     std::error_code setModificationTime(const QString& path, Time time) override {
