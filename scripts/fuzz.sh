@@ -4,11 +4,13 @@
 # tests/fuzz/corpus/TARGET (copied: the repository is never written to); what a failing run
 # found is left in the build folder's artifacts/ and named in the output.
 #   scripts/fuzz.sh [TARGET...]      (all targets when none is named)
-# KORVEL_FUZZ_SECONDS (default 60) is the time per target; KORVEL_FUZZ_BUILD the build folder.
+# KORVEL_FUZZ_SECONDS (default 60) is the time per target; KORVEL_FUZZ_BUILD the build folder;
+# KORVEL_FUZZ_SEED (default 1) the random seed, fixed so that a CI run can be repeated.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVEL_FUZZ_BUILD:-"$top/build-fuzz"}
 seconds=${KORVEL_FUZZ_SECONDS:-60}
+seed=${KORVEL_FUZZ_SEED:-1}
 export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 TZ=UTC QT_QPA_PLATFORM=offscreen
 
 targets=("$@")
@@ -30,7 +32,7 @@ for target in "${targets[@]}"; do
   cp -r "$top/tests/fuzz/corpus/$target/." "$work/"
   echo "== fuzz $target for ${seconds}s"
   # -timeout: one input taking longer is a hang; -rss_limit_mb: more memory is a failure too.
-  if ! "$build/tests/fuzz/fuzz_$target" "$work" -max_total_time="$seconds" -timeout=25 \
+  if ! "$build/tests/fuzz/fuzz_$target" "$work" -max_total_time="$seconds" -seed="$seed" -timeout=25 \
       -rss_limit_mb=2048 -max_len=65536 -detect_leaks=1 -print_final_stats=1 \
       -artifact_prefix="$build/artifacts/$target-" 2>"$build/artifacts/$target.log"; then
     tail -n 60 "$build/artifacts/$target.log"
