@@ -230,35 +230,33 @@ int digitCount(std::uint64_t value) {
 
 }  // namespace
 
-// The hot path of every schedule: formatted backwards into a small buffer and copied out in one
-// fixed-size move.
+// The hot path of every schedule: the length is worked out first and the digits written straight
+// into the output (a small buffer copied out after byte-wise writes stalls on the copy's load).
 RecordWriter& RecordWriter::currency(Currency value) {
     separate();
     const std::int64_t raw = value.raw();
     const std::uint64_t magnitude =
         raw < 0 ? std::uint64_t(0) - std::uint64_t(raw) : std::uint64_t(raw);
     const std::uint64_t whole = magnitude / std::uint64_t(Currency::kScale);
-    const unsigned fraction = unsigned(magnitude % std::uint64_t(Currency::kScale));
-    constexpr int kLongest = 24;  // "-922337203685477.5808" is 21
-    char buffer[2 * kLongest];
-    char* const end = buffer + kLongest;
-    char* textEnd = end;
+    unsigned fraction = unsigned(magnitude % std::uint64_t(Currency::kScale));
+    int decimals = 0;
     if (fraction != 0) {
-        const unsigned high = fraction / 100, low = fraction % 100;
-        end[-4] = kDigitPairs[2 * high];
-        end[-3] = kDigitPairs[2 * high + 1];
-        end[-2] = kDigitPairs[2 * low];
-        end[-1] = kDigitPairs[2 * low + 1];
-        end[-5] = '.';
-        // No trailing zeros.
-        textEnd -= low != 0 ? (low % 10 != 0 ? 0 : 1) : (high % 10 != 0 ? 2 : 3);
+        decimals = 4;
+        while (fraction % 10 == 0) {  // no trailing zeros
+            fraction /= 10;
+            --decimals;
+        }
     }
-    char* p = digitsBackwards(fraction != 0 ? end - 5 : end, whole);
-    if (raw < 0) *--p = '-';
-    const qsizetype size = textEnd - p;
-    if (used_ + kLongest > out_.size()) grow(kLongest);
-    std::memcpy(begin_ + used_, p, kLongest);  // reads within `buffer`; only `size` count
-    used_ += size;
+    const int sign = raw < 0 ? 1 : 0;
+    const int wholeDigits = digitCount(whole);
+    char* const at = room(sign + wholeDigits + (decimals != 0 ? decimals + 1 : 0));
+    if (sign) *at = '-';
+    char* const point = at + sign + wholeDigits;
+    digitsBackwards(point, whole);
+    if (decimals != 0) {
+        *point = '.';
+        digitsBackwards(point + 1 + decimals, fraction, decimals);
+    }
     return *this;
 }
 
