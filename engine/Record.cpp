@@ -22,6 +22,14 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// The characters of a field: plain ASCII, as the program writes, takes the quick way.
+QString textOf(const char* data, qsizetype length) {
+    for (qsizetype i = 0; i < length; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80) return QString::fromUtf8(data, length);
+    }
+    return QString::fromLatin1(data, length);
+}
+
 std::optional<DecimalNumber> numberOf(const Field& field) {
     if (field.kind != Field::Kind::Number && field.kind != Field::Kind::Text) return std::nullopt;
     return DecimalNumber::parseRecord(field.text);
@@ -101,8 +109,7 @@ std::optional<Field> RecordReader::next() {
         qsizetype q = start;
         while (q < size && bytes_[q] != close)
             ++q;  // a field that never closes runs to the end
-        const QByteArray inner = bytes_.mid(start, q - start);
-        field.text = QString::fromUtf8(inner);
+        field.text = textOf(bytes_.constData() + start, q - start);
         if (close == '#') {
             field.kind = Field::Kind::Date;
             field.date = parseRecordDate(field.text);
@@ -118,9 +125,13 @@ std::optional<Field> RecordReader::next() {
         const qsizetype start = p;
         while (p < size && bytes_[p] != ',' && !isLineBreak(bytes_[p]))
             ++p;
-        QByteArray raw = bytes_.mid(start, p - start).trimmed();
-        field.text = QString::fromUtf8(raw);
-        field.kind = raw.isEmpty() ? Field::Kind::Empty : Field::Kind::Number;
+        qsizetype first = start, last = p;
+        while (first < last && isBlank(bytes_[first]))
+            ++first;
+        while (last > first && isBlank(bytes_[last - 1]))
+            --last;
+        field.text = textOf(bytes_.constData() + first, last - first);
+        field.kind = first == last ? Field::Kind::Empty : Field::Kind::Number;
     }
     // Consume the delimiter.
     if (p < size && bytes_[p] == ',') {
