@@ -6,6 +6,7 @@
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
+#include "tests/support/TestDialogs.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -34,27 +35,11 @@ void computeFortyYears(benchmark::State& bench) {
 }
 BENCHMARK(computeFortyYears);
 
-class NoQuestions final : public Dialogs {
-public:
-    MessageAnswer messageBox(const QString&, const QString&, MessageButtons, MessageIcon) override {
-        return MessageAnswer::No;
-    }
-    std::optional<QString> fileDialog(FileDialogKind, const QString&) override {
-        return std::nullopt;
-    }
-    void printerSetup() override {}
-};
-
-class Day final : public Clock {
-public:
-    QDate today() const override { return QDate(1998, 2, 3); }
-};
-
 // Every round replaces workfile.dat and workfile.bak and rewrites korvel.lst, each flushed.
 void wholeCommandFortyYears(benchmark::State& bench) {
     QTemporaryDir dir;
-    NoQuestions dialogs;
-    Day clock;
+    testing::RecordingDialogs dialogs{MessageAnswer::No};
+    testing::FixedClock clock{QDate(1998, 2, 3)};
     Program program(Services{systemFileSystem(), dialogs, clock, enUS()}, dir.path());
     program.start();
     MDIForm1& main = program.main();

@@ -5,6 +5,7 @@
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
+#include "tests/support/TestDialogs.h"
 #include "yearitem/ScheduleUpdate.h"
 #include "yearitem/YearItem.h"
 
@@ -16,27 +17,11 @@ namespace {
 
 using namespace korvel;
 
-class NoDialogs final : public Dialogs {
-public:
-    MessageAnswer messageBox(const QString&, const QString&, MessageButtons, MessageIcon) override {
-        return MessageAnswer::No;
-    }
-    std::optional<QString> fileDialog(FileDialogKind, const QString&) override {
-        return std::nullopt;
-    }
-    void printerSetup() override {}
-};
-
-class FixedClock final : public Clock {
-public:
-    QDate today() const override { return QDate(2001, 3, 1); }
-};
-
 // A program with a 40-year loan of 100,000 at 7.5 % calculated.
 struct FortyYearLoan {
     QTemporaryDir dir;
-    NoDialogs dialogs;
-    FixedClock clock;
+    testing::RecordingDialogs dialogs{MessageAnswer::No};
+    testing::FixedClock clock{QDate(2001, 3, 1)};
     Program program{Services{systemFileSystem(), dialogs, clock}, dir.path()};
 
     FortyYearLoan() {

@@ -5,7 +5,7 @@
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
-#include "tests/faults/RecordingDialogs.h"
+#include "tests/support/TestDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/PrintToFile.h"
 #include "printing/frmPrint.h"
 #include "tests/faults/FaultyFileSystem.h"
-#include "tests/faults/RecordingDialogs.h"
+#include "tests/support/TestDialogs.h"
 #include "yearitem/YearItem.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "mainwindow/MDIForm1.h"
 #include "printing/frmPrint.h"
 #include "tests/faults/FaultyFileSystem.h"
-#include "tests/faults/RecordingDialogs.h"
+#include "tests/support/TestDialogs.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "yearitem/YearItem.h"
 

@@ -8,6 +8,7 @@
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "printing/frmPrint.h"
+#include "tests/support/TestDialogs.h"
 #include "yearitem/YearItem.h"
 
 #include <gtest/gtest.h>
@@ -93,28 +94,6 @@ const HostileFile kHostileFiles[] = {
      }},
 };
 
-// Dialogs that answer Yes/No/Cancel boxes No and file dialogs from a queue.
-class Answers final : public Dialogs {
-public:
-    std::deque<QString> choices;
-    MessageAnswer messageBox(const QString&, const QString&, MessageButtons buttons,
-                             MessageIcon) override {
-        return buttons == MessageButtons::OK ? MessageAnswer::OK : MessageAnswer::No;
-    }
-    std::optional<QString> fileDialog(FileDialogKind, const QString&) override {
-        if (choices.empty()) return std::nullopt;
-        QString c = choices.front();
-        choices.pop_front();
-        return c;
-    }
-    void printerSetup() override {}
-};
-
-class TodayClock final : public Clock {
-public:
-    QDate today() const override { return QDate(2026, 12, 30); }
-};
-
 class HostileFiles : public ::testing::TestWithParam<HostileFile> {
 protected:
     void SetUp() override {
@@ -155,8 +134,8 @@ protected:
 
     QTemporaryDir dir_;
     QString folder_;
-    Answers dialogs_;
-    TodayClock clock_;
+    testing::RecordingDialogs dialogs_{MessageAnswer::No};
+    testing::FixedClock clock_;
 };
 
 void writeFile(const QString& path, const QByteArray& bytes) {

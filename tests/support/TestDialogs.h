@@ -12,13 +12,17 @@
 namespace korvel::testing {
 
 // Dialogs for tests: remembers every message box, answers Yes/No/Cancel boxes from a queue
-// (Cancel when it is empty) and file dialogs from another (cancelled when it is empty).
+// (`unanswered` when it is empty) and file dialogs from another (cancelled when it is empty).
 class RecordingDialogs final : public Dialogs {
 public:
+    explicit RecordingDialogs(MessageAnswer unanswered = MessageAnswer::Cancel)
+        : unanswered(unanswered) {}
+
     QStringList messages;
     QStringList questions;
     std::deque<MessageAnswer> answers;
     std::deque<QString> choices;
+    MessageAnswer unanswered;
 
     MessageAnswer messageBox(const QString&, const QString& text, MessageButtons buttons,
                              MessageIcon) override {
@@ -27,7 +31,7 @@ public:
             return MessageAnswer::OK;
         }
         questions << text;
-        if (answers.empty()) return MessageAnswer::Cancel;
+        if (answers.empty()) return unanswered;
         const MessageAnswer a = answers.front();
         answers.pop_front();
         return a;
@@ -43,6 +47,8 @@ public:
 
 class FixedClock final : public Clock {
 public:
+    FixedClock() = default;
+    explicit FixedClock(QDate day) : day(day) {}
     QDate day{2026, 12, 30};
     QDate today() const override { return day; }
 };
