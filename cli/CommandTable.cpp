@@ -8,6 +8,8 @@ const std::vector<CommandEntry>& commandTable() {
         {"schedule", "print the schedule of a fixed-rate loan", makeScheduleCommand},
         {"export", "write the schedule of the working loan or a loan file as CSV or JSON",
          makeExportCommand},
+        {"report", "print a report of the working loan or a loan file to a PDF or text file",
+         makeReportCommand},
         {"calc", "solve one unknown among amount, rate, term and payment", makeCalcCommand},
     };
     return table;

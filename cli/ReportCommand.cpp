@@ -1,0 +1,161 @@
+#include "cli/Arguments.h"
+#include "cli/Command.h"
+#include "cli/LoanTable.h"
+#include "platform/FileSystem.h"
+#include "platform/PrintToFile.h"
+#include "platform/ProgramFolder.h"
+#include "printing/AmortizationReport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <array>
+
+namespace korvel::cli {
+
+namespace {
+
+constexpr const char* kHelp =
+    "usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)\n"
+    "                         [--data-dir DIR]\n"
+    "  Prints one report of the working loan (workfile.dat in the program folder), or of a loan\n"
+    "  file, as the print dialog does, into FILE (replacing it). Only reads; takes no lock.\n"
+    "  LAYOUT\n"
+    "    anniversary       the entire loan by anniversary year\n"
+    "    calendar          the entire loan by calendar year\n"
+    "    anniversary-year  one loan year: --year N, counted from 1\n"
+    "    calendar-year     one calendar year: --year N, e.g. 1998\n"
+    "  --pdf FILE   a PDF document\n"
+    "  --text FILE  the text rendering of the printed pages\n"
+    "  Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot be\n"
+    "  written, 2 a bad argument.\n";
+
+struct LayoutName {
+    const char* name;
+    ReportLayout layout;
+    bool oneYear;
+};
+
+constexpr std::array<LayoutName, 4> kLayouts = {{
+    {"anniversary", ReportLayout::EntireLoanByAnniversaryYear, false},
+    {"calendar", ReportLayout::EntireLoanByCalendarYear, false},
+    {"anniversary-year", ReportLayout::AnniversaryYear, true},
+    {"calendar-year", ReportLayout::CalendarYear, true},
+}};
+
+const LayoutName* layoutNamed(const QString& name) {
+    for (const LayoutName& entry : kLayouts) {
+        if (name == QLatin1String(entry.name)) return &entry;
+    }
+    return nullptr;
+}
+
+// The same file reached by two names, so a report never replaces the loan it reads.
+bool sameFile(const QString& a, const QString& b) {
+    const QFileInfo first(a), second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
+}
+
+class ReportCommand : public Command {
+public:
+    int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
+        const QString command = QStringLiteral("report");
+        const auto args =
+            Arguments::parse(arguments, {command, {"year", "pdf", "text", "data-dir"}, 2}, err);
+        if (!args) return kExitUsage;
+        if (args->help()) {
+            out << kHelp;
+            return kExitOk;
+        }
+        if (args->operands().isEmpty()) {
+            return badArgument(err, command,
+                               QStringLiteral("LAYOUT is missing: anniversary, calendar, "
+                                              "anniversary-year or calendar-year"));
+        }
+        const LayoutName* layout = layoutNamed(args->operands()[0]);
+        if (!layout) {
+            return badArgument(err, command,
+                               QStringLiteral("LAYOUT must be anniversary, calendar, "
+                                              "anniversary-year or calendar-year, not '%1'")
+                                   .arg(args->operands()[0]));
+        }
+
+        QString year;
+        if (layout->oneYear) {
+            if (!args->has(QStringLiteral("year"))) {
+                return badArgument(err, command,
+                                   QStringLiteral("--year is needed for %1").arg(layout->name));
+            }
+            year = args->value(QStringLiteral("year"));
+            bool whole = false;
+            const int n = year.toInt(&whole);
+            if (!whole || n < 1 || year.startsWith(u'+')) {
+                return badArgument(
+                    err, command,
+                    QStringLiteral("--year must be a whole number from 1, not '%1'").arg(year));
+            }
+        } else if (args->has(QStringLiteral("year"))) {
+            return badArgument(err, command,
+                               QStringLiteral("--year is only for anniversary-year and "
+                                              "calendar-year, not %1")
+                                   .arg(layout->name));
+        }
+
+        const bool pdf = args->has(QStringLiteral("pdf"));
+        if (pdf == args->has(QStringLiteral("text"))) {
+            return badArgument(err, command,
+                               QStringLiteral("give one of --pdf FILE and --text FILE"));
+        }
+        const QString output = args->value(pdf ? QStringLiteral("pdf") : QStringLiteral("text"));
+        if (output.isEmpty()) {
+            return badArgument(err, command,
+                               QStringLiteral("%1 needs a file")
+                                   .arg(pdf ? QStringLiteral("--pdf") : QStringLiteral("--text")));
+        }
+
+        const QString path = args->operands().size() < 2
+                                 ? resolveProgramFolder(args->value(QStringLiteral("data-dir"))) +
+                                       QStringLiteral("/workfile.dat")
+                                 : args->operands()[1];
+        if (sameFile(path, output)) {
+            return badArgument(err, command,
+                               QStringLiteral("%1 would replace the loan file it reports on")
+                                   .arg(pdf ? QStringLiteral("--pdf") : QStringLiteral("--text")));
+        }
+        const std::string shown = QDir::toNativeSeparators(path).toStdString();
+        QByteArray bytes;
+        if (const std::error_code error = systemFileSystem().readFile(path, bytes)) {
+            err << "korvel-cli report: cannot read '" << shown << "': " << error.message() << '\n';
+            return kExitFailed;
+        }
+        if (!readLoanTable(bytes)) {
+            err << "korvel-cli report: '" << shown << "' is not a Korvel loan file\n";
+            return kExitFailed;
+        }
+
+        const QLocale locale = QLocale::system();
+        PrintToFile printing(systemFileSystem(), {}, locale);
+        printing.setOutput(pdf ? PrintToFile::Output::Pdf : PrintToFile::Output::Text, output);
+        const std::unique_ptr<Printer> printer = printing.beginJob();
+        const PrintResult result =
+            printAmortizationReport(*printer, bytes, layout->layout, year, locale);
+        if (!result.printed) {
+            err << "korvel-cli report: cannot write '"
+                << QDir::toNativeSeparators(output).toStdString()
+                << "': " << result.error.toStdString() << '\n';
+            return kExitFailed;
+        }
+        return kExitOk;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> makeReportCommand(std::istream&) {
+    return std::make_unique<ReportCommand>();
+}
+
+}  // namespace korvel::cli
