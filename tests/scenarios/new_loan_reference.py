@@ -10,57 +10,16 @@ value kept from an earlier loan is given as that value.
 --previous-payment is the one kept where the formula has no value (rate or term 0); --loan-months
 keeps the number of rows; --start '' leaves every date empty.
 """
-import calendar
 import math
-import struct
 import sys
 from fractions import Fraction
 
-SCALE = 10000
-
-
-def half_even(x: Fraction) -> int:
-    """The integer nearest to x, ties to even."""
-    floor = math.floor(x)
-    rest = x - floor
-    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and floor % 2 == 1):
-        return floor + 1
-    return floor
-
-
-def currency(x) -> int:
-    """Ten-thousandths, from the exact value of a decimal text, a Fraction or a double."""
-    return half_even(Fraction(x) * SCALE)
+from reference_numbers import (SCALE, add_months, currency, currency_text, date_text, f32,
+                               half_even, single_text)
 
 
 def single(text: str) -> float:
-    return struct.unpack("f", struct.pack("f", float(Fraction(text))))[0]
-
-
-def currency_text(raw: int) -> str:
-    sign = "-" if raw < 0 else ""
-    whole, frac = divmod(abs(raw), SCALE)
-    out = f"{sign}{whole}"
-    if frac:
-        out += "." + f"{frac:04d}".rstrip("0")
-    return out
-
-
-def single_text(value: float) -> str:
-    text = f"{value:.7g}"
-    if "e" in text:
-        raise SystemExit("exponent form not needed here")
-    if "." in text:
-        text = text.rstrip("0").rstrip(".")
-    return text
-
-
-def add_months(start, months):
-    index = start[0] * 12 + start[1] - 1 + months
-    year, month = divmod(index, 12)
-    month += 1
-    day = min(start[2], calendar.monthrange(year, month)[1])
-    return f"#{year:04d}-{month:02d}-{day:02d}#"
+    return f32(float(Fraction(text)))
 
 
 def main():
@@ -112,7 +71,7 @@ def main():
         principal = payment - interest
         balance -= principal
         year = (m - 1) // 12 + 1
-        date = add_months(start, m) if start else ""
+        date = date_text(add_months(start, m)) if start else ""
         lines.append(f'"Year {year}","Payment {m}",{date},{single_text(rate)},'
                      f"{currency_text(payment)},{currency_text(interest)},"
                      f"{currency_text(principal)},0,{currency_text(balance)}")

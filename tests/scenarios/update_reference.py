@@ -6,45 +6,12 @@ for every Currency step, IEEE doubles and singles only where the program compute
     update_reference.py update OLD_WORKFILE YEAR RATE PAYMENT EXTRA0 ... EXTRA11 > workfile.dat
     update_reference.py summary WORKFILE
 """
-import calendar
 import math
-import struct
 import sys
 from fractions import Fraction
 
-SCALE = 10000
-
-
-def half_even(x: Fraction) -> int:
-    floor = math.floor(x)
-    rest = x - floor
-    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and floor % 2 == 1):
-        return floor + 1
-    return floor
-
-
-def currency(x) -> int:
-    return half_even(Fraction(x) * SCALE)
-
-
-def f32(x: float) -> float:
-    return struct.unpack("f", struct.pack("f", x))[0]
-
-
-def currency_text(raw: int) -> str:
-    sign = "-" if raw < 0 else ""
-    whole, frac = divmod(abs(raw), SCALE)
-    out = f"{sign}{whole}"
-    if frac:
-        out += "." + f"{frac:04d}".rstrip("0")
-    return out
-
-
-def single_text(value: float) -> str:
-    text = f"{value:.7g}"
-    if "." in text:
-        text = text.rstrip("0").rstrip(".")
-    return text
+from reference_numbers import (SCALE, add_months, currency, currency_text, date_text, f32,
+                               half_even, single_text)
 
 
 def money(raw: int) -> str:
@@ -71,17 +38,6 @@ def unq(field):
 def date_of(field):
     y, m, d = (int(x) for x in unq(field).split("-"))
     return y, m, d
-
-
-def add_months(date, months):
-    index = date[0] * 12 + date[1] - 1 + months
-    year, month = divmod(index, 12)
-    month += 1
-    return year, month, min(date[2], calendar.monthrange(year, month)[1])
-
-
-def date_text(date):
-    return f"#{date[0]:04d}-{date[1]:02d}-{date[2]:02d}#"
 
 
 def payment_formula(balance: int, rate: float, months: int):
