@@ -1,6 +1,7 @@
 #include "engine/Currency.h"
 
 #include "engine/DecimalNumber.h"
+#include "engine/Record.h"
 
 #include <QLocale>
 
@@ -159,17 +160,10 @@ std::int64_t Currency::roundedCents() const {
 }
 
 QString Currency::toRecordText() const {
-    const std::uint64_t magnitude = magnitudeOf(raw_);
-    QString out = raw_ < 0 ? QStringLiteral("-") : QString();
-    out += QString::number(magnitude / std::uint64_t(kScale));
-    std::uint64_t fraction = magnitude % std::uint64_t(kScale);
-    if (fraction != 0) {
-        QString decimals = QStringLiteral("%1").arg(fraction, 4, 10, QChar(u'0'));
-        while (decimals.endsWith(u'0'))
-            decimals.chop(1);
-        out += u'.' + decimals;
-    }
-    return out;
+    // One formatter for the form: the record writer's.
+    RecordWriter writer;
+    writer.currency(*this);
+    return QString::fromLatin1(writer.bytes());
 }
 
 QString Currency::toCurrencyText(const QLocale& locale) const {
