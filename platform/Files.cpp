@@ -94,38 +94,18 @@ FileResult Files::moveTimeAfter(const QString& path, FileSystem::Time after) {
 
 FileResult Files::writeWhole(const QString& target, const QByteArray& data,
                              const Replace& replace) {
-    std::optional<FileSystem::Time> oldTime;
-    if (replace.laterThanOld) {
-        // Only a missing file has no time to follow; a time that cannot be read could let the
-        // new file compare equal with a saved loan, so that is a failure.
-        FileSystem::Time time = 0;
-        if (auto error = fs_.modificationTime(target, time)) {
-            if (!isMissingFile(error)) return FileResult::failure(target, error);
-        } else {
-            oldTime = time;
-        }
-    }
     const QString temp = tempNameFor(target);
     if (auto result = writeTemp(temp, data); result.failed()) {
         result.path = target;
         return result;
     }
-    if (replace.laterThanOld) {
-        const FileSystem::Time after =
-            oldTime.value_or(std::numeric_limits<FileSystem::Time>::min());
-        if (auto result = moveTimeAfter(temp, after); result.failed()) {
-            fs_.remove(temp);
-            result.path = target;
-            return result;
-        }
+    FileResult result = moveInPlace(temp, target, replace);
+    if (result.failed()) {
+        fs_.remove(temp);
+        if (result.path == temp)
+            result.path = target;  // the temporary name means nothing to a user
     }
-    if (!replace.backupOfOld.isEmpty()) {
-        if (auto result = keepBackup(target, replace.backupOfOld); result.failed()) {
-            fs_.remove(temp);
-            return result;
-        }
-    }
-    return putInPlace(temp, target);
+    return result;
 }
 
 FileResult Files::copyKeepingTime(const QString& source, const QString& target) {
@@ -177,12 +157,14 @@ FileResult Files::moveOver(const QString& from, const QString& to) {
 FileResult Files::moveInPlace(const QString& source, const QString& target,
                               const Replace& replace) {
     if (replace.laterThanOld) {
-        FileSystem::Time time = 0;
-        if (auto error = fs_.modificationTime(target, time)) {
+        // Only a missing file has no time to follow; a time that cannot be read could let the
+        // new file compare equal with a saved loan, so that is a failure.
+        FileSystem::Time old = std::numeric_limits<FileSystem::Time>::min();
+        if (auto error = fs_.modificationTime(target, old)) {
             if (!isMissingFile(error)) return FileResult::failure(target, error);
-        } else if (auto result = moveTimeAfter(source, time); result.failed()) {
-            return result;
+            old = std::numeric_limits<FileSystem::Time>::min();
         }
+        if (auto result = moveTimeAfter(source, old); result.failed()) return result;
     }
     if (!replace.backupOfOld.isEmpty()) {
         if (auto result = keepBackup(target, replace.backupOfOld); result.failed()) return result;
