@@ -1,8 +1,10 @@
 #include "calculator/frmLoan.h"
+#include "chart/frmChart.h"
 #include "forms/Form.h"
 #include "forms/Program.h"
 #include "help/Instruction.h"
 #include "help/frmInfo.h"
+#include "printing/frmPreview.h"
 #include "printing/frmPrint.h"
 #include "yearitem/YearItem.h"
 
@@ -17,6 +19,8 @@ const std::vector<WindowType>& windowTypes() {
          [](Program& program) { return std::make_unique<Instruction>(program); }},
         {QStringLiteral("frmInfo"),
          [](Program& program) { return std::make_unique<frmInfo>(program); }},
+        {frmPreview::kName, [](Program& program) { return std::make_unique<frmPreview>(program); }},
+        {frmChart::kName, [](Program& program) { return std::make_unique<frmChart>(program); }},
         {YearItem::kName, [](Program& program) { return std::make_unique<YearItem>(program); }},
     };
     return types;

@@ -25,17 +25,31 @@ MDIForm1::MDIForm1(Program& program) : Form("MDIForm1", "Korvel"), program_(prog
 
     menuBar_ = {
         {&File,
-         {{&Open, {}}, {&Save, {}}, {&Saveas, {}}, {nullptr, {}}, {&Print, {}}, {&PrinterSetup, {}},
-          {nullptr, {}}, {&Exit, {}}}},
+         {{&Open, {}},
+          {&Save, {}},
+          {&Saveas, {}},
+          {nullptr, {}},
+          {&Print, {}},
+          {&PrintPreview, {}},
+          {&PrinterSetup, {}},
+          {nullptr, {}},
+          {&Exit, {}}}},
         {&Calculation,
-         {{&NewLoanCalculation, {}}, {&Undo, {}}, {&clear, {}}, {nullptr, {}}, {&UndoUpdate, {}},
-          {nullptr, {}}, {&LoanCalculator, {}}}},
+         {{&NewLoanCalculation, {}},
+          {&Undo, {}},
+          {&clear, {}},
+          {nullptr, {}},
+          {&UndoUpdate, {}},
+          {nullptr, {}},
+          {&LoanCalculator, {}}}},
         {&CurrentYear, {}},
+        {&View, {{&BalanceChart, {}}}},
         {&Help, {{&Help1, {}}, {nullptr, {}}, {&Disclaimer, {}}, {&About, {}}}},
     };
 
     std::vector<Control*> order = {&LoanFileName, &LoanName, &p, &r, &YM, &d};
-    for (auto& button : yearButtons_) order.push_back(button.get());
+    for (auto& button : yearButtons_)
+        order.push_back(button.get());
     order.push_back(&OptionMonth);
     order.push_back(&OptionYear);
     setTabOrder(std::move(order));
@@ -47,8 +61,11 @@ MDIForm1::MDIForm1(Program& program) : Form("MDIForm1", "Korvel"), program_(prog
     Save.onClick = [this] { saveLoanFile(); };
     Saveas.onClick = [this] { saveLoanFileAs(); };
     CurrentYear.onClick = [this] { openCurrentYear(); };
-    for (int k = 1; k <= 30; ++k) YearButton(k).onClick = [this, k] { openYear(k); };
+    for (int k = 1; k <= 30; ++k)
+        YearButton(k).onClick = [this, k] { openYear(k); };
     Print.onClick = [this] { program_.show(QStringLiteral("frmPrint")); };
+    PrintPreview.onClick = [this] { program_.show(QStringLiteral("frmPreview")); };
+    BalanceChart.onClick = [this] { program_.show(QStringLiteral("frmChart")); };
     LoanCalculator.onClick = [this] { program_.show(QStringLiteral("frmLoan")); };
     About.onClick = [this] { program_.show(QStringLiteral("frmInfo")); };
     Help1.onClick = [this] { program_.show(QStringLiteral("Instruction")); };
@@ -78,15 +95,19 @@ void MDIForm1::load() {
     startUp();
 }
 
-void MDIForm1::clickForm() { openCurrentYear(); }
+void MDIForm1::clickForm() {
+    openCurrentYear();
+}
 
 void MDIForm1::enableYearButtons(double loanYears) {
     const int n = workfile::enabledYearButtons(loanYears);
-    for (int k = 1; k <= n; ++k) YearButton(k).enabled = true;
+    for (int k = 1; k <= n; ++k)
+        YearButton(k).enabled = true;
 }
 
 void MDIForm1::disableYearButtons() {
-    for (int k = 30; k >= 1; --k) YearButton(k).enabled = false;
+    for (int k = 30; k >= 1; --k)
+        YearButton(k).enabled = false;
 }
 
 void MDIForm1::startUp() {
@@ -138,7 +159,8 @@ void MDIForm1::setTermUnit(bool years) {
 void MDIForm1::clearFields() {
     program_.unloadYearItem();
     NewLoanCalculation.enabled = true;
-    for (Control* box : {&LoanFileName, &LoanName, &p, &r, &YM, &d}) box->text.clear();
+    for (Control* box : {&LoanFileName, &LoanName, &p, &r, &YM, &d})
+        box->text.clear();
 }
 
 bool MDIForm1::closeRequested() {

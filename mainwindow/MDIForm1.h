@@ -85,6 +85,7 @@ public:
     Control Save{*this, "Save", ControlKind::MenuItem, "Save"};
     Control Saveas{*this, "Saveas", ControlKind::MenuItem, "Save As"};
     Control Print{*this, "Print", ControlKind::MenuItem, "Print"};
+    Control PrintPreview{*this, "PrintPreview", ControlKind::MenuItem, "Print Preview"};
     Control PrinterSetup{*this, "PrinterSetup", ControlKind::MenuItem, "Printer Setup"};
     Control Exit{*this, "Exit", ControlKind::MenuItem, "Exit"};
     Control Calculation{*this, "Calculation", ControlKind::Menu, "&Calculate"};
@@ -95,6 +96,8 @@ public:
     Control UndoUpdate{*this, "UndoUpdate", ControlKind::MenuItem, "Undo Update"};
     Control LoanCalculator{*this, "LoanCalculator", ControlKind::MenuItem, "Loan Calculator"};
     Control CurrentYear{*this, "CurrentYear", ControlKind::Menu, "&This-Year"};
+    Control View{*this, "View", ControlKind::Menu, "&View"};
+    Control BalanceChart{*this, "BalanceChart", ControlKind::MenuItem, "Balance &Chart"};
     Control Help{*this, "Help", ControlKind::Menu, "&Help"};
     Control Help1{*this, "Help1", ControlKind::MenuItem, "Help"};
     Control Disclaimer{*this, "Disclaimer", ControlKind::MenuItem, "Disclaimer"};

@@ -156,9 +156,9 @@ struct MenuCase {
 TEST_F(MainWindowTest, MenuTreeWithCaptionsSeparatorsAndShortcuts) {
     start();
     const QList<QAction*> bar = window().menuBar()->actions();
-    ASSERT_EQ(bar.size(), 4);
-    const char* titles[] = {"&File", "&Calculate", "&This-Year", "&Help"};
-    for (int i = 0; i < 4; ++i)
+    ASSERT_EQ(bar.size(), 5);
+    const char* titles[] = {"&File", "&Calculate", "&This-Year", "&View", "&Help"};
+    for (int i = 0; i < 5; ++i)
         EXPECT_EQ(bar[i]->text(), titles[i]);
     EXPECT_EQ(bar[2]->menu(), nullptr) << "This-Year is a command on the bar itself";
     EXPECT_EQ(bar[2]->objectName(), "CurrentYear");
@@ -170,6 +170,7 @@ TEST_F(MainWindowTest, MenuTreeWithCaptionsSeparatorsAndShortcuts) {
          {"Saveas", "Save As", "Ctrl+A"},
          {nullptr, "", ""},
          {"Print", "Print", "Ctrl+P"},
+         {"PrintPreview", "Print Preview", ""},
          {"PrinterSetup", "Printer Setup", ""},
          {nullptr, "", ""},
          {"Exit", "Exit", ""}},
@@ -181,12 +182,13 @@ TEST_F(MainWindowTest, MenuTreeWithCaptionsSeparatorsAndShortcuts) {
          {nullptr, "", ""},
          {"LoanCalculator", "Loan Calculator", ""}},
         {},
+        {{"BalanceChart", "Balance &Chart", ""}},
         {{"Help1", "Help", "F1"},
          {nullptr, "", ""},
          {"Disclaimer", "Disclaimer", ""},
          {"About", "About", ""}},
     };
-    for (int m = 0; m < 4; ++m) {
+    for (int m = 0; m < 5; ++m) {
         if (!bar[m]->menu()) continue;
         const QList<QAction*> items = bar[m]->menu()->actions();
         ASSERT_EQ(items.size(), qsizetype(menus[m].size())) << titles[m];
