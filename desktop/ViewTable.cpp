@@ -1,13 +1,17 @@
+#include "calculator/frmLoan.h"
+#include "chart/frmChart.h"
 #include "desktop/FormView.h"
+#include "desktop/FrmChartView.h"
 #include "desktop/FrmInfoView.h"
 #include "desktop/FrmLoanView.h"
+#include "desktop/FrmPreviewView.h"
 #include "desktop/FrmPrintView.h"
 #include "desktop/InstructionView.h"
 #include "desktop/ViewRegistry.h"
 #include "desktop/YearItemView.h"
-#include "calculator/frmLoan.h"
 #include "help/Instruction.h"
 #include "help/frmInfo.h"
+#include "printing/frmPreview.h"
 #include "printing/frmPrint.h"
 #include "yearitem/YearItem.h"
 
@@ -21,6 +25,8 @@ const std::vector<ViewType>& viewTypes() {
         {"frmInfo", Placement::TopLevel, makeView<FrmInfoView, frmInfo>},
         {"frmLoan", Placement::TopLevel, makeView<FrmLoanView, frmLoan>},
         {"frmPrint", Placement::TopLevel, makeView<FrmPrintView, frmPrint>},
+        {"frmPreview", Placement::TopLevel, makeView<FrmPreviewView, frmPreview>},
+        {"frmChart", Placement::TopLevel, makeView<FrmChartView, frmChart>},
     };
     return types;
 }
