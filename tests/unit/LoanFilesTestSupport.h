@@ -7,6 +7,7 @@
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
+#include "tests/support/GuardedFileSystem.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,56 +78,20 @@ public:
     QDate today() const override { return QDate(1998, 2, 3); }
 };
 
-// The real file system, except that nothing can be created in or renamed into `lockedFolder`.
-class RefusingFileSystem final : public FileSystem {
+// Nothing can be created in, renamed into or out of, linked into, removed from or timed in
+// `lockedFolder`; the time of `timeUnreadable` cannot be read although the file is there.
+class RefusingFileSystem final : public GuardedFileSystem {
 public:
     QString lockedFolder;
-    // A file whose time cannot be read although it is there.
     QString timeUnreadable;
 
-    std::error_code readFile(const QString& path, QByteArray& contents) override {
-        return real().readFile(path, contents);
-    }
-    bool exists(const QString& path) override { return real().exists(path); }
-    std::error_code create(const QString& path, Handle& handle) override {
-        if (locked(path)) return denied();
-        return real().create(path, handle);
-    }
-    std::error_code write(Handle handle, const char* data, std::size_t size,
-                          std::size_t& written) override {
-        return real().write(handle, data, size, written);
-    }
-    std::error_code flush(Handle handle) override { return real().flush(handle); }
-    std::error_code close(Handle handle) override { return real().close(handle); }
-    std::error_code rename(const QString& from, const QString& to) override {
-        if (locked(to) || locked(from)) return denied();
-        return real().rename(from, to);
-    }
-    std::error_code link(const QString& existing, const QString& newName) override {
-        if (locked(newName)) return denied();
-        return real().link(existing, newName);
-    }
-    std::error_code remove(const QString& path) override {
-        if (locked(path)) return denied();
-        return real().remove(path);
-    }
-    std::error_code modificationTime(const QString& path, Time& time) override {
-        if (!timeUnreadable.isEmpty() && path == timeUnreadable) return denied();
-        return real().modificationTime(path, time);
-    }
-    std::error_code setModificationTime(const QString& path, Time time) override {
-        if (locked(path)) return denied();
-        return real().setModificationTime(path, time);
-    }
-    std::error_code flushFolder(const QString& folder) override {
-        return real().flushFolder(folder);
-    }
-
 private:
-    static FileSystem& real() { return systemFileSystem(); }
-    static std::error_code denied() { return std::make_error_code(std::errc::permission_denied); }
-    bool locked(const QString& path) const {
-        return !lockedFolder.isEmpty() && QFileInfo(path).absolutePath() == lockedFolder;
+    std::error_code refusal(Op op, const QString& path) override {
+        const bool refused =
+            op == Op::ReadTime
+                ? !timeUnreadable.isEmpty() && path == timeUnreadable
+                : !lockedFolder.isEmpty() && QFileInfo(path).absolutePath() == lockedFolder;
+        return refused ? std::make_error_code(std::errc::permission_denied) : std::error_code();
     }
 };
 

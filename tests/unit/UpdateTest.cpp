@@ -167,7 +167,7 @@ TEST_P(UpdateRefused, ChangesNothingAndSaysWhy) {
     fs_.refused = c.op;
     fs_.refusedName = c.refusedName;
     click(shown().Command2);
-    fs_.refused = RefusingFileSystem::Op::None;
+    fs_.refused.reset();
 
     ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_EQ(dialogs_.messages[0],

@@ -8,6 +8,7 @@
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
+#include "tests/support/GuardedFileSystem.h"
 #include "yearitem/YearItem.h"
 
 #include <QDir>
@@ -48,61 +49,30 @@ public:
     QDate today() const override { return day; }
 };
 
-// The real file system, except that the chosen operation fails with "No space left on device"
-// on every file whose name contains `refusedName`.
-class RefusingFileSystem final : public FileSystem {
+// The chosen operation fails with "No space left on device" on every file whose name contains
+// `refusedName`.
+class RefusingFileSystem final : public testing::GuardedFileSystem {
 public:
-    enum class Op { None, Create, Link, Rename, Remove };
-    Op refused = Op::None;
+    using Op = GuardedFileSystem::Op;
+    std::optional<Op> refused;
     QString refusedName;
     // Called before each operation that changes a file: "create", "rename", "link", "remove".
     std::function<void(const char* op, const QString& path)> observe;
 
-    std::error_code readFile(const QString& path, QByteArray& contents) override {
-        return real().readFile(path, contents);
-    }
-    bool exists(const QString& path) override { return real().exists(path); }
-    std::error_code create(const QString& path, Handle& handle) override {
-        if (refuses(Op::Create, path)) return full();
-        if (observe) observe("create", path);
-        return real().create(path, handle);
-    }
-    std::error_code write(Handle handle, const char* data, std::size_t size,
-                          std::size_t& written) override {
-        return real().write(handle, data, size, written);
-    }
-    std::error_code flush(Handle handle) override { return real().flush(handle); }
-    std::error_code close(Handle handle) override { return real().close(handle); }
-    std::error_code rename(const QString& from, const QString& to) override {
-        if (refuses(Op::Rename, to)) return full();
-        if (observe) observe("rename", to);
-        return real().rename(from, to);
-    }
-    std::error_code link(const QString& existing, const QString& newName) override {
-        if (refuses(Op::Link, newName)) return full();
-        if (observe) observe("link", newName);
-        return real().link(existing, newName);
-    }
-    std::error_code remove(const QString& path) override {
-        if (refuses(Op::Remove, path)) return full();
-        if (observe) observe("remove", path);
-        return real().remove(path);
-    }
-    std::error_code modificationTime(const QString& path, Time& time) override {
-        return real().modificationTime(path, time);
-    }
-    std::error_code setModificationTime(const QString& path, Time time) override {
-        return real().setModificationTime(path, time);
-    }
-    std::error_code flushFolder(const QString& folder) override {
-        return real().flushFolder(folder);
-    }
-
 private:
-    static FileSystem& real() { return systemFileSystem(); }
-    static std::error_code full() { return std::make_error_code(std::errc::no_space_on_device); }
-    bool refuses(Op op, const QString& path) const {
-        return op == refused && QFileInfo(path).fileName().contains(refusedName);
+    std::error_code refusal(Op op, const QString& path) override {
+        if (op == refused && QFileInfo(path).fileName().contains(refusedName))
+            return std::make_error_code(std::errc::no_space_on_device);
+        if (observe) {
+            static const std::pair<Op, const char*> names[] = {{Op::Create, "create"},
+                                                               {Op::Rename, "rename"},
+                                                               {Op::Link, "link"},
+                                                               {Op::Remove, "remove"}};
+            for (const auto& [which, name] : names) {
+                if (which == op) observe(name, path);
+            }
+        }
+        return {};
     }
 };
 
