@@ -8,6 +8,7 @@
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
 #include "tests/support/GuardedFileSystem.h"
+#include "tests/support/TestDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,11 +72,6 @@ public:
     }
 
     void printerSetup() override {}
-};
-
-class FixedClock final : public Clock {
-public:
-    QDate today() const override { return QDate(1998, 2, 3); }
 };
 
 // Nothing can be created in, renamed into or out of, linked into, removed from or timed in
@@ -164,7 +160,7 @@ protected:
     QString folder_;
     RefusingFileSystem fs_;
     QueuedDialogs dialogs_;
-    FixedClock clock_;
+    FixedClock clock_{QDate(1998, 2, 3)};
     std::unique_ptr<Program> program_;
 };
 

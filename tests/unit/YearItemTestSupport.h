@@ -9,6 +9,7 @@
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
 #include "tests/support/GuardedFileSystem.h"
+#include "tests/support/TestDialogs.h"
 #include "yearitem/YearItem.h"
 
 #include <QDir>
@@ -28,26 +29,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace korvel::yeartest {
-
-class RecordedDialogs final : public Dialogs {
-public:
-    std::vector<QString> messages;
-    MessageAnswer messageBox(const QString&, const QString& text, MessageButtons buttons,
-                             MessageIcon) override {
-        messages.push_back(text);
-        return buttons == MessageButtons::OK ? MessageAnswer::OK : MessageAnswer::No;
-    }
-    std::optional<QString> fileDialog(FileDialogKind, const QString&) override {
-        return std::nullopt;
-    }
-    void printerSetup() override {}
-};
-
-class SetClock final : public Clock {
-public:
-    QDate day{1998, 2, 3};
-    QDate today() const override { return day; }
-};
 
 // The chosen operation fails with "No space left on device" on every file whose name contains
 // `refusedName`.
@@ -159,8 +140,9 @@ protected:
     QTemporaryDir dir_;
     QString folder_;
     RefusingFileSystem fs_;
-    RecordedDialogs dialogs_;
-    SetClock clock_;
+    // Questions are answered No.
+    testing::RecordingDialogs dialogs_{MessageAnswer::No};
+    testing::FixedClock clock_{QDate(1998, 2, 3)};
     std::unique_ptr<Program> program_;
 };
 
