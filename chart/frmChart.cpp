@@ -1,5 +1,6 @@
 #include "chart/frmChart.h"
 
+#include "engine/DateText.h"
 #include "forms/Program.h"
 
 namespace korvel {
@@ -10,6 +11,72 @@ frmChart::frmChart(Program& program)
     Command1.onClick = [this] { program_.unload(kName); };
 }
 
-void frmChart::load() {}
+void frmChart::load() {
+    readChart();
+}
+
+void frmChart::workFileChanged() {
+    readChart();
+}
+
+void frmChart::readChart() {
+    // A file missing for a moment in the middle of a command gives an empty chart; the change
+    // that puts it back reads it again.
+    const std::optional<QByteArray> workFile =
+        program_.files().read(program_.programFile(QStringLiteral("workfile.dat")));
+    chart_ = workFile ? balanceChartOf(*workFile) : BalanceChart();
+    Status.text = chart_.empty() ? kNoSchedule : QString();
+    ++revision_;
+}
+
+QString frmChart::amountText(const std::optional<Currency>& amount) const {
+    return amount ? amount->toCurrencyText(program_.locale()) : QString();
+}
+
+QString frmChart::monthTip(int month) const {
+    if (month < 0 || month >= int(chart_.months.size())) return QString();
+    const ChartMonth& m = chart_.months[std::size_t(month)];
+    const QLocale& locale = program_.locale();
+    QString label = m.paymentLabel;
+    if (!m.inFile && m.number) label = QStringLiteral("Payment %1").arg(*m.number);
+    QStringList lines;
+    lines << (m.date ? label + QStringLiteral(", ") + dates::shortDateText(*m.date, locale)
+                     : label);
+    // After the file's last row the loan with its extra payments is paid off.
+    lines << QStringLiteral("Balance: ") +
+                 (m.inFile ? amountText(m.balance) : Currency().toCurrencyText(locale));
+    const std::optional<Currency> plain =
+        Currency::fromDouble(BalanceChart::shownPlainBalance(m.plainBalance));
+    lines << kPlainLegend + QStringLiteral(": ") + amountText(plain);
+    if (m.inFile) {
+        lines << QStringLiteral("Interest: ") + amountText(m.interest);
+        lines << QStringLiteral("Principal: ") + amountText(m.principal);
+        lines << QStringLiteral("Extra payment: ") + amountText(m.extra);
+    }
+    return lines.join(u'\n');
+}
+
+QString frmChart::yearTip(int year) const {
+    if (year < 0 || year >= int(chart_.years.size())) return QString();
+    const ChartYear& y = chart_.years[std::size_t(year)];
+    QStringList lines;
+    lines << y.label;
+    lines << QStringLiteral("Interest: ") + amountText(y.interest);
+    lines << QStringLiteral("Principal, extra payments included: ") + amountText(y.principal);
+    lines << QStringLiteral("Extra payments: ") + amountText(y.extra);
+    return lines.join(u'\n');
+}
+
+std::vector<AmountTick> frmChart::balanceTicks(int most) const {
+    return amountTicks(balanceTop(chart_), most, program_.locale());
+}
+
+std::vector<AmountTick> frmChart::yearAmountTicks(int most) const {
+    return amountTicks(yearTop(chart_), most, program_.locale());
+}
+
+std::vector<MonthTick> frmChart::dateTicks(int most) const {
+    return yearTicks(chart_, most, program_.locale());
+}
 
 }  // namespace korvel

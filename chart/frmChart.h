@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/BalanceChart.h"
 #include "forms/Form.h"
+
+#include <vector>
 
 namespace korvel {
 
@@ -8,7 +11,8 @@ class Program;
 
 // The balance chart window: the working loan's balance by month with and without its extra
 // payments, and the interest and principal paid per loan year. Modeless; it follows the working
-// file while it is open.
+// file while it is open. It holds the figures and every text the chart shows; the desktop
+// binding only draws them.
 class frmChart : public Form {
 public:
     explicit frmChart(Program& program);
@@ -16,6 +20,29 @@ public:
     static inline const QString kName = QStringLiteral("frmChart");
 
     void load() override;
+    // The working file changed while the window is open: the chart is read again.
+    void workFileChanged();
+
+    const BalanceChart& chart() const { return chart_; }
+    // Counts the readings of the chart, so that a view knows when to draw it again.
+    int revision() const { return revision_; }
+
+    // The figures of month i of the chart, one to a line.
+    QString monthTip(int month) const;
+    // What loan year j of the chart paid.
+    QString yearTip(int year) const;
+    // The axes: amounts of the balance lines, amounts of the yearly bars, and calendar years
+    // along the months; at most about `most` marks each.
+    std::vector<AmountTick> balanceTicks(int most) const;
+    std::vector<AmountTick> yearAmountTicks(int most) const;
+    std::vector<MonthTick> dateTicks(int most) const;
+
+    static inline const QString kBalanceLegend = QStringLiteral("Balance");
+    static inline const QString kPlainLegend = QStringLiteral("Balance without extra payments");
+    static inline const QString kInterestLegend = QStringLiteral("Interest");
+    static inline const QString kPrincipalLegend = QStringLiteral("Principal");
+    static inline const QString kExtraLegend = QStringLiteral("Extra payments");
+    static inline const QString kNoSchedule = QStringLiteral("There is no schedule to chart.");
 
     // The drawing area; the desktop binding paints the chart into it.
     Control Chart{*this, "Chart", ControlKind::PictureBox};
@@ -24,7 +51,12 @@ public:
     Control Command1{*this, "Command1", ControlKind::CommandButton, "&Close"};
 
 private:
+    void readChart();
+    QString amountText(const std::optional<Currency>& amount) const;
+
     Program& program_;
+    BalanceChart chart_;
+    int revision_ = 0;
 };
 
 }  // namespace korvel

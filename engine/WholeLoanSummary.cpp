@@ -1,8 +1,8 @@
 #include "engine/WholeLoanSummary.h"
 
 #include "engine/LoanState.h"
-#include "engine/WorkFile.h"
 #include "engine/ScheduleRow.h"
+#include "engine/WorkFile.h"
 
 #include <cmath>
 
@@ -14,22 +14,14 @@ void assignIfFinite(double& target, double value) {
     if (std::isfinite(value)) target = value;
 }
 
-// The plain schedule's total payments: every row scanned plus the months of the term after the
-// last row, at the last plain payment. The same pass notes whether any row between the first and
-// the last carries a rate other than the header's initial rate (both as Single).
-struct PlainScan {
-    Currency interestTotal;
-    double plainTotal = 0;
-    double firstPlainYears = 0;
-    std::optional<ScheduleRow> first;
-    std::optional<ScheduleRow> last;
-    bool oneRate = false;
-};
+}  // namespace
 
-PlainScan scanBesidePlainSchedule(const QByteArray& workFile, LoanState& state) {
+PlainScan scanBesidePlainSchedule(const QByteArray& workFile, LoanState& state,
+                                  const PlainRowSink& onRow) {
     PlainScan scan;
     RecordReader reader(workFile);
-    const workfile::Header header = workfile::readHeader(reader);
+    scan.header = workfile::readHeader(reader);
+    const workfile::Header& header = scan.header;
     double plainBalance = 0;
     const std::optional<Currency> amount =
         header.amount() ? header.amount()->toCurrency() : std::nullopt;
@@ -89,6 +81,7 @@ PlainScan scanBesidePlainSchedule(const QByteArray& workFile, LoanState& state) 
             plainBalance -= plainPayment - plainInterest;
             scan.plainTotal += plainPayment;
             scan.last = row;
+            if (onRow) onRow(*row, plainBalance);
             if (reader.atEnd()) {
                 ended = true;
                 break;
@@ -97,6 +90,9 @@ PlainScan scanBesidePlainSchedule(const QByteArray& workFile, LoanState& state) 
         plainYears -= 1;
     }
     scan.oneRate = scan.first && !rateDiffers;
+    scan.plainBalance = plainBalance;
+    scan.plainPayment = plainPayment;
+    scan.rate = rate;
 
     if (scan.last) {
         const workfile::TermUnit unit = workfile::termUnitOf(header.termLabel());
@@ -104,14 +100,13 @@ PlainScan scanBesidePlainSchedule(const QByteArray& workFile, LoanState& state) 
         if (header.termValue() && lastNumber) {
             if (const auto term = header.termValue()->toDouble()) {
                 const double months = unit == workfile::TermUnit::Years ? 12.0 * *term : *term;
-                scan.plainTotal += (months - *lastNumber) * plainPayment;
+                scan.monthsLeft = months - *lastNumber;
+                scan.plainTotal += *scan.monthsLeft * plainPayment;
             }
         }
     }
     return scan;
 }
-
-}  // namespace
 
 WholeLoanFigures summarizeWholeLoan(const QByteArray& workFile, LoanState& state) {
     PlainScan scan = scanBesidePlainSchedule(workFile, state);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/Currency.h"
+#include "engine/ScheduleRow.h"
+#include "engine/WorkFile.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace korvel {
@@ -22,6 +25,36 @@ struct WholeLoanFigures {
     QString lastYearLabel;
     std::optional<QDate> lastDate;
 };
+
+// One pass over the working file beside a plain schedule without extra payments: the same rates
+// month by month, its payment recomputed at the first row of every loan year over the years the
+// first row's payment would take. Its arithmetic is in Double; the file's amounts add exactly.
+struct PlainScan {
+    workfile::Header header;
+    Currency interestTotal;
+    // The plain schedule's payments: one per row scanned plus the months of the term after the
+    // last row, at the last plain payment.
+    double plainTotal = 0;
+    double firstPlainYears = 0;
+    std::optional<ScheduleRow> first;
+    std::optional<ScheduleRow> last;
+    // No row between the first and the last carries a rate other than the header's (as Single).
+    bool oneRate = false;
+    // Where the plain schedule stands after the last row: its balance, payment and rate.
+    double plainBalance = 0;
+    double plainPayment = 0;
+    double rate = 0;
+    // The months of the term after the last row, when the header's term and the last row's
+    // payment number can be read.
+    std::optional<double> monthsLeft;
+};
+
+// Told of every row as it is scanned, with the plain schedule's balance after that month.
+using PlainRowSink = std::function<void(const ScheduleRow& row, double plainBalance)>;
+
+// Leaves LoanAmount holding the header's amount.
+PlainScan scanBesidePlainSchedule(const QByteArray& workFile, LoanState& state,
+                                  const PlainRowSink& onRow = {});
 
 // Scans the schedule beside a plain schedule without extra payments (same rates month by month,
 // its payment recomputed every loan year), noting whether the loan keeps one rate; a loan that

@@ -1,5 +1,6 @@
 #include "forms/Program.h"
 
+#include "chart/frmChart.h"
 #include "mainwindow/MDIForm1.h"
 
 #include <QDir>
@@ -9,7 +10,9 @@
 namespace korvel {
 
 Program::Program(Services services, QString folder)
-    : services_(std::move(services)), folder_(std::move(folder)), files_(services_.fileSystem) {}
+    : services_(std::move(services)), folder_(std::move(folder)), files_(services_.fileSystem) {
+    files_.onChanged = [this](const QString& path) { fileChanged(path); };
+}
 
 Program::~Program() = default;
 
@@ -35,6 +38,11 @@ void Program::end() {
 }
 
 QString Program::programFile(const QString& name) const { return folder_ + u'/' + name; }
+
+void Program::fileChanged(const QString& path) {
+    if (path != programFile(QStringLiteral("workfile.dat"))) return;
+    if (frmChart* chart = window<frmChart>()) chart->workFileChanged();
+}
 
 std::vector<Form*> Program::loadedForms() const {
     std::vector<Form*> forms;

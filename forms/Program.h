@@ -96,6 +96,9 @@ public:
     static inline const QString kTitle = QStringLiteral("Korvel");
 
 private:
+    // Every change of a file goes through files_: a window that follows one is told here.
+    void fileChanged(const QString& path);
+
     Services services_;
     QString folder_;
     Files files_;

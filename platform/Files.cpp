@@ -66,6 +66,8 @@ FileResult Files::putInPlace(const QString& temp, const QString& target) {
         fs_.remove(temp);
         return FileResult::failure(target, error);
     }
+    // The new contents are in place even if the folder cannot be flushed.
+    changed(target);
     if (auto error = fs_.flushFolder(folderOf(target))) return FileResult::failure(target, error);
     return FileResult::done();
 }
@@ -150,6 +152,8 @@ FileResult Files::moveOver(const QString& from, const QString& to) {
         if (isMissingFile(error) && !fs_.exists(from)) return FileResult::missing(from, error);
         return FileResult::failure(to, error);
     }
+    changed(from);
+    changed(to);
     if (auto error = fs_.flushFolder(folderOf(to))) return FileResult::failure(to, error);
     return FileResult::done();
 }
@@ -170,6 +174,7 @@ FileResult Files::moveInPlace(const QString& source, const QString& target,
         if (auto result = keepBackup(target, replace.backupOfOld); result.failed()) return result;
     }
     if (auto error = fs_.rename(source, target)) return FileResult::failure(target, error);
+    changed(target);
     if (auto error = fs_.flushFolder(folderOf(target))) return FileResult::failure(target, error);
     return FileResult::done();
 }
@@ -179,6 +184,7 @@ FileResult Files::removeIfPresent(const QString& path) {
         if (isMissingFile(error)) return FileResult::missing(path, error);
         return FileResult::failure(path, error);
     }
+    changed(path);
     return FileResult::done();
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -34,6 +35,12 @@ class Files {
 public:
     explicit Files(FileSystem& fs) : fs_(fs) {}
     FileSystem& fs() { return fs_; }
+
+    // Told of every name whose contents changed through this object: a file put in place under
+    // it (written, copied, moved over it), removed, or moved away from it by moveOver. The
+    // temporary names a write goes through are not told. It runs in the middle of a command, so
+    // it may read files but never change them.
+    std::function<void(const QString& path)> onChanged;
 
     struct Replace {
         // Give the new file a modification time later than the old one's, so a rewrite is never
@@ -68,6 +75,9 @@ private:
     FileResult writeTemp(const QString& temp, const QByteArray& data);
     FileResult putInPlace(const QString& temp, const QString& target);
     FileResult moveTimeAfter(const QString& path, FileSystem::Time after);
+    void changed(const QString& path) {
+        if (onChanged) onChanged(path);
+    }
 
     FileSystem& fs_;
 };
