@@ -87,4 +87,12 @@ std::optional<QString> ScriptedDialogs::fileDialog(FileDialogKind kind, const QS
 
 void ScriptedDialogs::printerSetup() { out_ << "dialog PrinterSetup\n"; }
 
+// The text rendering, as a run renders every job it does not keep.
+PrintResult ScriptedDialogs::printPreview(const QString& title,
+                                          const std::function<PrintResult(Printer&)>& render) {
+    const PrintResult result = Dialogs::printPreview(title, render);
+    out_ << "dialog PrintPreview pages=" << result.pages << '\n';
+    return result;
+}
+
 }  // namespace korvel

@@ -31,6 +31,9 @@ public:
                              MessageIcon icon) override;
     std::optional<QString> fileDialog(FileDialogKind kind, const QString& initialName) override;
     void printerSetup() override;
+    // Rendered as text, which gives the page count the line shows; nothing is written anywhere.
+    PrintResult printPreview(const QString& title,
+                             const std::function<PrintResult(Printer&)>& render) override;
 
 private:
     std::ostream& out_;

@@ -1,6 +1,11 @@
 #include "desktop/FrmPreviewView.h"
 
+#include "desktop/MainWindow.h"
+#include "desktop/ViewRegistry.h"
 #include "printing/frmPreview.h"
+#include "printing/frmPrint.h"
+
+#include <QShowEvent>
 
 namespace korvel::desktop {
 
@@ -22,5 +27,16 @@ std::vector<ControlLayout> previewLayout() {
 
 FrmPreviewView::FrmPreviewView(ViewRegistry& registry, frmPreview& form, QWidget* parent)
     : FormView(registry, form, {.client = {-1, -1, 5910, 4125}}, previewLayout(), parent) {}
+
+void FrmPreviewView::showEvent(QShowEvent* event) {
+    FormView::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    // Where the window system lets it: some (Wayland) place windows themselves.
+    if (const QWidget* main = registry().mainWindow()) {
+        move(main->frameGeometry().topLeft() +
+             QPoint(frmPrint::kLeftOffsetTwips / 15, frmPrint::kTopOffsetTwips / 15));
+    }
+}
 
 }  // namespace korvel::desktop

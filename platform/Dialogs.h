@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/Printer.h"
+
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace korvel {
@@ -23,6 +26,16 @@ public:
     // The chosen path, or no value when the dialog was cancelled.
     virtual std::optional<QString> fileDialog(FileDialogKind kind, const QString& initialName) = 0;
     virtual void printerSetup() = 0;
+    // Shows a print job on screen as it would print. `render` draws the whole job on the printer
+    // it is given and ends it; a preview may call it more than once (to print from the preview
+    // too). The outcome is a failed rendering's, if any, else the last one's. Where a platform
+    // has no screen to show it on, the job is rendered and thrown away, so that a rendering that
+    // fails still says so.
+    virtual PrintResult printPreview(const QString& title,
+                                     const std::function<PrintResult(Printer&)>& render) {
+        (void)title;
+        return render(*discardPrinting().beginJob());
+    }
 };
 
 // Today's date: the system's clock, or the one a script sets.

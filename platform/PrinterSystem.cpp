@@ -39,6 +39,10 @@ private:
 
 }  // namespace
 
+std::unique_ptr<Printer> printerJob(QPrinter& printer) {
+    return std::make_unique<QPrinterJob>(printer);
+}
+
 QString SystemPrinting::freeReportName(FileSystem& fileSystem, const QString& folder) {
     for (int n = 1;; ++n) {
         const QString name = n == 1 ? QStringLiteral("korvel-report.pdf")
@@ -76,7 +80,7 @@ std::unique_ptr<Printer> SystemPrinting::beginJob() {
         return pdfJob(freeReportName(fs_, folder), false);
     }
     printer_.setOutputFormat(QPrinter::NativeFormat);
-    return std::make_unique<QPrinterJob>(printer_);
+    return printerJob(printer_);
 }
 
 }  // namespace korvel

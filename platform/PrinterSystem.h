@@ -11,6 +11,10 @@ namespace korvel {
 
 class FileSystem;
 
+// A job drawn on `printer` as it is set up: a system printer, the file it was told to print to, or
+// a print preview.
+std::unique_ptr<Printer> printerJob(QPrinter& printer);
+
 // The desktop program's print jobs: to the printer chosen in Printer Setup (or the system's
 // default), one job per report. Where the setup chose "Print to File", or the system has no
 // printer at all, the report is written as a PDF instead (in the latter case as

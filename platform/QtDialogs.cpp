@@ -1,9 +1,12 @@
 #include "platform/QtDialogs.h"
 
+#include "platform/PrinterSystem.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace korvel {
@@ -70,6 +73,27 @@ void QtDialogs::printerSetup() {
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     dialog.exec();
     QApplication::restoreOverrideCursor();
+}
+
+PrintResult QtDialogs::printPreview(const QString& title,
+                                    const std::function<PrintResult(Printer&)>& render) {
+    QPrintPreviewDialog dialog(printer_.get(), parent_);
+    dialog.setWindowTitle(title);
+    PrintResult last;
+    last.printed = true;  // a preview closed before it drew anything failed at nothing
+    std::optional<PrintResult> failure;
+    // The dialog asks again for each new page setup and for its own print button; each time the
+    // whole job is drawn on the printer it hands over, in preview or for real.
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&](QPrinter* printer) {
+                         const std::unique_ptr<Printer> job = printerJob(*printer);
+                         last = render(*job);
+                         if (!last.printed && !failure) failure = last;
+                     });
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    dialog.exec();
+    QApplication::restoreOverrideCursor();
+    return failure ? *failure : last;
 }
 
 }  // namespace korvel

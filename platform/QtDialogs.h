@@ -9,8 +9,8 @@ class QWidget;
 
 namespace korvel {
 
-// The desktop program's dialogs: Qt's message boxes, file dialogs and printer dialog, on the one
-// printer object that printing later uses.
+// The desktop program's dialogs: Qt's message boxes, file dialogs, printer dialog and print
+// preview, on the one printer object that printing later uses.
 class QtDialogs final : public Dialogs {
 public:
     QtDialogs();
@@ -22,6 +22,10 @@ public:
                              MessageIcon icon) override;
     std::optional<QString> fileDialog(FileDialogKind kind, const QString& initialName) override;
     void printerSetup() override;
+    // Qt's preview dialog on the printer of Printer Setup, drawn by the renderer that prints, so
+    // what it shows is what prints; its own print button prints the same pages.
+    PrintResult printPreview(const QString& title,
+                             const std::function<PrintResult(Printer&)>& render) override;
 
 private:
     QWidget* parent_ = nullptr;

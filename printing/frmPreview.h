@@ -17,7 +17,8 @@ public:
 
     void load() override;
 
-    // Renders one layout of the working file and shows it in the preview.
+    // Shows one layout of the working file in a preview, with the hourglass over the window
+    // while it is made; a job that could not be rendered says why. The window stays open.
     void previewReport(ReportLayout layout);
 
     Control Command2{*this, "Command2", ControlKind::CommandButton,

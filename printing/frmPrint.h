@@ -2,10 +2,7 @@
 
 #include "forms/Form.h"
 #include "printing/AmortizationReport.h"
-
-#include <QDate>
-#include <QLocale>
-#include <QStringList>
+#include "printing/ReportWindow.h"
 
 namespace korvel {
 
@@ -43,15 +40,5 @@ public:
 private:
     Program& program_;
 };
-
-// The year lists of the dialog for a term (the term box's text and its unit label) and a starting
-// date box: loan years 1 to N and calendar years S to S + N, N rounded up from months and down
-// from a fractional number of years. Empty lists when the term or the date cannot be read.
-struct PrintYearLists {
-    QStringList calendarYears;
-    QStringList anniversaryYears;
-};
-PrintYearLists printYearLists(const QString& term, const QString& unitLabel,
-                              const QString& startDate, const QLocale& locale, const QDate& today);
 
 }  // namespace korvel
