@@ -1,7 +1,6 @@
 #include "platform/PrintApplication.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 namespace korvel {
 
@@ -9,7 +8,7 @@ namespace {
 
 PrintApplication* current = nullptr;
 // An application created for a program that had none stays until the process ends.
-QGuiApplication* standalone = nullptr;
+QCoreApplication* standalone = nullptr;
 
 void chooseOffscreen() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -29,21 +28,22 @@ PrintApplication::~PrintApplication() {
     if (current == this) current = nullptr;
 }
 
-bool PrintApplication::ensureGui() {
+bool PrintApplication::ensureGui(MakeGui makeGui) {
     QCoreApplication* running = QCoreApplication::instance();
-    if (qobject_cast<QGuiApplication*>(running)) return true;
+    // By class name, which needs no Qt Gui to ask.
+    if (running && running->inherits("QGuiApplication")) return true;
     chooseOffscreen();
     if (running == nullptr) {
         static int argc = 1;
         static char name[] = "korvel";
         static char* argv[] = {name, nullptr};
-        standalone = new QGuiApplication(argc, argv);
+        standalone = makeGui(argc, argv);
         return true;
     }
     if (current == nullptr || current->app_.get() != running) return false;
     const QString name = QCoreApplication::applicationName();
     current->app_.reset();
-    current->app_ = std::make_unique<QGuiApplication>(current->argc_, current->argv_);
+    current->app_.reset(makeGui(current->argc_, current->argv_));
     QCoreApplication::setApplicationName(name);
     return true;
 }

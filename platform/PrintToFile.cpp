@@ -1,8 +1,7 @@
 #include "platform/PrintToFile.h"
 
 #include "platform/Files.h"
-#include "platform/PrintApplication.h"
-#include "platform/PrinterPdf.h"
+#include "platform/PdfJobs.h"
 #include "platform/PrinterText.h"
 
 namespace korvel {
@@ -32,13 +31,11 @@ std::unique_ptr<Printer> PrintToFile::beginJob() {
         return this->deliver(bytes, pages);
     };
     if (output_ == Output::Pdf) {
-        if (PrintApplication::ensureGui()) {
-            return std::make_unique<PdfPrinter>(PdfPrinter::defaultLayout(locale_), deliver);
-        }
+        QString why;
+        if (std::unique_ptr<Printer> job = beginPdfJob(locale_, deliver, why)) return job;
         // Still a job, so the report runs its course; it ends reporting why nothing came of it.
-        return std::make_unique<TextPrinter>([](const QByteArray&, int) {
-            return PrintResult::failure(QStringLiteral("Qt Gui is not available"));
-        });
+        return std::make_unique<TextPrinter>(
+            [why](const QByteArray&, int) { return PrintResult::failure(why); });
     }
     return std::make_unique<TextPrinter>(deliver);
 }

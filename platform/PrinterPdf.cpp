@@ -1,5 +1,7 @@
 #include "platform/PrinterPdf.h"
 
+#include "platform/PrintApplication.h"
+
 #include <QLocale>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -26,6 +28,22 @@ QPageLayout PdfPrinter::defaultLayout(const QLocale& locale) {
     return QPageLayout(QPageSize(inches ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
                        QMarginsF(36, 36, 36, 36), QPageLayout::Point);
 }
+
+const PdfJobs& PdfPrinter::jobs() {
+    static const PdfJobs linked{
+        kPdfJobsBuild, &PrintApplication::makeGui,
+        [](const QLocale& locale, Deliver deliver) -> std::unique_ptr<Printer> {
+            return std::make_unique<PdfPrinter>(defaultLayout(locale), std::move(deliver));
+        }};
+    return linked;
+}
+
+namespace {
+
+// A program that links this printer draws its PDF jobs with it and loads no print module.
+[[maybe_unused]] const bool linkedHere = (setLinkedPdfJobs(PdfPrinter::jobs()), true);
+
+}  // namespace
 
 PrintResult PdfPrinter::render(const std::vector<PrintedPage>& pages) {
     const QString problem = paint(pages);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PdfJobs.h"
 #include "platform/PrinterPainter.h"
 
 #include <QBuffer>
@@ -27,13 +28,17 @@ struct PdfDocument {
 // file itself is written like every other file of the program. Needs Qt Gui (fonts).
 class PdfPrinter final : private PdfDocument, public PainterPrinter {
 public:
-    using Deliver = std::function<PrintResult(const QByteArray& pdf, int pages)>;
+    using Deliver = PdfJobs::Deliver;
     PdfPrinter(const QPageLayout& layout, Deliver deliver);
     ~PdfPrinter() override;
 
     // The paper of the locale (US Letter where the locale measures in inches, else A4), with
     // half-inch margins.
     static QPageLayout defaultLayout(const QLocale& locale);
+
+    // PDF jobs on the default layout with the Qt Gui linked in: what PrintToFile uses in a
+    // program that links this printer, and what the print module hands korvel-cli.
+    static const PdfJobs& jobs();
 
 protected:
     PrintResult render(const std::vector<PrintedPage>& pages) override;

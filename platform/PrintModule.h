@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace korvel {
+
+struct PdfJobs;
+
+// The print module: the PDF printer and Qt Gui in a library of their own, which korvel-cli loads
+// only when its first PDF job begins, so that every other command starts without loading Qt Gui.
+// It is looked for beside the program (the build folder) and then where the installation puts it
+// (lib/korvel beside bin), and nowhere else: no path from the environment or the working folder
+// chooses code that runs.
+
+// The places looked in, in order, for a program in `programFolder`.
+QStringList printModulePaths(const QString& programFolder);
+
+// The module's PDF jobs, loaded on the first call; nullptr and why when it is missing, cannot be
+// loaded or comes from another build. The outcome of the first call stands for the process.
+const PdfJobs* loadPrintModule(QString& why);
+
+}  // namespace korvel
