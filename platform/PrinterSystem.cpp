@@ -37,6 +37,11 @@ private:
     QPrinter& printer_;
 };
 
+// The setup chose "Print to File".
+bool choseFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
 }  // namespace
 
 std::unique_ptr<Printer> printerJob(QPrinter& printer) {
@@ -52,9 +57,13 @@ QString SystemPrinting::freeReportName(FileSystem& fileSystem, const QString& fo
     }
 }
 
-std::unique_ptr<Printer> SystemPrinting::pdfJob(const QString& path, bool useSetupLayout) {
-    const QPageLayout layout =
-        useSetupLayout ? printer_.pageLayout() : PdfPrinter::defaultLayout(locale_);
+std::optional<QPageLayout> SystemPrinting::documentsLayout(const QPrinter& printer,
+                                                           const QLocale& locale) {
+    if (choseFile(printer) || !QPrinterInfo::availablePrinterNames().isEmpty()) return std::nullopt;
+    return PdfPrinter::defaultLayout(locale);
+}
+
+std::unique_ptr<Printer> SystemPrinting::pdfJob(const QString& path, const QPageLayout& layout) {
     FileSystem& fs = fs_;
     return std::make_unique<PdfPrinter>(layout, [&fs, path](const QByteArray& pdf, int pages) {
         Files files(fs);
@@ -71,13 +80,11 @@ std::unique_ptr<Printer> SystemPrinting::pdfJob(const QString& path, bool useSet
 }
 
 std::unique_ptr<Printer> SystemPrinting::beginJob() {
-    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
-        return pdfJob(printer_.outputFileName(), true);
-    }
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    if (choseFile(printer_)) return pdfJob(printer_.outputFileName(), printer_.pageLayout());
+    if (const std::optional<QPageLayout> layout = documentsLayout(printer_, locale_)) {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-        return pdfJob(freeReportName(fs_, folder), false);
+        return pdfJob(freeReportName(fs_, folder), *layout);
     }
     printer_.setOutputFormat(QPrinter::NativeFormat);
     return printerJob(printer_);

@@ -3,7 +3,10 @@
 #include "platform/Printer.h"
 
 #include <QLocale>
+#include <QPageLayout>
 #include <QString>
+
+#include <optional>
 
 class QPrinter;
 
@@ -30,8 +33,14 @@ public:
     // The first of korvel-report.pdf, korvel-report-2.pdf, … that does not exist in `folder`.
     static QString freeReportName(FileSystem& fileSystem, const QString& folder);
 
+    // The page of the PDF a report goes to when the system has no printer and the setup chose no
+    // file (the locale's paper, not the printer object's); none when a job prints on `printer` as
+    // it is set up.
+    static std::optional<QPageLayout> documentsLayout(const QPrinter& printer,
+                                                      const QLocale& locale);
+
 private:
-    std::unique_ptr<Printer> pdfJob(const QString& path, bool useSetupLayout);
+    std::unique_ptr<Printer> pdfJob(const QString& path, const QPageLayout& layout);
 
     QPrinter& printer_;
     FileSystem& fs_;

@@ -77,19 +77,27 @@ void QtDialogs::printerSetup() {
 
 PrintResult QtDialogs::printPreview(const QString& title,
                                     const std::function<PrintResult(Printer&)>& render) {
-    QPrintPreviewDialog dialog(printer_.get(), parent_);
+    // Without a system printer a report goes to a PDF on the locale's paper: preview that page on
+    // a printer of its own, leaving the setup's printer as it was chosen.
+    QPrinter* printer = printer_.get();
+    std::unique_ptr<QPrinter> documentsPrinter;
+    if (const auto layout = SystemPrinting::documentsLayout(*printer_, QLocale::system())) {
+        documentsPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        documentsPrinter->setPageLayout(*layout);
+        printer = documentsPrinter.get();
+    }
+    QPrintPreviewDialog dialog(printer, parent_);
     dialog.setWindowTitle(title);
     PrintResult last;
     last.printed = true;  // a preview closed before it drew anything failed at nothing
     std::optional<PrintResult> failure;
     // The dialog asks again for each new page setup and for its own print button; each time the
     // whole job is drawn on the printer it hands over, in preview or for real.
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&](QPrinter* printer) {
-                         const std::unique_ptr<Printer> job = printerJob(*printer);
-                         last = render(*job);
-                         if (!last.printed && !failure) failure = last;
-                     });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+        const std::unique_ptr<Printer> job = printerJob(*target);
+        last = render(*job);
+        if (!last.printed && !failure) failure = last;
+    });
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     dialog.exec();
     QApplication::restoreOverrideCursor();

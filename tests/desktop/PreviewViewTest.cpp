@@ -6,6 +6,7 @@
 #include "desktop/FormView.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
+#include "platform/PrinterSystem.h"
 #include "platform/QtDialogs.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -143,6 +145,26 @@ TEST_F(PreviewViewTest, EachButtonOpensTheModalPreviewOfItsPagesAndTheWindowStay
     }
     EXPECT_TRUE(otherModals_.isEmpty()) << otherModals_.join(", ").toStdString();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PreviewViewTest, WithoutAPrinterThePreviewShowsThePaperTheReportIsSavedOn) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    startWithQtDialogs();
+    newLoan();
+    const QPageLayout setupLayout = qtDialogs_.printer().pageLayout();
+    desktop::FormView* view = openPreviewWindow();
+    ASSERT_NE(view, nullptr);
+    QPageLayout previewed;
+    ASSERT_TRUE(withPreviewDialog(view->widget("Command2"), [&](QPrintPreviewDialog& d) {
+        previewed = d.printer()->pageLayout();
+    }));
+    // The report then goes to korvel-report.pdf on the locale's paper (US Letter in en_US).
+    const std::optional<QPageLayout> saved =
+        SystemPrinting::documentsLayout(qtDialogs_.printer(), QLocale::system());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->pageSize().id(), QPageSize::Letter);
+    EXPECT_TRUE(previewed.isEquivalentTo(*saved));
+    EXPECT_TRUE(qtDialogs_.printer().pageLayout().isEquivalentTo(setupLayout));
 }
 
 // Accepts the first modal print dialog that comes up while `act` runs, as a person pressing Print
