@@ -16,9 +16,9 @@ namespace {
 
 std::vector<ControlLayout> chartLayout() {
     return {
-        {.name = "Chart", .geometry = {120, 120, 10800, 6600}},
-        {.name = "Status", .geometry = {120, 6840, 8400, 375}, .size = 9.75},
-        {.name = "Command1", .geometry = {8760, 6840, 2160, 495}, .size = 9.75},
+        {.name = "Chart", .geometry = {120, 120, 10800, 7560}},
+        {.name = "Status", .geometry = {120, 7800, 8400, 375}, .size = 9.75},
+        {.name = "Command1", .geometry = {8760, 7800, 2160, 495}, .size = 9.75},
     };
 }
 
@@ -68,7 +68,7 @@ ChartCanvas::Areas ChartCanvas::areas() const {
     a.legend = QRect(8, 6, width() - 16, line + 4);
     const int axisHeight = line + 6;
     const int first = a.legend.bottom() + 10;
-    const int gap = line + 4;
+    const int gap = 2 * line + 4;
     const int room = std::max(0, height() - first - gap - axisHeight - 6);
     const int balanceHeight = room * 3 / 5;
     const int barsHeight = room - balanceHeight;
@@ -83,7 +83,7 @@ ChartCanvas::Areas ChartCanvas::areas() const {
     }
     const int left = 10 + labelWidth + 6;
     // Room on the right for half a year's label.
-    const int right = width() - metrics.horizontalAdvance(QStringLiteral("0000")) / 2 - 10;
+    const int right = width() - metrics.horizontalAdvance(QStringLiteral("0000")) / 2 - 14;
     a.balance = QRect(QPoint(left, first), QPoint(right, first + balanceHeight));
     a.bars = QRect(QPoint(left, a.balance.bottom() + gap), QPoint(right, first + room + gap));
     a.axisTop = a.bars.bottom() + 4;
@@ -310,7 +310,7 @@ void ChartCanvas::leaveEvent(QEvent*) {
 }
 
 FrmChartView::FrmChartView(ViewRegistry& registry, frmChart& form, QWidget* parent)
-    : FormView(registry, form, {.client = {-1, -1, 11040, 7455}}, chartLayout(), parent) {
+    : FormView(registry, form, {.client = {-1, -1, 11040, 8415}}, chartLayout(), parent) {
     QWidget* area = widget(QStringLiteral("Chart"));
     canvas_ = new ChartCanvas(*this, area ? area : this);
     canvas_->setGeometry(area ? area->rect() : rect());

@@ -1,14 +1,15 @@
 // The program started on an arbitrary workfile.dat (the same bytes also serve as workfile.bak
 // and korvel.lst, which start-up reads too), then every command that reads the working file:
 // opening years (with the whole-loan scan of the yearly window), Update and its undo, the four
-// report layouts, Save As and Open.
+// report layouts, Save As and Open, with the balance chart open and following them all.
 
+#include "chart/frmChart.h"
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "printing/frmPrint.h"
 #include "tests/faults/FaultyFileSystem.h"
-#include "tests/support/TestDialogs.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/TestDialogs.h"
 #include "yearitem/YearItem.h"
 
 using namespace korvel;
@@ -30,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto click = [](Control& control) {
         if (control.enabled && control.onClick) control.onClick();
     };
+    click(main.BalanceChart);
 
     // The first years, and the last one a button reaches.
     int last = 0;
@@ -63,5 +65,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     click(main.Saveas);
     click(main.Open);
     click(main.Undo);
+
+    // Every text the chart shows, from what the commands left.
+    if (frmChart* chart = program.window<frmChart>()) {
+        const BalanceChart& data = chart->chart();
+        for (int i : {0, data.fileMonths - 1, data.fileMonths, int(data.months.size()) - 1})
+            chart->monthTip(i);
+        for (int j = 0; j < int(data.years.size()); ++j)
+            chart->yearTip(j);
+        chart->balanceTicks(6);
+        chart->yearAmountTicks(4);
+        chart->dateTicks(12);
+    }
     return 0;
 }

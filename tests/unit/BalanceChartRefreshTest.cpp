@@ -1,0 +1,101 @@
+// The balance chart follows the working file while it is open: every command that rewrites,
+// restores or replaces workfile.dat reads the chart again, and nothing else does.
+
+#include "LoanFilesTestSupport.h"
+
+#include "chart/frmChart.h"
+#include "engine/LoanState.h"
+#include "engine/NewLoan.h"
+#include "yearitem/YearItem.h"
+
+#include <QLocale>
+
+#include <functional>
+
+namespace korvel::testing {
+namespace {
+
+class BalanceChartRefresh : public ProgramFixture {
+protected:
+    void newLoan(const QString& years) {
+        main().p.text = "100000";
+        main().r.text = "7.5";
+        main().YM.text = years;
+        main().d.text = "1/15/1997";
+        main().NewLoanCalculation.onClick();
+    }
+    YearItem& year(int k) {
+        main().YearButton(k).onClick();
+        return *program_->window<YearItem>();
+    }
+    frmChart& chart() { return *program_->window<frmChart>(); }
+};
+
+TEST_F(BalanceChartRefresh, EveryCommandThatChangesTheWorkingFileRedrawsTheChart) {
+    // A loan file of two years, to be opened.
+    LoanState scratch;
+    const QString twoYears = otherFile("two years.dat");
+    writeFile(twoYears,
+              computeNewLoan({"Two", "5000", "6", "2", "1/15/1997", true}, scratch,
+                             QLocale(QLocale::English, QLocale::UnitedStates), QDate(1998, 2, 3)));
+    start();
+    main().BalanceChart.onClick();
+    ASSERT_NE(program_->window<frmChart>(), nullptr);
+    EXPECT_EQ(chart().Status.text, "There is no schedule to chart.");
+
+    struct Step {
+        const char* command;
+        std::function<void()> run;
+        int fileMonths;
+    };
+    const Step steps[] = {
+        {"New Loan Calculation", [&] { newLoan("30"); }, 360},
+        {"Update with an extra payment",
+         [&] {
+             YearItem& y = year(5);
+             y.e1(0).text = "10000";
+             y.Command2.onClick();
+         },
+         283},
+        {"Undo Update", [&] { main().UndoUpdate.onClick(); }, 360},
+        {"a second New Loan Calculation", [&] { newLoan("15"); }, 180},
+        {"Undo New Loan Calculation", [&] { main().Undo.onClick(); }, 360},
+        {"Open",
+         [&] {
+             dialogs_.answers = {MessageAnswer::No};  // the loan is not saved
+             dialogs_.choices = {twoYears};
+             main().Open.onClick();
+         },
+         24},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.command);
+        const int before = chart().revision();
+        step.run();
+        ASSERT_NE(program_->window<frmChart>(), nullptr);
+        EXPECT_GT(chart().revision(), before);
+        EXPECT_EQ(chart().chart().fileMonths, step.fileMonths);
+        EXPECT_EQ(chart().Status.text, "");
+    }
+    EXPECT_EQ(chart().chart().loanAmount, Currency::fromUnits(5000));
+
+    // Opening a year or saving leaves the working file as it is: the chart is not read again.
+    const int before = chart().revision();
+    year(1);
+    dialogs_.choices = {otherFile("saved.dat")};
+    main().Saveas.onClick();
+    EXPECT_EQ(chart().revision(), before);
+}
+
+TEST_F(BalanceChartRefresh, AClosedChartIsNotRead) {
+    start();
+    main().BalanceChart.onClick();
+    chart().Command1.onClick();
+    EXPECT_EQ(program_->window<frmChart>(), nullptr);
+    newLoan("30");  // would touch the window if it were still told
+    main().BalanceChart.onClick();
+    EXPECT_EQ(chart().chart().fileMonths, 360);
+}
+
+}  // namespace
+}  // namespace korvel::testing
