@@ -5,7 +5,8 @@
 #include "engine/DecimalNumber.h"
 
 #include <QLocale>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace korvel::cli {
 
@@ -66,17 +67,39 @@ std::optional<Arguments> Arguments::parse(const QStringList& arguments, const Ru
 
 namespace values {
 
+namespace {
+
+// ASCII only, as a regular expression's \d is; plain loops spare every command start the
+// compiling of a pattern.
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// A run of exactly four digits, alone or between other characters.
+bool hasFourDigitRun(const QString& text) {
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (isDigit(c)) {
+            ++run;
+        } else {
+            if (run == 4) return true;
+            run = 0;
+        }
+    }
+    return run == 4;
+}
+
+}  // namespace
+
 std::optional<DecimalNumber> plainNumber(const QString& text) {
     // The record syntax is exactly this form; it also takes "5." and ".5", which is harmless.
-    static const QRegularExpression digit(QStringLiteral("\\d"));
-    if (!text.contains(digit)) return std::nullopt;
+    if (std::none_of(text.begin(), text.end(), isDigit)) return std::nullopt;
     return DecimalNumber::parseRecord(text);
 }
 
 std::optional<QDate> date(const QString& text, const QLocale& locale) {
     // A two-digit year would depend on today's date; an option must not.
-    static const QRegularExpression fourDigitYear(QStringLiteral("(^|\\D)\\d{4}(\\D|$)"));
-    if (!text.contains(fourDigitYear)) return std::nullopt;
+    if (!hasFourDigitRun(text)) return std::nullopt;
     return dates::parseTypedDate(text, locale, QDate(2000, 1, 1));
 }
 

@@ -4,6 +4,9 @@
 #include "engine/Record.h"
 #include "engine/WorkFile.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace korvel::cli {
 
 namespace {
@@ -73,11 +76,33 @@ Cell dateCell(const std::optional<Field>& field) {
     return rawCell(field);
 }
 
+// A schedule keeps its rate for years on end: the cell of the last text is reused.
+class SingleColumn {
+public:
+    Cell operator()(const std::optional<Field>& field) {
+        if (!field || field->kind != Field::Kind::Number) return singleCell(field);
+        if (!last_ || last_->first != field->text) last_.emplace(field->text, singleCell(field));
+        return last_->second;
+    }
+
+private:
+    std::optional<std::pair<QString, Cell>> last_;
+};
+
+// Digits that read as the number they are written as: 1 to 9 of them, no leading zero.
+bool isPlainCount(const QString& digits) {
+    if (digits.isEmpty() || digits.size() > 9 || (digits.size() > 1 && digits[0] == u'0')) {
+        return false;
+    }
+    return std::all_of(digits.begin(), digits.end(), isDigit);
+}
+
 // "Payment 12" as the number 12.
 Cell labelledNumberCell(const std::optional<Field>& field, const char* prefix) {
     if (field && field->kind == Field::Kind::Text &&
         field->text.startsWith(QLatin1String(prefix))) {
         const QString digits = field->text.mid(qsizetype(qstrlen(prefix)));
+        if (isPlainCount(digits)) return Cell::number(digits);  // what a schedule holds
         bool ok = false;
         const int value = digits.toInt(&ok);
         if (ok && !digits.isEmpty() && digits[0].isDigit())
@@ -124,6 +149,7 @@ std::optional<LoanTable> readLoanTable(const QByteArray& bytes) {
     }
     table.startDate = dateCell(header.startDate());
 
+    SingleColumn rateCell;
     while (!reader.atEnd()) {
         std::array<std::optional<Field>, LoanTable::kColumns> f;
         for (auto& field : f)
@@ -132,7 +158,7 @@ std::optional<LoanTable> readLoanTable(const QByteArray& bytes) {
             labelledNumberCell(f[0], workfile::kYearPrefix),
             labelledNumberCell(f[1], workfile::kPaymentPrefix),
             dateCell(f[2]),
-            singleCell(f[3]),
+            rateCell(f[3]),
             amountCell(f[4]),
             amountCell(f[5]),
             amountCell(f[6]),
