@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace korvel {
@@ -17,6 +18,9 @@ namespace {
 // No schedule holds more months than a 16-bit count of them; a hostile header's term must not
 // make the plain line endless.
 constexpr int kMostMonths = 32767;
+
+// Steps of an amount axis: 1, 2 or 5 times a power of ten.
+constexpr std::int64_t kFactors[] = {1, 2, 5};
 
 void addTo(Currency& total, const std::optional<Currency>& amount) {
     if (!amount) return;
@@ -119,15 +123,16 @@ std::vector<AmountTick> amountTicks(Currency top, int most, const QLocale& local
     most = std::max(most, 1);
     const std::int64_t reach = std::max<std::int64_t>(top.raw(), Currency::kScale);
     const std::int64_t wanted = reach / most + (reach % most != 0);
-    std::int64_t step = 0;
-    for (std::int64_t power = Currency::kScale; step == 0; power *= 10) {
-        for (std::int64_t factor : {1, 2, 5}) {
-            if (power * factor >= wanted) {
-                step = power * factor;
-                break;
-            }
+    // Beyond the powers of ten that fit, the step is simply what the marks need.
+    std::int64_t step = wanted;
+    for (std::int64_t power = Currency::kScale; power <= kMax / 5; power *= 10) {
+        const auto factor = std::find_if(std::begin(kFactors), std::end(kFactors),
+                                         [&](std::int64_t f) { return power * f >= wanted; });
+        if (factor != std::end(kFactors)) {
+            step = power * *factor;
+            break;
         }
-        if (step == 0 && power > kMax / 50) step = wanted;
+        if (power > kMax / 10) break;
     }
     std::vector<AmountTick> ticks;
     for (std::int64_t value = 0;; value += step) {
