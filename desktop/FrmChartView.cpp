@@ -91,9 +91,12 @@ ChartCanvas::Areas ChartCanvas::areas() const {
 }
 
 double ChartCanvas::xOf(double position) const {
+    return xIn(areas().balance, position);
+}
+
+double ChartCanvas::xIn(const QRect& plot, double position) const {
     const frmChart* c = chart();
     const double months = c ? double(c->chart().months.size()) : 0;
-    const QRect plot = areas().balance;
     if (months <= 0) return plot.left();
     return plot.left() + position * plot.width() / months;
 }
@@ -118,6 +121,8 @@ void ChartCanvas::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetrics metrics(font());
     const Areas a = areas();
+    // The layout is worked out once for the whole painting.
+    auto xOf = [this, &a](double position) { return xIn(a.balance, position); };
 
     // The legend, centred along the top.
     struct Key {

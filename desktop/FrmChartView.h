@@ -38,6 +38,7 @@ protected:
 
 private:
     const frmChart* chart() const;
+    double xIn(const QRect& plot, double position) const;
     int monthAt(double x) const;
 
     FrmChartView& view_;
