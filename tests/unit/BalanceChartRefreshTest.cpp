@@ -8,7 +8,9 @@
 #include "engine/NewLoan.h"
 #include "yearitem/YearItem.h"
 
+#include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -87,6 +89,20 @@ TEST_F(BalanceChartRefresh, EveryCommandThatChangesTheWorkingFileRedrawsTheChart
     EXPECT_EQ(chart().revision(), before);
 }
 
+TEST_F(BalanceChartRefresh, AWorkingFileGoneForAMomentEmptiesTheChartUntilItIsBack) {
+    start();
+    newLoan("30");
+    main().BalanceChart.onClick();
+    const QByteArray loan = *readFile(dataFile("workfile.dat"));
+    Files& files = program_->files();
+    files.removeIfPresent(dataFile("workfile.dat"));
+    EXPECT_TRUE(chart().chart().empty());
+    EXPECT_EQ(chart().Status.text, "There is no schedule to chart.");
+    files.writeWhole(dataFile("workfile.dat"), loan);
+    EXPECT_EQ(chart().chart().fileMonths, 360);
+    EXPECT_EQ(chart().Status.text, "");
+}
+
 TEST_F(BalanceChartRefresh, AClosedChartIsNotRead) {
     start();
     main().BalanceChart.onClick();
@@ -95,6 +111,40 @@ TEST_F(BalanceChartRefresh, AClosedChartIsNotRead) {
     newLoan("30");  // would touch the window if it were still told
     main().BalanceChart.onClick();
     EXPECT_EQ(chart().chart().fileMonths, 360);
+}
+
+// What the program is told of: every name whose contents a step changed, never the temporary
+// names it went through, and nothing for a step skipped on a missing file.
+TEST(FilesChanges, TellTheNamesAStepChanged) {
+    QTemporaryDir dir;
+    Files files(systemFileSystem());
+    QStringList told;
+    files.onChanged = [&told](const QString& path) { told << QFileInfo(path).fileName(); };
+    const QString a = dir.filePath("a.dat"), b = dir.filePath("b.dat"), c = dir.filePath("c.dat");
+    struct Step {
+        const char* name;
+        std::function<FileResult()> run;
+        QStringList told;
+    };
+    const Step steps[] = {
+        {"write", [&] { return files.writeWhole(a, "1"); }, {"a.dat"}},
+        {"rewrite keeping a backup",
+         [&] {
+             return files.writeWhole(a, "2", {true, b});
+         },
+         {"b.dat", "a.dat"}},
+        {"copy", [&] { return files.copyKeepingTime(a, c); }, {"c.dat"}},
+        {"move", [&] { return files.moveOver(c, b); }, {"c.dat", "b.dat"}},
+        {"remove", [&] { return files.removeIfPresent(b); }, {"b.dat"}},
+        {"remove a missing file", [&] { return files.removeIfPresent(b); }, {}},
+        {"move a missing file", [&] { return files.moveOver(c, b); }, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        told.clear();
+        EXPECT_FALSE(step.run().failed());
+        EXPECT_EQ(told, step.told);
+    }
 }
 
 }  // namespace
