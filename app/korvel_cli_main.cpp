@@ -13,7 +13,8 @@
 
 namespace {
 
-// Qt Core is enough for every command; a print job to PDF brings up Qt Gui when it comes.
+// Qt Core is enough for every command; a print job to PDF brings up Qt Gui when it comes, from
+// the print module (platform/PrintModule.h), so that no other command loads it.
 std::unique_ptr<korvel::PrintApplication> startQt(int& argc, char** argv,
                                                   const korvel::cli::CommandEntry* command) {
     (void)command;
@@ -24,7 +25,8 @@ std::unique_ptr<korvel::PrintApplication> startQt(int& argc, char** argv,
 
 int main(int argc, char** argv) {
     QStringList args;
-    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     const korvel::cli::Dispatcher dispatcher(args);
 
     const auto app = startQt(argc, argv, dispatcher.command());

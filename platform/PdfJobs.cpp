@@ -7,7 +7,8 @@
 
 namespace korvel {
 
-// Bump the last number when PdfJobs or what it passes changes shape.
+// Bump the last number when PdfJobs or what it passes changes shape (`build` stays first, so
+// that any module can be asked).
 const char* const kPdfJobsBuild = "korvel " KORVEL_VERSION ", Qt " QT_VERSION_STR ", jobs 1";
 
 namespace {
