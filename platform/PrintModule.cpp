@@ -23,13 +23,27 @@ QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+// The folder of the running program as the system knows it; never from argv[0] or PATH, which
+// whoever starts the program chooses (Qt falls back to them where /proc is missing).
+QString programFolder() {
+#ifdef Q_OS_LINUX
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return self.isEmpty() ? QString() : QFileInfo(self).absolutePath();
+#else
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+#endif
+}
+
 const PdfJobs* load(QString& why) {
-    if (!QCoreApplication::instance()) {
-        why = QStringLiteral("the PDF printer module is only loaded by a running program");
+    const QString folder = programFolder();
+    if (folder.isEmpty()) {
+        why = QStringLiteral(
+                  "the PDF printer module %1 cannot be found: the program's own "
+                  "folder is unknown")
+                  .arg(QLatin1String(kFileName));
         return nullptr;
     }
-    // Qt reads the program's own path from the system (/proc/self/exe), not from argv.
-    const QStringList paths = printModulePaths(QCoreApplication::applicationDirPath());
+    const QStringList paths = printModulePaths(folder);
     QString path;
     for (const QString& candidate : paths) {
         if (QFileInfo(candidate).isFile()) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # korvel-cli installed into a temporary prefix writes a PDF through the print module that the
-# installation puts in lib/korvel; a module that is missing, not a library or not Korvel's makes
-# the PDF job fail with a message that names it, writes no file, and leaves text jobs working.
+# installation puts in lib/korvel, also when started through a link; a module that is missing,
+# not a library or not Korvel's makes the PDF job fail with a message that names it, writes no
+# file, and leaves text jobs working.
 #   print_module.sh CMAKE BUILD_FOLDER
 set -euo pipefail
 cmake=$1 build=$2
@@ -34,6 +35,14 @@ if [[ "$(head -c 5 "$work/report.pdf")" != "%PDF-" ]]; then
 elif command -v pdftotext > /dev/null && pdftotext "$work/report.pdf" "$work/report.txt" &&
     ! grep -q 'Loan Amortization Based on Anniversary Year' "$work/report.txt"; then
   echo "the installed korvel-cli's PDF does not read back with its title"; fail=1
+fi
+
+# Started through a link elsewhere, it still finds the module beside its real self.
+mkdir -p "$work/links"
+ln -s "$cli" "$work/links/korvel-cli"
+"$work/links/korvel-cli" report calendar --pdf "$work/linked.pdf" --data-dir "$data"
+if [[ "$(head -c 5 "$work/linked.pdf")" != "%PDF-" ]]; then
+  echo "korvel-cli started through a link wrote no PDF"; fail=1
 fi
 
 cp "$module" "$work/module.so"
