@@ -5,6 +5,7 @@
 #include "engine/Currency.h"
 #include "engine/LoanMath.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -36,9 +37,12 @@ std::string moneyText(double value) {
 }
 
 std::string fixedText(double value, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    // A period whatever the process's C locale says.
+    char buffer[400];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                   std::chars_format::fixed, decimals)
+                         .ptr;
+    return std::string(buffer, end);
 }
 
 // A count of years or months: two decimals, none when it is whole ("30", "269.66").

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -66,9 +67,13 @@ std::optional<std::int16_t> typedInteger(const QString& text, const QLocale& loc
 QString singleRecordText(float value) {
     if (!std::isfinite(value)) return QStringLiteral("0");
     if (value == 0) return QStringLiteral("0");
+    // d.dddddde±XX, with a period whatever the process's C locale says (Qt sets it from the
+    // system's, and a comma would split the record field in two).
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6e", double(value));  // d.dddddde±XX
-    const std::string scientific(buffer);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, double(value),
+                                   std::chars_format::scientific, 6)
+                         .ptr;
+    const std::string scientific(buffer, end);
     const bool negative = scientific[0] == '-';
     const std::size_t start = negative ? 1 : 0;
     const std::size_t ePos = scientific.find('e');

@@ -29,11 +29,14 @@ if ((${#missing[@]})); then
     "${missing[@]}" >/dev/null
 fi
 
-# The tests and the examples run in en_US.
-if ! locale -a 2>/dev/null | grep -qi '^en_US\.utf-\?8$'; then
-  echo "setup: generating the en_US.UTF-8 locale"
-  if ! grep -q '^en_US.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
-    echo 'en_US.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+# The tests and the examples run in en_US; de_DE (a comma for the decimal point) proves that
+# the files the program writes do not follow the system's number format.
+for wanted in en_US de_DE; do
+  if ! locale -a 2>/dev/null | grep -qi "^${wanted}\.utf-\?8$"; then
+    echo "setup: generating the ${wanted}.UTF-8 locale"
+    if ! grep -q "^${wanted}.UTF-8 UTF-8" /etc/locale.gen 2>/dev/null; then
+      echo "${wanted}.UTF-8 UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+    "${sudo_cmd[@]}" locale-gen >/dev/null
   fi
-  "${sudo_cmd[@]}" locale-gen >/dev/null
-fi
+done

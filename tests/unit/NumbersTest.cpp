@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace korvel {
 namespace {
@@ -204,6 +206,18 @@ TEST(SingleRecordText, SevenDigitsPlainUntilFifteenCharacters) {
         ASSERT_TRUE(back.has_value());
         EXPECT_FLOAT_EQ(*back, c.value);
     }
+}
+
+// The program runs with the system's C locale (Qt sets it), which may write a comma for the
+// decimal point; the record file must not follow it.
+TEST(SingleRecordText, KeepsThePeriodUnderACommaLocale) {
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    const QString rate = numbers::singleRecordText(6.5f);
+    const QString small = numbers::singleRecordText(1.234567e-10f);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(rate, "6.5");
+    EXPECT_EQ(small, "1.234567E-10");
 }
 
 }  // namespace
