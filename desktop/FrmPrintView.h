@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/FormView.h"
+#include "desktop/ReportChoiceView.h"
 
 namespace korvel {
 class frmPrint;
@@ -8,18 +8,11 @@ class frmPrint;
 
 namespace korvel::desktop {
 
-// The print dialog drawn at its fixed layout: a modeless window of its own, placed at a fixed
-// offset from the main window's top-left corner.
-class FrmPrintView final : public FormView {
+// The print dialog: a modeless window of its own at the report choice's layout and place.
+class FrmPrintView final : public ReportChoiceView {
     Q_OBJECT
 public:
     FrmPrintView(ViewRegistry& registry, frmPrint& form, QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool placed_ = false;
 };
 
 }  // namespace korvel::desktop

@@ -15,7 +15,7 @@ namespace {
 
 // An amount field of a schedule line, read as the program reads it.
 Currency amountOf(const QByteArray& field) {
-    return Field{Field::Kind::Number, QString::fromLatin1(field)}.toCurrency().value();
+    return Field{Field::Kind::Number, QString::fromLatin1(field), {}}.toCurrency().value();
 }
 
 class BalanceChartData : public YearFixture {

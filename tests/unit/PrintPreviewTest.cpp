@@ -120,7 +120,9 @@ TEST_F(PrintPreview, EveryLayoutShowsThePagesThatPrintingPrints) {
     startProgram();
     newLoan("10000", "5", "11/15/1997");
     for (const bool withWorkFile : {true, false}) {
-        if (!withWorkFile) ASSERT_TRUE(QFile::remove(dataFile("workfile.dat")));
+        if (!withWorkFile) {
+            ASSERT_TRUE(QFile::remove(dataFile("workfile.dat")));
+        }
         for (const LayoutCase& c : kLayouts) {
             SCOPED_TRACE(std::string(c.name) + (withWorkFile ? "" : ", no working file"));
             frmPrint& dialog = openPrintDialog();
