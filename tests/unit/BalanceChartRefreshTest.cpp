@@ -19,13 +19,7 @@ namespace {
 
 class BalanceChartRefresh : public ProgramFixture {
 protected:
-    void newLoan(const QString& years) {
-        main().p.text = "100000";
-        main().r.text = "7.5";
-        main().YM.text = years;
-        main().d.text = "1/15/1997";
-        main().NewLoanCalculation.onClick();
-    }
+    void newLoan(const QString& years) { ProgramFixture::newLoan("100000", years, "1/15/1997"); }
     YearItem& year(int k) {
         main().YearButton(k).onClick();
         return *program_->window<YearItem>();

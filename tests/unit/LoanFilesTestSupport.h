@@ -123,6 +123,14 @@ protected:
     }
 
     MDIForm1& main() { return program_->main(); }
+    // A New Loan Calculation at 7.5 % of the loan typed into the boxes (a term in years).
+    void newLoan(const QString& amount, const QString& term, const QString& start) {
+        main().p.text = amount;
+        main().r.text = "7.5";
+        main().YM.text = term;
+        main().d.text = start;
+        main().NewLoanCalculation.onClick();
+    }
     QString dataFile(const QString& name) const { return folder_ + u'/' + name; }
     QString otherFile(const QString& name) const { return dir_.path() + u'/' + name; }
 

@@ -89,14 +89,6 @@ protected:
         program_->start();
     }
 
-    void newLoan(const QString& amount, const QString& term, const QString& start) {
-        main().p.text = amount;
-        main().r.text = "7.5";
-        main().YM.text = term;
-        main().d.text = start;
-        main().NewLoanCalculation.onClick();
-    }
-
     frmPrint& openDialog() {
         main().Print.onClick();
         frmPrint* dialog = program_->window<frmPrint>();

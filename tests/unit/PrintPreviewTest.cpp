@@ -72,14 +72,6 @@ protected:
         program_->start();
     }
 
-    void newLoan(const QString& amount, const QString& term, const QString& start) {
-        main().p.text = amount;
-        main().r.text = "7.5";
-        main().YM.text = term;
-        main().d.text = start;
-        main().NewLoanCalculation.onClick();
-    }
-
     frmPreview& openPreview() {
         main().PrintPreview.onClick();
         frmPreview* window = program_->window<frmPreview>();
