@@ -137,7 +137,7 @@ std::vector<AmountTick> amountTicks(Currency top, int most, const QLocale& local
     std::vector<AmountTick> ticks;
     for (std::int64_t value = 0;; value += step) {
         const Currency amount = Currency::fromRaw(value);
-        ticks.push_back({amount, amount.toCurrencyText(locale)});
+        ticks.push_back({amount, amount.toWholeCurrencyText(locale)});
         if (value >= reach || value > kMax - step) break;
     }
     return ticks;

@@ -166,23 +166,47 @@ QString Currency::toRecordText() const {
     return QString::fromLatin1(writer.bytes());
 }
 
-QString Currency::toCurrencyText(const QLocale& locale) const {
-    const std::int64_t cents = roundedCents();
-    const bool negative = cents < 0;
-    const std::uint64_t magnitude = magnitudeOf(cents);
-    // The digits come from the integer, never from a double, whose cents drift above 2^46
-    // dollars; the locale's currency pattern (symbol, its place, the negative form) comes from a
-    // sample amount whose number part is replaced.
+namespace {
+
+// `magnitude` hundredths (or units, when `cents` is false) in the locale's currency pattern. The
+// digits come from the integer, never from a double, whose cents drift above 2^46 dollars; the
+// pattern (symbol, its place, the negative form) comes from a sample amount whose number part is
+// replaced.
+QString currencyText(bool negative, std::uint64_t magnitude, bool cents, const QLocale& locale) {
+    const int decimals = cents ? 2 : 0;
     const double sample = negative ? -1234.56 : 1234.56;
-    const QString sampleText = locale.toCurrencyString(sample, QString(), 2);
-    const QString sampleNumber = locale.toString(1234.56, 'f', 2);
+    const QString sampleText = locale.toCurrencyString(sample, QString(), decimals);
+    const QString sampleNumber = locale.toString(cents ? 1234.56 : 1235.0, 'f', decimals);
     if (!sampleText.contains(sampleNumber)) {
-        return locale.toCurrencyString(cents == 0 ? 0.0 : double(cents) / 100.0, QString(), 2);
+        const double value = double(magnitude) / (cents ? 100.0 : 1.0);
+        return locale.toCurrencyString(magnitude == 0 ? 0.0
+                                       : negative     ? -value
+                                                      : value,
+                                       QString(), decimals);
+    }
+    if (!cents) {
+        return QString(sampleText).replace(sampleNumber, locale.toString(qulonglong(magnitude)));
     }
     const std::uint64_t fraction = magnitude % 100;
     QString number = locale.toString(qulonglong(magnitude / 100)) + locale.decimalPoint();
-    number += locale.toString(qulonglong(fraction / 10)) + locale.toString(qulonglong(fraction % 10));
+    number +=
+        locale.toString(qulonglong(fraction / 10)) + locale.toString(qulonglong(fraction % 10));
     return QString(sampleText).replace(sampleNumber, number);
+}
+
+}  // namespace
+
+QString Currency::toCurrencyText(const QLocale& locale) const {
+    const std::int64_t cents = roundedCents();
+    return currencyText(cents < 0, magnitudeOf(cents), true, locale);
+}
+
+QString Currency::toWholeCurrencyText(const QLocale& locale) const {
+    // Halves of a unit away from zero, from the exact amount (rounding its cents first would
+    // round twice).
+    const std::uint64_t magnitude = magnitudeOf(raw_);
+    const std::uint64_t units = magnitude / kScale + (magnitude % kScale >= kScale / 2 ? 1 : 0);
+    return currencyText(raw_ < 0 && units != 0, units, false, locale);
 }
 
 }  // namespace korvel

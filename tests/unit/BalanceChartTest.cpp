@@ -173,9 +173,9 @@ TEST_F(BalanceChartData, AxesInTheLocalesCurrencyAndCalendarYears) {
         return out.join(u' ');
     };
     EXPECT_EQ(labels(chart.balanceTicks(5)),
-              "$0.00 $20,000.00 $40,000.00 $60,000.00 $80,000.00 $100,000.00");
+              "$0 $20,000 $40,000 $60,000 $80,000 $100,000");
     // The year of the extra payment pays the most principal.
-    EXPECT_EQ(labels(chart.yearAmountTicks(4)), "$0.00 $5,000.00 $10,000.00 $15,000.00");
+    EXPECT_EQ(labels(chart.yearAmountTicks(4)), "$0 $5,000 $10,000 $15,000");
     // From the start in January 1997 to the end of the term in January 2027.
     const std::vector<MonthTick> all = chart.dateTicks(40);
     ASSERT_EQ(all.size(), 31u);

@@ -209,11 +209,34 @@ TEST(CurrencyCents, HalvesAwayFromZeroAndNoNegativeZero) {
 
 TEST(CurrencyCents, ShownInTheLocalesOwnPattern) {
     const QLocale de(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(Currency::fromRaw(123456500).toCurrencyText(de), QString::fromUtf8("12.345,65\u00a0€"));
+    EXPECT_EQ(Currency::fromRaw(123456500).toCurrencyText(de),
+              QString::fromUtf8("12.345,65\u00a0€"));
     EXPECT_EQ(Currency::fromRaw(-123456500).toCurrencyText(de),
               QString::fromUtf8("-12.345,65\u00a0€"));
     EXPECT_EQ(Currency::fromRaw(899999999899990999).toCurrencyText(de),
               QString::fromUtf8("89.999.999.989.999,10\u00a0€"));
+}
+
+TEST(CurrencyCents, WholeUnitsRoundHalvesAwayFromZeroFromTheExactAmount) {
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const struct {
+        std::int64_t raw;
+        const char* enUS;
+        const char* de;
+    } cases[] = {
+        {0, "$0", "0\u00a0€"},
+        {1000000000, "$100,000", "100.000\u00a0€"},
+        {4999, "$0", "0\u00a0€"},  // 0.4999: its cents would round to 0.50, then to 1
+        {5000, "$1", "1\u00a0€"},
+        {-5000, "($1)", "-1\u00a0€"},
+        {-4999, "$0", "0\u00a0€"},  // no negative zero
+        {INT64_MAX, "$922,337,203,685,478", "922.337.203.685.478\u00a0€"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raw);
+        EXPECT_EQ(Currency::fromRaw(c.raw).toWholeCurrencyText(enUS()), QString::fromUtf8(c.enUS));
+        EXPECT_EQ(Currency::fromRaw(c.raw).toWholeCurrencyText(de), QString::fromUtf8(c.de));
+    }
 }
 
 struct RecordTextCase {
