@@ -69,17 +69,12 @@ namespace values {
 
 namespace {
 
-// ASCII only, as a regular expression's \d is; plain loops spare every command start the
-// compiling of a pattern.
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-// A run of exactly four digits, alone or between other characters.
+// A run of exactly four ASCII digits, alone or between other characters. A plain loop spares every
+// command start the compiling of a pattern.
 bool hasFourDigitRun(const QString& text) {
     qsizetype run = 0;
     for (const QChar c : text) {
-        if (isDigit(c)) {
+        if (isAsciiDigit(c)) {
             ++run;
         } else {
             if (run == 4) return true;
@@ -93,7 +88,7 @@ bool hasFourDigitRun(const QString& text) {
 
 std::optional<DecimalNumber> plainNumber(const QString& text) {
     // The record syntax is exactly this form; it also takes "5." and ".5", which is harmless.
-    if (std::none_of(text.begin(), text.end(), isDigit)) return std::nullopt;
+    if (std::none_of(text.begin(), text.end(), isAsciiDigit)) return std::nullopt;
     return DecimalNumber::parseRecord(text);
 }
 

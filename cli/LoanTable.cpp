@@ -1,5 +1,6 @@
 #include "cli/LoanTable.h"
 
+#include "engine/DecimalNumber.h"
 #include "engine/Numbers.h"
 #include "engine/Record.h"
 #include "engine/WorkFile.h"
@@ -16,24 +17,20 @@ Cell rawCell(const std::optional<Field>& field) {
     return Cell::textCell(field->text);
 }
 
-bool isDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // The form RecordWriter gives an amount (-12.5, 0.0021, 750): no leading zeros, at most four
 // decimals without trailing zeros, and few enough digits to be in range. Such a text needs no
 // conversion; a schedule is made of little else.
 bool isRecordAmount(const QString& text) {
     qsizetype i = text.startsWith(u'-') ? 1 : 0;
     const qsizetype intStart = i;
-    while (i < text.size() && isDigit(text[i]))
+    while (i < text.size() && isAsciiDigit(text[i]))
         ++i;
     const qsizetype intDigits = i - intStart;
     if (intDigits == 0 || intDigits > 14 || (intDigits > 1 && text[intStart] == u'0')) return false;
     if (i == text.size()) return !(intStart == 1 && text == QLatin1String("-0"));
     if (text[i] != u'.') return false;
     const qsizetype fracStart = ++i;
-    while (i < text.size() && isDigit(text[i]))
+    while (i < text.size() && isAsciiDigit(text[i]))
         ++i;
     return i == text.size() && i - fracStart >= 1 && i - fracStart <= 4 && text[i - 1] != u'0';
 }
@@ -68,7 +65,7 @@ Cell dateCell(const std::optional<Field>& field) {
         const QString& t = field->text;
         bool iso = t.size() == 10;
         for (qsizetype i = 0; iso && i < t.size(); ++i) {
-            iso = (i == 4 || i == 7) ? t[i] == u'-' : isDigit(t[i]);
+            iso = (i == 4 || i == 7) ? t[i] == u'-' : isAsciiDigit(t[i]);
         }
         if (iso) return Cell::date(t);
         return Cell::date(date->toString(QStringLiteral("yyyy-MM-dd")));
@@ -94,7 +91,7 @@ bool isPlainCount(const QString& digits) {
     if (digits.isEmpty() || digits.size() > 9 || (digits.size() > 1 && digits[0] == u'0')) {
         return false;
     }
-    return std::all_of(digits.begin(), digits.end(), isDigit);
+    return std::all_of(digits.begin(), digits.end(), isAsciiDigit);
 }
 
 // "Payment 12" as the number 12.

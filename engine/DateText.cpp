@@ -1,5 +1,7 @@
 #include "engine/DateText.h"
 
+#include "engine/DecimalNumber.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -28,7 +30,8 @@ int windowedYear(int twoDigits, int currentYear) {
 
 }  // namespace
 
-std::optional<QDate> parseTypedDate(const QString& text, const QLocale& locale, const QDate& today) {
+std::optional<QDate> parseTypedDate(const QString& text, const QLocale& locale,
+                                    const QDate& today) {
     const QString s = text.trimmed();
     static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
     if (const auto m = iso.match(s); m.hasMatch()) {
@@ -54,7 +57,7 @@ std::optional<QDate> parseTypedDate(const QString& text, const QLocale& locale, 
     std::vector<QString> parts;
     QString current;
     for (QChar c : s) {
-        if (c >= u'0' && c <= u'9') {
+        if (isAsciiDigit(c)) {
             current += c;
         } else if (separators.contains(c) && !current.isEmpty()) {
             parts.push_back(current);

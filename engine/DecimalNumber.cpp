@@ -10,10 +10,6 @@ namespace {
 
 constexpr long long kExponentLimit = 1'000'000'000LL;  // far beyond any representable value
 
-bool isAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // Reads ASCII digits from `text` at `pos`; returns them.
 std::string takeDigits(const QString& text, qsizetype& pos) {
     std::string out;

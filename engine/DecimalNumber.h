@@ -9,6 +9,12 @@ class QLocale;
 
 namespace korvel {
 
+// A digit 0 to 9 of ASCII, as the record syntax and the program's plain forms write them (QChar's
+// own test takes the digits of every script).
+constexpr bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
 // A number exactly as it was written: sign, significant digits and a power of ten. Conversions
 // into the program's number types start from here, so each rounds once, from the exact value.
 class DecimalNumber {
