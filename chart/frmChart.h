@@ -21,7 +21,7 @@ public:
 
     void load() override;
     // The working file changed while the window is open: the chart is read again.
-    void workFileChanged();
+    void workFileChanged() override;
 
     const BalanceChart& chart() const { return chart_; }
     // Counts the readings of the chart, so that a view knows when to draw it again.

@@ -54,6 +54,9 @@ public:
     virtual bool isModal() const { return false; }
     // A click on the window's own free area.
     virtual void clickForm() {}
+    // The working file was rewritten, moved or removed while the window is loaded (in the middle
+    // of a command: it may read files, never change them).
+    virtual void workFileChanged() {}
 
 protected:
     void setTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }

@@ -1,6 +1,5 @@
 #include "forms/Program.h"
 
-#include "chart/frmChart.h"
 #include "mainwindow/MDIForm1.h"
 
 #include <QDir>
@@ -37,18 +36,22 @@ void Program::end() {
     if (onEnded) onEnded();
 }
 
-QString Program::programFile(const QString& name) const { return folder_ + u'/' + name; }
+QString Program::programFile(const QString& name) const {
+    return folder_ + u'/' + name;
+}
 
 void Program::fileChanged(const QString& path) {
     if (path != programFile(QStringLiteral("workfile.dat"))) return;
-    if (frmChart* chart = window<frmChart>()) chart->workFileChanged();
+    for (Form* form : loadedForms())
+        form->workFileChanged();
 }
 
 std::vector<Form*> Program::loadedForms() const {
     std::vector<Form*> forms;
     if (!main_ || ended_) return forms;
     forms.push_back(main_.get());
-    for (const auto& w : windows_) forms.push_back(w.get());
+    for (const auto& w : windows_)
+        forms.push_back(w.get());
     return forms;
 }
 

@@ -96,7 +96,8 @@ public:
     static inline const QString kTitle = QStringLiteral("Korvel");
 
 private:
-    // Every change of a file goes through files_: a window that follows one is told here.
+    // Every change of a file goes through files_: the loaded windows are told of the working
+    // file's.
     void fileChanged(const QString& path);
 
     Services services_;
