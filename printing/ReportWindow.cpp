@@ -2,7 +2,6 @@
 
 #include "engine/DateText.h"
 #include "engine/Numbers.h"
-#include "forms/Control.h"
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "printing/ReportText.h"
@@ -39,23 +38,42 @@ PrintYearLists printYearLists(const QString& term, const QString& unitLabel,
     return lists;
 }
 
-void loadReportYears(Program& program, Control& calendarYear, Control& anniversaryYear) {
-    const QDate today = program.clock().today();
-    calendarYear.text = report::yearText(today.year());
-    const MDIForm1& main = program.main();
-    const PrintYearLists lists =
-        printYearLists(main.YM.text, main.YearOrMonth.text, main.d.text, program.locale(), today);
-    calendarYear.list = lists.calendarYears;
-    anniversaryYear.list = lists.anniversaryYears;
+ReportWindow::ReportWindow(Program& program, const QString& name, const QString& caption,
+                           const Captions& captions)
+    : Form(name, caption),
+      Command2(*this, "Command2", ControlKind::CommandButton, captions.entireLoanByAnniversaryYear),
+      Command3(*this, "Command3", ControlKind::CommandButton, captions.entireLoanByCalendarYear),
+      Command5(*this, "Command5", ControlKind::CommandButton, captions.anniversaryYear),
+      CAYear(*this, "CAYear", ControlKind::ComboBox, "1"),
+      Command4(*this, "Command4", ControlKind::CommandButton, captions.calendarYear),
+      CYear(*this, "CYear", ControlKind::ComboBox),
+      Command1(*this, "Command1", ControlKind::CommandButton, captions.close),
+      program_(program) {
+    setTabOrder({&Command1, &Command2, &Command3, &Command5, &CAYear, &Command4, &CYear});
+    Command2.onClick = [this] { reportChosen(ReportLayout::EntireLoanByAnniversaryYear); };
+    Command3.onClick = [this] { reportChosen(ReportLayout::EntireLoanByCalendarYear); };
+    Command4.onClick = [this] { reportChosen(ReportLayout::CalendarYear); };
+    Command5.onClick = [this] { reportChosen(ReportLayout::AnniversaryYear); };
+    // Nothing may touch this window once it is unloaded.
+    Command1.onClick = [this] { program_.unload(QString(this->name())); };
 }
 
-QString reportYearText(ReportLayout layout, const Control& calendarYear,
-                       const Control& anniversaryYear) {
+void ReportWindow::load() {
+    const QDate today = program_.clock().today();
+    CYear.text = report::yearText(today.year());
+    const MDIForm1& main = program_.main();
+    const PrintYearLists lists =
+        printYearLists(main.YM.text, main.YearOrMonth.text, main.d.text, program_.locale(), today);
+    CYear.list = lists.calendarYears;
+    CAYear.list = lists.anniversaryYears;
+}
+
+QString ReportWindow::yearText(ReportLayout layout) const {
     switch (layout) {
         case ReportLayout::CalendarYear:
-            return calendarYear.text;
+            return CYear.text;
         case ReportLayout::AnniversaryYear:
-            return anniversaryYear.text;
+            return CAYear.text;
         case ReportLayout::EntireLoanByAnniversaryYear:
         case ReportLayout::EntireLoanByCalendarYear:
             break;
@@ -63,14 +81,14 @@ QString reportYearText(ReportLayout layout, const Control& calendarYear,
     return QString();
 }
 
-QByteArray reportWorkFile(Program& program) {
-    return program.files()
-        .read(program.programFile(QStringLiteral("workfile.dat")))
+QByteArray ReportWindow::workFile() const {
+    return program_.files()
+        .read(program_.programFile(QStringLiteral("workfile.dat")))
         .value_or(QByteArray());
 }
 
-void showPrintFailure(Program& program, const PrintResult& result) {
-    program.showMessage(QStringLiteral("Korvel could not print the report: %1").arg(result.error));
+void ReportWindow::showPrintFailure(const PrintResult& result) {
+    program_.showMessage(QStringLiteral("Korvel could not print the report: %1").arg(result.error));
 }
 
 }  // namespace korvel

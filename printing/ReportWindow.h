@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/Form.h"
 #include "printing/AmortizationReport.h"
 
 #include <QByteArray>
@@ -10,7 +11,6 @@
 
 namespace korvel {
 
-class Control;
 class Program;
 
 // The year lists of a report window for a term (the term box's text and its unit label) and a
@@ -23,21 +23,47 @@ struct PrintYearLists {
 PrintYearLists printYearLists(const QString& term, const QString& unitLabel,
                               const QString& startDate, const QLocale& locale, const QDate& today);
 
-// What the print dialog and the print preview share, so that both show the same years and make
-// their reports from the same file.
+// What the print dialog and the print preview window share: one button per report layout, the two
+// year boxes of the single-year layouts and a closing button, under the same names and in the same
+// tab order, so that both show the same years and make their reports from the same file. Each
+// does its own with the report chosen.
+class ReportWindow : public Form {
+public:
+    struct Captions {
+        const char* entireLoanByAnniversaryYear;
+        const char* entireLoanByCalendarYear;
+        const char* anniversaryYear;
+        const char* calendarYear;
+        const char* close;
+    };
 
-// Fills the two year boxes when a report window opens: the calendar box shows the clock's year,
-// and both lists follow the main window's term and starting date as they are at that moment.
-void loadReportYears(Program& program, Control& calendarYear, Control& anniversaryYear);
+    // The calendar box shows the clock's year, and both lists follow the main window's term and
+    // starting date as they are at that moment.
+    void load() override;
 
-// The year box text a layout reads; empty for the entire-loan layouts.
-QString reportYearText(ReportLayout layout, const Control& calendarYear,
-                       const Control& anniversaryYear);
+    Control Command2;  // the entire loan by anniversary year
+    Control Command3;  // the entire loan by calendar year
+    Control Command5;  // one anniversary year, the one in CAYear
+    Control CAYear;
+    Control Command4;  // one calendar year, the one in CYear
+    Control CYear;
+    Control Command1;  // closes the window
 
-// The working file a report is made from; empty when it cannot be read (the report copes).
-QByteArray reportWorkFile(Program& program);
+protected:
+    ReportWindow(Program& program, const QString& name, const QString& caption,
+                 const Captions& captions);
 
-// A job that could not be printed says why in a message box.
-void showPrintFailure(Program& program, const PrintResult& result);
+    // A report button was clicked.
+    virtual void reportChosen(ReportLayout layout) = 0;
+
+    // The year box text a layout reads; empty for the entire-loan layouts.
+    QString yearText(ReportLayout layout) const;
+    // The working file a report is made from; empty when it cannot be read (the report copes).
+    QByteArray workFile() const;
+    // A job that could not be printed says why in a message box.
+    void showPrintFailure(const PrintResult& result);
+
+    Program& program_;
+};
 
 }  // namespace korvel

@@ -6,31 +6,24 @@
 namespace korvel {
 
 frmPrint::frmPrint(Program& program)
-    : Form(kName, "Print Loan Amortization Table"), program_(program) {
-    setTabOrder({&Command1, &Command2, &Command3, &Command5, &CAYear, &Command4, &CYear});
-    Command2.onClick = [this] { printReport(ReportLayout::EntireLoanByAnniversaryYear); };
-    Command3.onClick = [this] { printReport(ReportLayout::EntireLoanByCalendarYear); };
-    Command4.onClick = [this] { printReport(ReportLayout::CalendarYear); };
-    Command5.onClick = [this] { printReport(ReportLayout::AnniversaryYear); };
-    // Nothing may touch this window once it is unloaded.
-    Command1.onClick = [this] { program_.unload(kName); };
-}
-
-void frmPrint::load() {
-    loadReportYears(program_, CYear, CAYear);
-}
+    : ReportWindow(program, kName, QStringLiteral("Print Loan Amortization Table"),
+                   {.entireLoanByAnniversaryYear = "Print Entire Loan Based on Anniversary Year",
+                    .entireLoanByCalendarYear = "Print Entire Loan Based on Calendar Year",
+                    .anniversaryYear = "Print A Specific Aniversary Year",
+                    .calendarYear = "Print A Specific Calendar Year",
+                    .close = "Cancel"}) {}
 
 void frmPrint::printReport(ReportLayout layout) {
-    const QString year = reportYearText(layout, CYear, CAYear);
+    const QString year = yearText(layout);
     PrintResult result;
     {
         Hourglass hourglass(*this);
-        const QByteArray workFile = reportWorkFile(program_);
+        const QByteArray report = workFile();
         std::unique_ptr<Printer> printer = program_.printing().beginJob();
-        result = printAmortizationReport(*printer, workFile, layout, year, program_.locale());
+        result = printAmortizationReport(*printer, report, layout, year, program_.locale());
     }
     if (!result.printed) {
-        showPrintFailure(program_, result);
+        showPrintFailure(result);
     } else if (!result.savedAs.isEmpty()) {
         program_.showMessage(QStringLiteral("The report was saved as '%1'.").arg(result.savedAs));
     }
