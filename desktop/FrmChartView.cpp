@@ -101,11 +101,10 @@ double ChartCanvas::xIn(const QRect& plot, double position) const {
     return plot.left() + position * plot.width() / months;
 }
 
-int ChartCanvas::monthAt(double x) const {
+int ChartCanvas::monthAt(double x, const QRect& plot) const {
     const frmChart* c = chart();
     if (!c || c->chart().months.empty()) return -1;
     const int months = int(c->chart().months.size());
-    const QRect plot = areas().balance;
     const long position = std::lround((x - plot.left()) * months / std::max(1, plot.width()));
     return int(std::clamp<long>(position, 1, months)) - 1;
 }
@@ -292,7 +291,8 @@ void ChartCanvas::mouseMoveEvent(QMouseEvent* event) {
     const Areas a = areas();
     const bool overBalance = a.balance.adjusted(-4, -4, 4, 4).contains(at.toPoint());
     const bool overBars = a.bars.adjusted(-4, -4, 4, 4).contains(at.toPoint());
-    const int month = c && (overBalance || overBars) ? monthAt(at.x()) : -1;
+    // Both parts share the month axis of the balance lines.
+    const int month = c && (overBalance || overBars) ? monthAt(at.x(), a.balance) : -1;
     if (month != hovered_) {
         hovered_ = month;
         update();

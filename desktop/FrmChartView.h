@@ -39,7 +39,8 @@ protected:
 private:
     const frmChart* chart() const;
     double xIn(const QRect& plot, double position) const;
-    int monthAt(double x) const;
+    // The month drawn nearest `x` on `plot`, or -1 when there is none.
+    int monthAt(double x, const QRect& plot) const;
 
     FrmChartView& view_;
     int hovered_ = -1;
