@@ -3,6 +3,7 @@
 #include "LoanFilesTestSupport.h"
 #include "platform/PrinterText.h"
 #include "printing/frmPrint.h"
+#include "tests/support/KeptPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -57,31 +58,8 @@ TEST(PrintYearLists, AnEnormousTermStopsAtTheLongestPossibleSchedule) {
     EXPECT_EQ(lists.calendarYears.size(), 2732);
 }
 
-// Print jobs rendered as text and kept, noting the dialog's pointer when each job began.
-class KeptPrinting final : public PrintService {
-public:
-    std::function<void()> onBegin;
-    PrintResult outcome;  // how each job ends, besides its page count
-    std::vector<std::string> jobs;
-
-    std::unique_ptr<Printer> beginJob() override {
-        if (onBegin) onBegin();
-        return std::make_unique<TextPrinter>([this](const QByteArray& text, int pages) {
-            jobs.push_back(text.toStdString());
-            PrintResult result = outcome;
-            result.pages = pages;
-            return result;
-        });
-    }
-};
-
 class PrintDialog : public testing::ProgramFixture {
 protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        printing_.outcome.printed = true;
-    }
-
     void startWithPrinter() {
         program_ = std::make_unique<Program>(
             Services{fs_, dialogs_, clock_, QLocale::system(), &printing_}, folder_);
@@ -98,7 +76,7 @@ protected:
 
     bool dialogLoaded() const { return program_->loadedForm(frmPrint::kName) != nullptr; }
 
-    KeptPrinting printing_;
+    testing::KeptPrinting printing_;
 };
 
 TEST_F(PrintDialog, OpensWithItsCaptionsFocusOnCancelAndTheYearsOfTheLoan) {

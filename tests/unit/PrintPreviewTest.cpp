@@ -6,6 +6,7 @@
 #include "platform/PrinterText.h"
 #include "printing/frmPreview.h"
 #include "printing/frmPrint.h"
+#include "tests/support/KeptPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +14,6 @@
 
 namespace korvel {
 namespace {
-
-// Print jobs rendered as text and kept.
-class KeptPrinting final : public PrintService {
-public:
-    std::vector<std::string> jobs;
-
-    std::unique_ptr<Printer> beginJob() override {
-        return std::make_unique<TextPrinter>([this](const QByteArray& text, int pages) {
-            jobs.push_back(text.toStdString());
-            PrintResult result;
-            result.printed = true;
-            result.pages = pages;
-            return result;
-        });
-    }
-};
 
 // Previews rendered as text and kept; message boxes noted and answered OK.
 class PreviewDialogs final : public Dialogs {
@@ -87,7 +72,7 @@ protected:
     bool previewLoaded() const { return program_->loadedForm(frmPreview::kName) != nullptr; }
 
     PreviewDialogs previewDialogs_;
-    KeptPrinting printing_;
+    testing::KeptPrinting printing_;
 };
 
 struct LayoutCase {
