@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/ScheduleUpdate.h"
 #include "forms/Form.h"
-#include "yearitem/ScheduleUpdate.h"
 
 #include <memory>
 #include <vector>

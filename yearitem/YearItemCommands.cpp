@@ -1,12 +1,12 @@
 #include "engine/LoanState.h"
 #include "engine/Numbers.h"
+#include "engine/ScheduleRow.h"
+#include "engine/ScheduleUpdate.h"
+#include "engine/YearPayment.h"
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
-#include "engine/ScheduleRow.h"
-#include "yearitem/ScheduleUpdate.h"
 #include "yearitem/YearItem.h"
 #include "yearitem/YearOpening.h"
-#include "yearitem/YearPayment.h"
 
 namespace korvel {
 

@@ -2,11 +2,11 @@
 // on a real folder (the Update's figure includes its three flushes to disk).
 
 #include "engine/LoanState.h"
+#include "engine/ScheduleUpdate.h"
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
 #include "tests/support/TestDialogs.h"
-#include "yearitem/ScheduleUpdate.h"
 #include "yearitem/YearItem.h"
 
 #include <QTemporaryDir>

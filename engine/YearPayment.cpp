@@ -1,8 +1,8 @@
-#include "yearitem/YearPayment.h"
+#include "engine/YearPayment.h"
 
 #include "engine/LoanState.h"
-#include "engine/WorkFile.h"
 #include "engine/ScheduleRow.h"
+#include "engine/WorkFile.h"
 
 #include <cmath>
 

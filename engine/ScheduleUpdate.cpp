@@ -1,11 +1,11 @@
-#include "yearitem/ScheduleUpdate.h"
+#include "engine/ScheduleUpdate.h"
 
 #include "engine/LoanState.h"
 #include "engine/Numbers.h"
 #include "engine/Record.h"
-#include "engine/WorkFile.h"
 #include "engine/ScheduleRow.h"
-#include "yearitem/YearPayment.h"
+#include "engine/WorkFile.h"
+#include "engine/YearPayment.h"
 
 #include <QLocale>
 
