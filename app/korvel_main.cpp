@@ -2,11 +2,12 @@
 
 #include "desktop/MainWindow.h"
 #include "desktop/ViewRegistry.h"
-#include "forms/Program.h"
 #include "platform/FileSystem.h"
 #include "platform/PrinterSystem.h"
+#include "platform/ProcessMemory.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
+#include "program/Program.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,7 +16,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -30,16 +30,7 @@ public:
             std::printf("shown %lld\n",
                         static_cast<long long>(
                             std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-            if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
-                char line[256];
-                while (std::fgets(line, sizeof line, status)) {
-                    if (std::strncmp(line, "VmRSS:", 6) == 0 ||
-                        std::strncmp(line, "VmHWM:", 6) == 0) {
-                        std::fputs(line, stdout);
-                    }
-                }
-                std::fclose(status);
-            }
+            std::fputs(korvel::processMemoryReport().c_str(), stdout);
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }

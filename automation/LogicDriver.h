@@ -1,29 +1,26 @@
 #pragma once
 
 #include "automation/ScriptDriver.h"
+#include "program/LogicActs.h"
 
 namespace korvel {
 
-class Program;
-
-// The acts performed on the window logic itself: what korvel-cli does, and where the desktop
-// binding forwards each event of its widgets, so that both programs behave the same.
+// A script's acts performed on the window logic directly, as korvel-cli plays them.
 class LogicDriver final : public ScriptDriver {
 public:
-    explicit LogicDriver(Program& program) : program_(program) {}
+    explicit LogicDriver(Program& program) : acts_(program) {}
 
-    void set(Control& box, const QString& text) override;
-    void click(Control& control) override;
-    void clickForm(Form& form) override;
-    void dblclick(Control& control) override;
-    void key(Form& form, Control* control, const QString& key) override;
-    bool close(Form& form) override;
-
-    // The keys that run a command of the main window's menu.
-    static bool isMenuShortcut(const QString& key);
+    void set(Control& box, const QString& text) override { acts_.set(box, text); }
+    void click(Control& control) override { acts_.click(control); }
+    void clickForm(Form& form) override { acts_.clickForm(form); }
+    void dblclick(Control& control) override { acts_.dblclick(control); }
+    void key(Form& form, Control* control, const QString& key) override {
+        acts_.key(form, control, key);
+    }
+    bool close(Form& form) override { return acts_.close(form); }
 
 private:
-    Program& program_;
+    LogicActs acts_;
 };
 
 }  // namespace korvel

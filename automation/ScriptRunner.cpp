@@ -2,9 +2,9 @@
 
 #include "automation/LogicDriver.h"
 #include "automation/ScriptedDialogs.h"
-#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/PrintToFile.h"
+#include "program/Program.h"
 
 #include <QDate>
 
@@ -191,7 +191,7 @@ private:
         const QString name = rest.mid(space + 1).trimmed();
         Control* control = token.contains(u'.') ? &enabledControl(token) : nullptr;
         Form& form = control ? control->form() : *resolve(token).form;
-        if (name != u"Tab" && name != u"Enter" && !LogicDriver::isMenuShortcut(name)) {
+        if (name != u"Tab" && name != u"Enter" && !Form::isMenuShortcut(name)) {
             scriptError("unknown key " + str(name));
         }
         driver_->key(form, control, name);

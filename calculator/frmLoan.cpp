@@ -1,7 +1,7 @@
 #include "calculator/frmLoan.h"
 
 #include "calculator/LoanCalculation.h"
-#include "forms/Program.h"
+#include "forms/WindowServices.h"
 
 namespace korvel {
 
@@ -10,7 +10,7 @@ const QString kYearsStatus = QStringLiteral("Years in Loan");
 const QString kMonthsStatus = QStringLiteral("Months in Loan");
 }  // namespace
 
-frmLoan::frmLoan(Program& program) : Form(kName, "Loan Calculator"), program_(program) {
+frmLoan::frmLoan(WindowServices& program) : Form(kName, "Loan Calculator"), program_(program) {
     OptionYear.selected = true;
     setTabOrder({&OptionMonth, &P, &R, &Y, &M, &Command1, &Command2, &Command3, &OptionYear});
     setDefaultButton(&Command2);

@@ -4,14 +4,14 @@
 
 namespace korvel {
 
-class Program;
+class WindowServices;
 
 // The loan calculator's logic: solves for one unknown among the amount, the monthly payment and
 // the time in loan from the rate and the two others. It holds nothing but its controls, and
 // touches neither the loan being managed nor any file.
 class frmLoan : public Form {
 public:
-    explicit frmLoan(Program& program);
+    explicit frmLoan(WindowServices& program);
 
     static inline const QString kName = QStringLiteral("frmLoan");
 
@@ -40,7 +40,7 @@ public:
 private:
     void selectUnit(bool years);
 
-    Program& program_;
+    WindowServices& program_;
 };
 
 }  // namespace korvel

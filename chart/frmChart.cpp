@@ -1,11 +1,11 @@
 #include "chart/frmChart.h"
 
 #include "engine/DateText.h"
-#include "forms/Program.h"
+#include "forms/WindowServices.h"
 
 namespace korvel {
 
-frmChart::frmChart(Program& program)
+frmChart::frmChart(WindowServices& program)
     : Form(kName, QStringLiteral("Balance Chart")), program_(program) {
     setTabOrder({&Command1});
     Command1.onClick = [this] { program_.unload(kName); };

@@ -7,7 +7,7 @@
 
 namespace korvel {
 
-class Program;
+class WindowServices;
 
 // The balance chart window: the working loan's balance by month with and without its extra
 // payments, and the interest and principal paid per loan year. Modeless; it follows the working
@@ -15,7 +15,7 @@ class Program;
 // binding only draws them.
 class frmChart : public Form {
 public:
-    explicit frmChart(Program& program);
+    explicit frmChart(WindowServices& program);
 
     static inline const QString kName = QStringLiteral("frmChart");
 
@@ -54,7 +54,7 @@ private:
     void readChart();
     QString amountText(const std::optional<Currency>& amount) const;
 
-    Program& program_;
+    WindowServices& program_;
     BalanceChart chart_;
     int revision_ = 0;
 };

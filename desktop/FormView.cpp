@@ -1,7 +1,7 @@
 #include "desktop/FormView.h"
 
 #include "desktop/ViewRegistry.h"
-#include "forms/Program.h"
+#include "program/Program.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -47,7 +47,7 @@ void setColours(QWidget& widget, const ControlLayout& row, QPalette::ColorRole f
 
 bool isMenuShortcut(const QKeyEvent& event) {
     const QKeySequence pressed(event.keyCombination());
-    return LogicDriver::isMenuShortcut(pressed.toString(QKeySequence::PortableText));
+    return Form::isMenuShortcut(pressed.toString(QKeySequence::PortableText));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // The desktop binding of the windows: widgets drawn from a layout table that mirror a window's
 // logic (korvel::Form) and forward what the user does to it. A view holds no behaviour: every
 // click, double click, typed text, Enter, Tab and title-bar close goes to the window logic through
-// LogicDriver, the same way korvel-cli plays a script, and afterwards every view is brought up to
+// LogicActs, the same way korvel-cli plays a script, and afterwards every view is brought up to
 // date with the logic.
 //
 // Adding a window's view:

@@ -2,8 +2,8 @@
 
 #include "desktop/MDIForm1View.h"
 #include "desktop/ViewRegistry.h"
-#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
+#include "program/Program.h"
 
 #include <QAction>
 #include <QCloseEvent>

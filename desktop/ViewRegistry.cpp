@@ -2,8 +2,8 @@
 
 #include "desktop/FormView.h"
 #include "desktop/MainWindow.h"
-#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
+#include "program/Program.h"
 
 #include <QApplication>
 #include <QCloseEvent>

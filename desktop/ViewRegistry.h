@@ -1,6 +1,6 @@
 #pragma once
 
-#include "automation/LogicDriver.h"
+#include "program/LogicActs.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -53,7 +53,7 @@ public:
 
     Program& program() const { return program_; }
     // The acts on the window logic that the views' events become.
-    LogicDriver& events() { return events_; }
+    LogicActs& events() { return events_; }
 
     MainWindow* mainWindow() const { return main_; }
     // The view of a loaded form, or null.
@@ -87,7 +87,7 @@ private:
     void syncPointer();
 
     Program& program_;
-    LogicDriver events_;
+    LogicActs events_;
     MainWindow* main_ = nullptr;
     std::vector<Entry> entries_;
     std::vector<QPointer<QWidget>> leaving_;  // frames handed to deleteLater

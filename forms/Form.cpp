@@ -1,6 +1,7 @@
 #include "forms/Form.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace korvel {
 
@@ -65,6 +66,36 @@ void Form::focusNext() {
             return;
         }
     }
+}
+
+void Form::pressKey(const QString& key) {
+    if (key == u"Tab") {
+        focusNext();
+    } else if (key == u"Enter") {
+        Control* focused = focus();
+        if (focused && focused->kind() == ControlKind::CommandButton) {
+            if (focused->onClick) focused->onClick();
+        } else if (focused && (focused->kind() == ControlKind::TextBox ||
+                               focused->kind() == ControlKind::ComboBox)) {
+            Control* button = defaultButton();
+            if (button && button->enabled && button->onClick) button->onClick();
+        }
+    } else if (isMenuShortcut(key)) {
+        Form* menu = menuForm();
+        if (!menu) return;
+        for (Control* c : menu->controls()) {
+            if (c->shortcut == key) {
+                if (c->enabled && c->onClick) c->onClick();
+                return;
+            }
+        }
+    }
+}
+
+bool Form::isMenuShortcut(const QString& key) {
+    static const char* keys[] = {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+A", "Ctrl+P", "F1"};
+    return std::any_of(std::begin(keys), std::end(keys),
+                       [&key](const char* k) { return key == QLatin1String(k); });
 }
 
 }  // namespace korvel

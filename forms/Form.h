@@ -42,6 +42,15 @@ public:
     // The button that Enter presses from a text box, if any.
     Control* defaultButton() const { return defaultButton_; }
 
+    // A key pressed with the focus where it is: Tab moves the focus on, Enter presses the focused
+    // button or, from a text box, the default button, and a menu shortcut runs the command of the
+    // menu this window shares.
+    void pressKey(const QString& key);
+    // The keys that run a command of a menu.
+    static bool isMenuShortcut(const QString& key);
+    // The window whose menu bar this window shows and whose shortcuts it takes, if any.
+    virtual Form* menuForm() { return nullptr; }
+
     // Runs when the window is shown (loaded); the program calls it once per showing.
     virtual void load() {}
     // Runs when the window is about to be unloaded.

@@ -1,10 +1,10 @@
 #include "help/Instruction.h"
 
-#include "forms/Program.h"
+#include "forms/WindowServices.h"
 
 namespace korvel {
 
-Instruction::Instruction(Program& program)
+Instruction::Instruction(WindowServices& program)
     : Form(kName, QStringLiteral("Korvel Instruction")), program_(program) {
     setTabOrder({&Command1});
     Command1.onClick = [this] { program_.unload(kName); };

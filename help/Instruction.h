@@ -4,13 +4,13 @@
 
 namespace korvel {
 
-class Program;
+class WindowServices;
 
 // The instruction window: fixed texts on how to use the program and an OK button. Modal; "OK"
 // or a click on its free background closes it.
 class Instruction : public Form {
 public:
-    explicit Instruction(Program& program);
+    explicit Instruction(WindowServices& program);
 
     static inline const QString kName = QStringLiteral("Instruction");
 
@@ -62,7 +62,7 @@ public:
     Control Command1{*this, "Command1", ControlKind::CommandButton, "OK"};
 
 private:
-    Program& program_;
+    WindowServices& program_;
 };
 
 }  // namespace korvel

@@ -1,11 +1,12 @@
 #include "help/frmInfo.h"
 
-#include "forms/Program.h"
-#include "help/Disclaimer.h"
+#include "forms/WindowServices.h"
+#include "mainwindow/Disclaimer.h"
 
 namespace korvel {
 
-frmInfo::frmInfo(Program& program) : Form(kName, QStringLiteral("About")), program_(program) {
+frmInfo::frmInfo(WindowServices& program)
+    : Form(kName, QStringLiteral("About")), program_(program) {
     setTabOrder({&Command1, &Command2});
     Command2.onClick = [this] { showDisclaimer(program_); };
     Command1.onClick = [this] { program_.unload(kName); };

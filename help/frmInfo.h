@@ -4,13 +4,13 @@
 
 namespace korvel {
 
-class Program;
+class WindowServices;
 
 // The about box: the program's name and two buttons, one for the disclaimer. Modeless, and made
 // anew each time it is shown.
 class frmInfo : public Form {
 public:
-    explicit frmInfo(Program& program);
+    explicit frmInfo(WindowServices& program);
 
     static inline const QString kName = QStringLiteral("frmInfo");
 
@@ -19,7 +19,7 @@ public:
     Control Command1{*this, "Command1", ControlKind::CommandButton, "&OK"};
 
 private:
-    Program& program_;
+    WindowServices& program_;
 };
 
 }  // namespace korvel

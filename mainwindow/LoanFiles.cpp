@@ -1,5 +1,6 @@
 #include "engine/WorkFile.h"
-#include "forms/Program.h"
+#include "forms/WindowServices.h"
+#include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
 
 namespace korvel {
@@ -41,7 +42,7 @@ void MDIForm1::openLoanFile() {
         return giveUp();
     }
 
-    program_.unloadYearItem();
+    unloadYearItem(program_);
     disableYearButtons();
     showWorkFileHeader();
     enableYearButtons(workfile::loanYearsOf(s.LoanMonths));

@@ -2,12 +2,13 @@
 
 #include "engine/DateText.h"
 #include "engine/WorkFile.h"
-#include "forms/Program.h"
-#include "help/Disclaimer.h"
+#include "forms/WindowServices.h"
+#include "forms/YearOpening.h"
+#include "mainwindow/Disclaimer.h"
 
 namespace korvel {
 
-MDIForm1::MDIForm1(Program& program) : Form("MDIForm1", "Korvel"), program_(program) {
+MDIForm1::MDIForm1(WindowServices& program) : Form("MDIForm1", "Korvel"), program_(program) {
     OptionYear.selected = true;
     for (int k = 1; k <= 30; ++k) {
         auto button = std::make_unique<Control>(*this, QStringLiteral("YearButton%1").arg(k),
@@ -90,6 +91,10 @@ MDIForm1::MDIForm1(Program& program) : Form("MDIForm1", "Korvel"), program_(prog
 
 MDIForm1::~MDIForm1() = default;
 
+MDIForm1& MDIForm1::of(WindowServices& program) {
+    return static_cast<MDIForm1&>(program.mainForm());
+}
+
 void MDIForm1::load() {
     focusFirst();
     startUp();
@@ -157,7 +162,7 @@ void MDIForm1::setTermUnit(bool years) {
 }
 
 void MDIForm1::clearFields() {
-    program_.unloadYearItem();
+    unloadYearItem(program_);
     NewLoanCalculation.enabled = true;
     for (Control* box : {&LoanFileName, &LoanName, &p, &r, &YM, &d})
         box->text.clear();

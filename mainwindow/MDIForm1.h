@@ -8,16 +8,18 @@
 
 namespace korvel {
 
-class Program;
+class WindowServices;
 
 // The main window's logic: the loan entry boxes, the term unit, the 30 year buttons and the menu
 // commands, with the start-up sequence that fills them from the working files.
 class MDIForm1 : public Form {
 public:
-    explicit MDIForm1(Program& program);
+    explicit MDIForm1(WindowServices& program);
     ~MDIForm1() override;
 
     static inline const QString kName = QStringLiteral("MDIForm1");
+    // The main window of the program the other windows run in.
+    static MDIForm1& of(WindowServices& program);
 
     // The start-up sequence, run once when the window is created.
     void load() override;
@@ -60,6 +62,7 @@ public:
     const std::vector<MenuEntry>& menuBar() const { return menuBar_; }
 
     void clickForm() override;
+    Form* menuForm() override { return this; }
 
     Control Picture1{*this, "Picture1", ControlKind::PictureBox};
     Control Label6{*this, "Label6", ControlKind::Label, "Loan File Name"};
@@ -115,7 +118,7 @@ private:
     // Copies the working file to a loan file, which then becomes the one LoanFileName names.
     void saveWorkFileAs(const QString& target);
 
-    Program& program_;
+    WindowServices& program_;
     std::vector<std::unique_ptr<Control>> yearButtons_;
     std::vector<MenuEntry> menuBar_;
 };

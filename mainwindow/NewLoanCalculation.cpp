@@ -1,14 +1,15 @@
 #include "engine/NewLoan.h"
 #include "engine/WorkFile.h"
 #include "forms/Hourglass.h"
-#include "forms/Program.h"
+#include "forms/WindowServices.h"
+#include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
 
 namespace korvel {
 
 void MDIForm1::newLoanCalculation() {
     LoanState& s = program_.state();
-    program_.unloadYearItem();
+    unloadYearItem(program_);
 
     RecordReader list(program_.files().read(s.ListFilePath).value_or(QByteArray()));
     if (const auto field = list.next()) s.CurrentLoanFile = field->text;

@@ -1,5 +1,5 @@
 #include "engine/Record.h"
-#include "forms/Program.h"
+#include "forms/WindowServices.h"
 #include "mainwindow/MDIForm1.h"
 
 namespace korvel {
@@ -44,7 +44,7 @@ bool MDIForm1::offerToSave(const QString& compareWith, const QString& copyTo) {
     if (workTime.known && loanTime.known && workTime.time == loanTime.time) return true;
 
     const MessageAnswer answer = program_.dialogs().messageBox(
-        Program::kTitle, QStringLiteral("Save Changes to '%1'").arg(compareWith),
+        WindowServices::kTitle, QStringLiteral("Save Changes to '%1'").arg(compareWith),
         MessageButtons::YesNoCancel, MessageIcon::Question);
     if (answer == MessageAnswer::Yes) {
         if (!namesALoanFile(copyTo)) return true;

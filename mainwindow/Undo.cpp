@@ -1,11 +1,10 @@
 #include "engine/DateText.h"
 #include "engine/Numbers.h"
-#include "engine/WorkFile.h"
-#include "forms/Program.h"
-#include "mainwindow/MDIForm1.h"
 #include "engine/ScheduleRow.h"
-#include "yearitem/YearItem.h"
-#include "yearitem/YearOpening.h"
+#include "engine/WorkFile.h"
+#include "forms/WindowServices.h"
+#include "forms/YearOpening.h"
+#include "mainwindow/MDIForm1.h"
 
 namespace korvel {
 
@@ -50,12 +49,13 @@ void MDIForm1::undoNewLoanCalculation() {
 void MDIForm1::undoUpdate() {
     LoanState& s = program_.state();
     Files& files = program_.files();
-    YearItem* shown = program_.window<YearItem>();
+    Form* shown = program_.loadedForm(kYearItem);
     if (shown) shown->setMousePointer(Pointer::Hourglass);
-    // The last payment before the year shown; a window past the payoff shows no payment and is
-    // shown again past the end of the restored schedule. Without a window, year 1 opens.
+    // The last payment before the year shown (its first row's payment number, n1(0), less one); a
+    // window past the payoff shows no payment and is shown again past the end of the restored
+    // schedule. Without a window, year 1 opens.
     int before = 0;
-    if (shown) before = numberAfter(shown->n1(0).text, 0).value_or(0) - 1;
+    if (shown) before = numberAfter(shown->find(QStringLiteral("n1"), 0)->text, 0).value_or(0) - 1;
     s.Bk1FilePath = program_.programFile(QStringLiteral("workfile.bk1"));
     auto done = [shown] {
         if (shown) shown->setMousePointer(Pointer::Default);

@@ -1,8 +1,8 @@
 #include "engine/DateText.h"
 #include "engine/WorkFile.h"
-#include "forms/Program.h"
+#include "forms/WindowServices.h"
+#include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
-#include "yearitem/YearOpening.h"
 
 #include <cmath>
 
@@ -11,7 +11,7 @@ namespace korvel {
 namespace {
 
 // The working file on a new channel, past its header; nothing when it cannot be read.
-std::unique_ptr<RecordReader> openWorkFile(Program& program, workfile::Header& header) {
+std::unique_ptr<RecordReader> openWorkFile(WindowServices& program, workfile::Header& header) {
     const std::optional<QByteArray> bytes = program.files().read(program.state().WorkFilePath);
     if (!bytes) return nullptr;
     auto reader = std::make_unique<RecordReader>(*bytes);
@@ -31,7 +31,7 @@ void showNothing(MDIForm1& main) {
 // The pointer stays the hourglass until YearItem has loaded; it resets it.
 void MDIForm1::openYear(int k) {
     setMousePointer(Pointer::Hourglass);
-    program_.unloadYearItem();
+    unloadYearItem(program_);
     workfile::Header header;
     std::unique_ptr<RecordReader> reader = openWorkFile(program_, header);
     if (!reader) return showNothing(*this);
@@ -41,7 +41,7 @@ void MDIForm1::openYear(int k) {
 
 void MDIForm1::openCurrentYear() {
     setMousePointer(Pointer::Hourglass);
-    program_.unloadYearItem();
+    unloadYearItem(program_);
     workfile::Header header;
     std::unique_ptr<RecordReader> reader = openWorkFile(program_, header);
     const std::optional<QDate> start =

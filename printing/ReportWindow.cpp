@@ -2,7 +2,7 @@
 
 #include "engine/DateText.h"
 #include "engine/Numbers.h"
-#include "forms/Program.h"
+#include "forms/WindowServices.h"
 #include "mainwindow/MDIForm1.h"
 #include "printing/ReportText.h"
 
@@ -38,7 +38,7 @@ PrintYearLists printYearLists(const QString& term, const QString& unitLabel,
     return lists;
 }
 
-ReportWindow::ReportWindow(Program& program, const QString& name, const QString& caption,
+ReportWindow::ReportWindow(WindowServices& program, const QString& name, const QString& caption,
                            const Captions& captions)
     : Form(name, caption),
       Command2(*this, "Command2", ControlKind::CommandButton, captions.entireLoanByAnniversaryYear),
@@ -61,7 +61,7 @@ ReportWindow::ReportWindow(Program& program, const QString& name, const QString&
 void ReportWindow::load() {
     const QDate today = program_.clock().today();
     CYear.text = report::yearText(today.year());
-    const MDIForm1& main = program_.main();
+    const MDIForm1& main = MDIForm1::of(program_);
     const PrintYearLists lists =
         printYearLists(main.YM.text, main.YearOrMonth.text, main.d.text, program_.locale(), today);
     CYear.list = lists.calendarYears;

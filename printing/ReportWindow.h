@@ -11,7 +11,7 @@
 
 namespace korvel {
 
-class Program;
+class WindowServices;
 
 // The year lists of a report window for a term (the term box's text and its unit label) and a
 // starting date box: loan years 1 to N and calendar years S to S + N, N rounded up from months and
@@ -50,7 +50,7 @@ public:
     Control Command1;  // closes the window
 
 protected:
-    ReportWindow(Program& program, const QString& name, const QString& caption,
+    ReportWindow(WindowServices& program, const QString& name, const QString& caption,
                  const Captions& captions);
 
     // A report button was clicked.
@@ -63,7 +63,7 @@ protected:
     // A job that could not be printed says why in a message box.
     void showPrintFailure(const PrintResult& result);
 
-    Program& program_;
+    WindowServices& program_;
 };
 
 }  // namespace korvel

@@ -1,11 +1,11 @@
 #include "printing/frmPreview.h"
 
 #include "forms/Hourglass.h"
-#include "forms/Program.h"
+#include "forms/WindowServices.h"
 
 namespace korvel {
 
-frmPreview::frmPreview(Program& program)
+frmPreview::frmPreview(WindowServices& program)
     : ReportWindow(program, kName, QStringLiteral("Print Preview"),
                    {.entireLoanByAnniversaryYear = "Preview Entire Loan Based on Anniversary Year",
                     .entireLoanByCalendarYear = "Preview Entire Loan Based on Calendar Year",

@@ -4,13 +4,13 @@
 
 namespace korvel {
 
-class Program;
+class WindowServices;
 
 // The print preview window: the print dialog's four reports, each shown on screen as it would
 // print, with the same year boxes. It stays open after a preview so another can follow.
 class frmPreview : public ReportWindow {
 public:
-    explicit frmPreview(Program& program);
+    explicit frmPreview(WindowServices& program);
 
     static inline const QString kName = QStringLiteral("frmPreview");
 

@@ -1,11 +1,11 @@
 #include "printing/frmPrint.h"
 
 #include "forms/Hourglass.h"
-#include "forms/Program.h"
+#include "forms/WindowServices.h"
 
 namespace korvel {
 
-frmPrint::frmPrint(Program& program)
+frmPrint::frmPrint(WindowServices& program)
     : ReportWindow(program, kName, QStringLiteral("Print Loan Amortization Table"),
                    {.entireLoanByAnniversaryYear = "Print Entire Loan Based on Anniversary Year",
                     .entireLoanByCalendarYear = "Print Entire Loan Based on Calendar Year",

@@ -4,14 +4,14 @@
 
 namespace korvel {
 
-class Program;
+class WindowServices;
 
 // The print dialog's logic: one button per report layout, the two year boxes for the single-year
 // layouts, and Cancel. Its year lists are filled from the main window's term and starting date
 // when it opens; it keeps no data of its own and closes itself after any print.
 class frmPrint : public ReportWindow {
 public:
-    explicit frmPrint(Program& program);
+    explicit frmPrint(WindowServices& program);
 
     static inline const QString kName = QStringLiteral("frmPrint");
     // Where the dialog opens, from the main window's top-left corner, in twips.

@@ -3,10 +3,11 @@
 #include "engine/DateText.h"
 #include "engine/LoanState.h"
 #include "engine/Numbers.h"
-#include "forms/Program.h"
-#include "mainwindow/MDIForm1.h"
 #include "engine/ScheduleRow.h"
 #include "engine/WholeLoanSummary.h"
+#include "forms/WindowServices.h"
+#include "forms/YearOpening.h"
+#include "mainwindow/MDIForm1.h"
 
 namespace korvel {
 
@@ -20,7 +21,7 @@ void addTo(Currency& total, Currency amount) {
 
 }  // namespace
 
-YearItem::YearItem(Program& program)
+YearItem::YearItem(WindowServices& program)
     : Form(kName, QStringLiteral("Yearly Details")), program_(program) {
     n1_ = makeCells("n1", ControlKind::Label);
     d1_ = makeCells("d1", ControlKind::Label);
@@ -55,7 +56,11 @@ YearItem::Cells YearItem::makeCells(const char* name, ControlKind kind, const QS
 }
 
 MDIForm1& YearItem::main() {
-    return program_.main();
+    return MDIForm1::of(program_);
+}
+
+Form* YearItem::menuForm() {
+    return &main();
 }
 
 std::optional<int> YearItem::paymentBefore() const {
@@ -159,7 +164,7 @@ void YearItem::showWholeLoan(const WholeLoanFigures& figures) {
 
 void YearItem::closeWindow() {
     MDIForm1& m = main();
-    program_.unloadYearItem();  // this window is gone from here on
+    unloadYearItem(program_);  // this window is gone from here on
     m.NewLoanCalculation.enabled = true;
 }
 

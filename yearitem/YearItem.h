@@ -9,7 +9,7 @@
 namespace korvel {
 
 class MDIForm1;
-class Program;
+class WindowServices;
 struct WholeLoanFigures;
 
 // The yearly details window: one loan year of the working file's schedule with its totals, the
@@ -17,7 +17,7 @@ struct WholeLoanFigures;
 // from the channel a year view leaves open; Calculate and Update change the loan from this year on.
 class YearItem : public Form {
 public:
-    explicit YearItem(Program& program);
+    explicit YearItem(WindowServices& program);
     ~YearItem() override;
 
     static inline const QString kName = QStringLiteral("YearItem");
@@ -26,6 +26,8 @@ public:
     void load() override;
     // No border and no title bar: only "&Close" closes it.
     bool hasTitleBar() const override { return false; }
+    // A child of the main window: it shares the main window's menu and its shortcuts.
+    Form* menuForm() override;
 
     // The table, row i = 0 to 11.
     Control& n1(int i) { return *cell(n1_, i); }
@@ -84,7 +86,7 @@ private:
     std::optional<int> paymentBefore() const;
     MDIForm1& main();
 
-    Program& program_;
+    WindowServices& program_;
     Currency yearTotal_;  // interest + principal + extra of the rows shown
     Cells n1_, d1_, t1_, p1_, e1_, r1_;
     std::array<std::unique_ptr<Control>, 2> picture1_;

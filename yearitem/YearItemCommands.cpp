@@ -3,10 +3,10 @@
 #include "engine/ScheduleRow.h"
 #include "engine/ScheduleUpdate.h"
 #include "engine/YearPayment.h"
-#include "forms/Program.h"
+#include "forms/WindowServices.h"
+#include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
 #include "yearitem/YearItem.h"
-#include "yearitem/YearOpening.h"
 
 namespace korvel {
 
@@ -15,7 +15,7 @@ namespace {
 // Puts the new schedule in as the working file: written whole and flushed as workfile.tmp, then
 // renamed over workfile.dat, the old one kept as workfile.bk1 by a second name made before the
 // rename. False after a failure has been shown; the working file is then as it was.
-bool rotateIn(Program& program, const QByteArray& schedule) {
+bool rotateIn(WindowServices& program, const QByteArray& schedule) {
     Files& files = program.files();
     LoanState& s = program.state();
     s.TmpFilePath = program.programFile(QStringLiteral("workfile.tmp"));
@@ -70,7 +70,7 @@ void YearItem::update() {
         input.extraTexts[i] = e1(i).text;
     const QByteArray schedule =
         computeUpdate(*workFile, input, program_.state(), m.yearValues, program_.locale());
-    Program& program = program_;
+    WindowServices& program = program_;
     if (!rotateIn(program, schedule)) {
         setMousePointer(Pointer::Default);
         return;

@@ -3,9 +3,9 @@
 
 #include "engine/LoanState.h"
 #include "engine/ScheduleUpdate.h"
-#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
+#include "program/Program.h"
 #include "tests/support/TestDialogs.h"
 #include "yearitem/YearItem.h"
 

@@ -3,7 +3,7 @@
 #include "automation/ScriptedDialogs.h"
 #include "desktop/MainWindow.h"
 #include "desktop/ViewRegistry.h"
-#include "forms/Program.h"
+#include "program/Program.h"
 
 #include <QByteArray>
 #include <QString>

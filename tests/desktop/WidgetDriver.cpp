@@ -3,7 +3,7 @@
 #include "desktop/FormView.h"
 #include "desktop/MainWindow.h"
 #include "desktop/ViewRegistry.h"
-#include "forms/Program.h"
+#include "program/Program.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // working file never carries the time of a loan file whose contents differ, so the save question
 // is never missed.
 
-#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
+#include "program/Program.h"
 #include "tests/support/TestDialogs.h"
 
 #include <gtest/gtest.h>

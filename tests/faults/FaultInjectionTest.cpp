@@ -3,10 +3,10 @@
 
 #include "engine/LoanState.h"
 #include "engine/NewLoan.h"
-#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/PrintToFile.h"
 #include "printing/frmPrint.h"
+#include "program/Program.h"
 #include "tests/faults/FaultyFileSystem.h"
 #include "tests/support/TestDialogs.h"
 #include "yearitem/YearItem.h"

@@ -4,9 +4,9 @@
 // report layouts, Save As and Open, with the balance chart open and following them all.
 
 #include "chart/frmChart.h"
-#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "printing/frmPrint.h"
+#include "program/Program.h"
 #include "tests/faults/FaultyFileSystem.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/support/TestDialogs.h"

@@ -5,9 +5,9 @@
 #include "engine/LoanState.h"
 #include "engine/Record.h"
 #include "engine/WorkFile.h"
-#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
+#include "program/Program.h"
 
 #include <QFile>
 #include <QTemporaryDir>

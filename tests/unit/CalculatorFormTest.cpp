@@ -1,7 +1,7 @@
 #include "calculator/frmLoan.h"
-#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
+#include "program/Program.h"
 
 #include <QDir>
 #include <QLocale>

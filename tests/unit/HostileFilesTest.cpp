@@ -5,9 +5,9 @@
 #include "engine/NewLoan.h"
 #include "engine/Record.h"
 #include "engine/WorkFile.h"
-#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "printing/frmPrint.h"
+#include "program/Program.h"
 #include "tests/support/TestDialogs.h"
 #include "yearitem/YearItem.h"
 

@@ -4,9 +4,9 @@
 // that can be told to refuse writes into one folder (CI runs as root, so permissions prove
 // nothing there).
 
-#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
+#include "program/Program.h"
 #include "tests/support/GuardedFileSystem.h"
 #include "tests/support/TestDialogs.h"
 

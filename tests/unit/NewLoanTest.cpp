@@ -6,9 +6,9 @@
 #include "engine/NewLoan.h"
 #include "engine/Record.h"
 #include "engine/WorkFile.h"
-#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
+#include "program/Program.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,9 +3,9 @@
 
 #include "automation/ScriptedDialogs.h"
 #include "engine/LoanState.h"
-#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
+#include "program/Program.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -5,9 +5,9 @@
 // name (CI runs as root, so permissions prove nothing there).
 
 #include "engine/WorkFile.h"
-#include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
+#include "program/Program.h"
 #include "tests/support/GuardedFileSystem.h"
 #include "tests/support/TestDialogs.h"
 #include "yearitem/YearItem.h"

@@ -1,12 +1,6 @@
 #pragma once
 
-#include "engine/LoanState.h"
-#include "platform/Dialogs.h"
-#include "platform/Files.h"
-#include "platform/Printer.h"
-
-#include <QLocale>
-#include <QString>
+#include "forms/WindowServices.h"
 
 #include <functional>
 #include <memory>
@@ -31,41 +25,38 @@ struct Services {
 // A kind of window the program can show besides the main window.
 struct WindowType {
     QString name;
-    std::function<std::unique_ptr<Form>(Program&)> create;
+    std::function<std::unique_ptr<Form>(WindowServices&)> create;
 };
 // Every window the program knows, registered in one table.
 const std::vector<WindowType>& windowTypes();
 
 // One run of the program: the program folder, the shared loan variables, and the windows that
 // are loaded. Both programs and the tests drive it the same way.
-class Program {
+class Program final : public WindowServices {
 public:
     Program(Services services, QString folder);
-    ~Program();
+    ~Program() override;
 
     // Creates the main window and runs its start-up sequence.
     void start();
     bool running() const { return main_ != nullptr && !ended_; }
-    bool ended() const { return ended_; }
-    // The closing sequence completed: every window goes without any further handler running.
-    void end();
+    bool ended() const override { return ended_; }
+    void end() override;
 
-    MDIForm1& main() { return *main_; }
-    LoanState& state() { return state_; }
-    Files& files() { return files_; }
-    Dialogs& dialogs() { return services_.dialogs; }
-    const Clock& clock() const { return services_.clock; }
-    PrintService& printing() {
+    MDIForm1& main();
+    Form& mainForm() override;
+    LoanState& state() override { return state_; }
+    Files& files() override { return files_; }
+    Dialogs& dialogs() override { return services_.dialogs; }
+    const Clock& clock() const override { return services_.clock; }
+    PrintService& printing() override {
         return services_.printing ? *services_.printing : discardPrinting();
     }
-    const QLocale& locale() const { return services_.locale; }
+    const QLocale& locale() const override { return services_.locale; }
     const QString& folder() const { return folder_; }
-    // The full path of a file in the program folder.
-    QString programFile(const QString& name) const;
+    QString programFile(const QString& name) const override;
 
-    // The loaded windows, main window first, then in the order they were loaded.
-    std::vector<Form*> loadedForms() const;
-    Form* loadedForm(const QString& name) const;
+    std::vector<Form*> loadedForms() const override;
     template <typename T>
     T* window() const {
         return dynamic_cast<T*>(loadedForm(T::kName));
@@ -73,19 +64,13 @@ public:
     // Whether a window of that name exists in the program at all (loaded or not).
     static bool isKnownForm(const QString& name);
 
-    // Shows a window: loads it (running its load) when it is not loaded, else brings it to the
-    // front. Returns nullptr for a window the program does not have.
-    Form* show(const QString& name);
-    // Unloads a window if it is loaded (its unload runs first).
-    void unload(const QString& name);
-    void unloadYearItem() { unload(QStringLiteral("YearItem")); }
-    // The title-bar close of a window; false when it refused.
-    bool close(Form& form);
+    Form* show(const QString& name) override;
+    void unload(const QString& name) override;
+    bool close(Form& form) override;
 
-    // Shows "Korvel could not write 'PATH': REASON" when `result` failed; returns whether it did.
-    bool reportFailure(const FileResult& result);
-    // An OK-only message box titled "Korvel" with no icon.
-    void showMessage(const QString& text);
+    // Runs one act of the user's (a click, a key, typing, a close) on the windows. Windows that
+    // its handlers unloaded are deleted once the outermost act has returned.
+    void act(const std::function<void()>& handler);
 
     // Lets a desktop binding follow the windows.
     std::function<void(Form&)> onFormLoaded;
@@ -93,12 +78,12 @@ public:
     std::function<void(Form&)> onFormUnloaded;
     std::function<void()> onEnded;
 
-    static inline const QString kTitle = QStringLiteral("Korvel");
-
 private:
     // Every change of a file goes through files_: the loaded windows are told of the working
     // file's.
     void fileChanged(const QString& path);
+    // Deletes the unloaded windows when no act is running any more.
+    void releaseUnloaded();
 
     Services services_;
     QString folder_;
@@ -106,6 +91,9 @@ private:
     LoanState state_;
     std::unique_ptr<MDIForm1> main_;
     std::vector<std::unique_ptr<Form>> windows_;
+    // Unloaded while an act was running; deleted when it has returned.
+    std::vector<std::unique_ptr<Form>> unloaded_;
+    int actDepth_ = 0;
     bool ended_ = false;
 };
 

@@ -1,8 +1,8 @@
-#include "yearitem/YearOpening.h"
+#include "forms/YearOpening.h"
 
-#include "engine/WorkFile.h"
-#include "forms/Program.h"
 #include "engine/ScheduleRow.h"
+#include "engine/WorkFile.h"
+#include "forms/WindowServices.h"
 
 namespace korvel {
 
@@ -25,13 +25,17 @@ void skipToPayment(RecordReader& reader, LoanState& state, int before, SkipMatch
     if (last) last->keepIn(state);
 }
 
-void showYearItemFrom(Program& program, std::unique_ptr<RecordReader> reader) {
-    program.state().channel1 = std::move(reader);
-    program.show(QStringLiteral("YearItem"));
+void unloadYearItem(WindowServices& program) {
+    program.unload(kYearItem);
 }
 
-bool reopenYear(Program& program, int before, SkipMatch match) {
-    program.unloadYearItem();
+void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> reader) {
+    program.state().channel1 = std::move(reader);
+    program.show(kYearItem);
+}
+
+bool reopenYear(WindowServices& program, int before, SkipMatch match) {
+    unloadYearItem(program);
     const std::optional<QByteArray> bytes = program.files().read(program.state().WorkFilePath);
     if (!bytes) return false;
     auto reader = std::make_unique<RecordReader>(*bytes);

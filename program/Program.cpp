@@ -1,8 +1,6 @@
-#include "forms/Program.h"
+#include "program/Program.h"
 
 #include "mainwindow/MDIForm1.h"
-
-#include <QDir>
 
 #include <algorithm>
 
@@ -14,6 +12,14 @@ Program::Program(Services services, QString folder)
 }
 
 Program::~Program() = default;
+
+MDIForm1& Program::main() {
+    return *main_;
+}
+
+Form& Program::mainForm() {
+    return *main_;
+}
 
 void Program::start() {
     windows_.clear();
@@ -31,7 +37,10 @@ void Program::end() {
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
         if (onFormUnloaded) onFormUnloaded(**it);
     }
+    for (auto& window : windows_)
+        unloaded_.push_back(std::move(window));
     windows_.clear();
+    releaseUnloaded();
     if (main_ && onFormUnloaded) onFormUnloaded(*main_);
     if (onEnded) onEnded();
 }
@@ -53,13 +62,6 @@ std::vector<Form*> Program::loadedForms() const {
     for (const auto& w : windows_)
         forms.push_back(w.get());
     return forms;
-}
-
-Form* Program::loadedForm(const QString& name) const {
-    for (Form* form : loadedForms()) {
-        if (form->name() == name) return form;
-    }
-    return nullptr;
 }
 
 bool Program::isKnownForm(const QString& name) {
@@ -98,6 +100,25 @@ void Program::unload(const QString& name) {
     std::unique_ptr<Form> gone = std::move(*it);
     windows_.erase(it);
     if (onFormUnloaded) onFormUnloaded(*gone);
+    // A handler of the window itself may still be running: the object outlives the act.
+    unloaded_.push_back(std::move(gone));
+    releaseUnloaded();
+}
+
+void Program::act(const std::function<void()>& handler) {
+    ++actDepth_;
+    struct Leave {
+        Program& program;
+        ~Leave() {
+            --program.actDepth_;
+            program.releaseUnloaded();
+        }
+    } leave{*this};
+    handler();
+}
+
+void Program::releaseUnloaded() {
+    if (actDepth_ == 0) unloaded_.clear();
 }
 
 bool Program::close(Form& form) {
@@ -105,18 +126,6 @@ bool Program::close(Form& form) {
     if (!form.closeRequested()) return false;
     unload(form.name());
     return true;
-}
-
-bool Program::reportFailure(const FileResult& result) {
-    if (!result.failed()) return false;
-    showMessage(QStringLiteral("Korvel could not write '%1': %2")
-                    .arg(QDir::toNativeSeparators(result.path),
-                         QString::fromStdString(result.error.message())));
-    return true;
-}
-
-void Program::showMessage(const QString& text) {
-    services_.dialogs.messageBox(kTitle, text, MessageButtons::OK, MessageIcon::None);
 }
 
 }  // namespace korvel

@@ -2,12 +2,22 @@
 
 #include "engine/Record.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace korvel {
 
-class Program;
+class WindowServices;
 struct LoanState;
+
+// The hand-over of a loan year on channel 1: the main window (its year buttons, This-Year and Undo
+// Update) and the yearly window (its Update) open the working file at a year, and the yearly window
+// reads its rows from there. Both stand on this; neither needs the other's class for it.
+
+// The yearly details window, by name.
+inline const QString kYearItem = QStringLiteral("YearItem");
+void unloadYearItem(WindowServices& program);
 
 // How the row that ends the skip to a year is recognised.
 enum class SkipMatch {
@@ -25,11 +35,11 @@ void skipToPayment(RecordReader& reader, LoanState& state, int before, SkipMatch
 
 // The hand-over to the yearly window: `reader` becomes channel 1, and YearItem is shown and reads
 // its rows from there.
-void showYearItemFrom(Program& program, std::unique_ptr<RecordReader> reader);
+void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> reader);
 
 // Unloads YearItem, opens the working file past its header and the rows up to payment `before`,
 // and shows YearItem on the year that follows. False when the working file cannot be read: then
 // nothing is shown.
-bool reopenYear(Program& program, int before, SkipMatch match);
+bool reopenYear(WindowServices& program, int before, SkipMatch match);
 
 }  // namespace korvel

@@ -2,9 +2,9 @@
 
 namespace korvel {
 
-class Program;
+class WindowServices;
 
 // The disclaimer box, shown alike from the Help menu and from the about box.
-void showDisclaimer(Program& program);
+void showDisclaimer(WindowServices& program);
 
 }  // namespace korvel

@@ -1,10 +1,10 @@
-#include "help/Disclaimer.h"
+#include "mainwindow/Disclaimer.h"
 
-#include "forms/Program.h"
+#include "forms/WindowServices.h"
 
 namespace korvel {
 
-void showDisclaimer(Program& program) {
+void showDisclaimer(WindowServices& program) {
     program.showMessage(
         QStringLiteral("This program is distributed 'as is', without any warranty of any kind."));
 }
