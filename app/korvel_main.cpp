@@ -7,6 +7,7 @@
 #include "platform/ProcessMemory.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
+#include "platform/SystemLocale.h"
 #include "program/Program.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     // Reports go to the printer that Printer Setup chose: one printer object for both.
     korvel::SystemPrinting printing(dialogs.printer(), korvel::systemFileSystem());
     korvel::Program program(
-        {korvel::systemFileSystem(), dialogs, clock, QLocale::system(), &printing}, folder);
+        {korvel::systemFileSystem(), dialogs, clock, korvel::systemLocale(), &printing}, folder);
     korvel::desktop::ViewRegistry views(program);
     // The closing sequence completed: the program ends at once.
     views.onEnded = [] { QCoreApplication::quit(); };

@@ -4,6 +4,7 @@
 #include "automation/ScriptedDialogs.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/PrintToFile.h"
+#include "platform/SystemLocale.h"
 #include "program/Program.h"
 
 #include <QDate>
@@ -73,7 +74,7 @@ public:
     void startProgram() {
         driver_.reset();  // it follows the program it was made for
         program_ = std::make_unique<Program>(
-            Services{fs_, dialogs_, clock_, QLocale::system(), &printing_}, folder_);
+            Services{fs_, dialogs_, clock_, systemLocale(), &printing_}, folder_);
         driver_ =
             driverFactory_ ? driverFactory_(*program_) : std::make_unique<LogicDriver>(*program_);
         program_->start();

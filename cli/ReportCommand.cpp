@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PrintToFile.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SystemLocale.h"
 #include "printing/AmortizationReport.h"
 
 #include <QDir>
@@ -136,7 +137,7 @@ public:
             return kExitFailed;
         }
 
-        const QLocale locale = QLocale::system();
+        const QLocale locale = systemLocale();
         PrintToFile printing(systemFileSystem(), {}, locale);
         printing.setOutput(pdf ? PrintToFile::Output::Pdf : PrintToFile::Output::Text, output);
         const std::unique_ptr<Printer> printer = printing.beginJob();

@@ -8,6 +8,7 @@
 #include "engine/LoanState.h"
 #include "engine/NewLoan.h"
 #include "engine/Numbers.h"
+#include "platform/SystemLocale.h"
 
 #include <QLocale>
 
@@ -63,7 +64,7 @@ public:
                                    QStringLiteral("--%1 is needed").arg(QLatin1String(required)));
             }
         }
-        const QLocale locale = QLocale::system();
+        const QLocale locale = systemLocale();
         LoanOptions options(*args, command, err);
         const auto amount = options.amount(QStringLiteral("amount"));
         if (!amount) return kExitUsage;

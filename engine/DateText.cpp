@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <utility>
 #include <vector>
 
 namespace korvel::dates {
@@ -32,7 +33,8 @@ int windowedYear(int twoDigits, int currentYear) {
 
 std::optional<QDate> parseTypedDate(const QString& text, const QLocale& locale,
                                     const QDate& today) {
-    const QString s = text.trimmed();
+    // The locale's own digits and its direction marks are read as plain digits.
+    const QString s = plainLocaleText(text).trimmed();
     static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
     if (const auto m = iso.match(s); m.hasMatch()) {
         const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
@@ -40,8 +42,9 @@ std::optional<QDate> parseTypedDate(const QString& text, const QLocale& locale,
         return std::nullopt;
     }
 
-    // Field order and separators come from the locale's short format.
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    // Field order and separators come from the locale's short format; blanks between the fields
+    // are free, and a separator may end the date where the format ends with one (2026. 1. 15.).
+    const QString format = plainLocaleText(locale.dateFormat(QLocale::ShortFormat)).trimmed();
     QString order;
     QString separators;
     for (QChar c : format) {
@@ -53,21 +56,33 @@ std::optional<QDate> parseTypedDate(const QString& text, const QLocale& locale,
         }
     }
     if (order.size() != 3) return std::nullopt;
+    const bool formatEndsWithSeparator = !format.isEmpty() && separators.contains(format.back());
 
     std::vector<QString> parts;
     QString current;
+    bool separatorLast = false;
     for (QChar c : s) {
         if (isAsciiDigit(c)) {
             current += c;
-        } else if (separators.contains(c) && !current.isEmpty()) {
-            parts.push_back(current);
-            current.clear();
+            separatorLast = false;
+        } else if (c.isSpace()) {
+            if (!current.isEmpty()) parts.push_back(std::exchange(current, QString()));
+        } else if (separators.contains(c)) {
+            if (!current.isEmpty()) {
+                parts.push_back(std::exchange(current, QString()));
+            } else if (parts.empty() || separatorLast) {
+                return std::nullopt;
+            }
+            separatorLast = true;
         } else {
             return std::nullopt;
         }
     }
-    if (current.isEmpty()) return std::nullopt;
-    parts.push_back(current);
+    if (!current.isEmpty()) {
+        parts.push_back(current);
+    } else if (!separatorLast || !formatEndsWithSeparator) {
+        return std::nullopt;
+    }
     if (parts.size() != 3) return std::nullopt;
 
     int day = 0, month = 0, year = 0;

@@ -44,7 +44,23 @@ bool consumeSuffix(QString& s, const QString& suffix) {
     return true;
 }
 
+bool isDirectionMark(char16_t c) {
+    return c == 0x200E || c == 0x200F || c == 0x061C || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
 }  // namespace
+
+QString plainLocaleText(const QString& text) {
+    QString plain;
+    plain.reserve(text.size());
+    for (const QChar c : text) {
+        if (isDirectionMark(c.unicode())) continue;
+        const int digit = c.category() == QChar::Number_DecimalDigit ? c.digitValue() : -1;
+        plain += digit >= 0 ? QChar(u'0' + digit) : c;
+    }
+    return plain;
+}
 
 std::optional<DecimalNumber> DecimalNumber::fromParts(bool negative, const std::string& intDigits,
                                                       const std::string& fracDigits,
@@ -89,10 +105,18 @@ std::optional<DecimalNumber> DecimalNumber::parseRecord(const QString& text) {
 }
 
 std::optional<DecimalNumber> DecimalNumber::parseTyped(const QString& text, const QLocale& locale) {
-    QString s = text.trimmed();
-    const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
-    const QString minus = locale.negativeSign();
-    const QString plus = locale.positiveSign();
+    const QString plain = plainLocaleText(text);
+    if (auto number = parseLocaleForm(plain, locale)) return number;
+    return parseRecord(plain);
+}
+
+std::optional<DecimalNumber> DecimalNumber::parseLocaleForm(const QString& plain,
+                                                            const QLocale& locale) {
+    QString s = plain.trimmed();
+    const QString symbol =
+        plainLocaleText(locale.currencySymbol(QLocale::CurrencySymbol)).trimmed();
+    const QString minus = plainLocaleText(locale.negativeSign());
+    const QString plus = plainLocaleText(locale.positiveSign());
     bool negative = false;
     bool signSeen = false;
     if (s.size() >= 2 && s.startsWith(u'(') && s.endsWith(u')')) {
@@ -114,8 +138,8 @@ std::optional<DecimalNumber> DecimalNumber::parseTyped(const QString& text, cons
     if (!symbolSeen) symbolSeen = consumeSuffix(s, symbol);
     if (!signSeen && consumeSuffix(s, minus)) negative = true;  // locales with a trailing sign
 
-    const QString group = locale.groupSeparator();
-    const QString decimal = locale.decimalPoint();
+    const QString group = plainLocaleText(locale.groupSeparator());
+    const QString decimal = plainLocaleText(locale.decimalPoint());
     qsizetype pos = 0;
     std::string intDigits;
     std::vector<std::size_t> groupSizes;

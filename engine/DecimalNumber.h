@@ -15,6 +15,11 @@ constexpr bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+// Text as a locale writes it, made plain for reading: the locale's own digits (Arabic-Indic,
+// Persian, any decimal digit) become ASCII digits, and the direction marks some locales put around
+// numbers and dates are dropped.
+QString plainLocaleText(const QString& text);
+
 // A number exactly as it was written: sign, significant digits and a power of ten. Conversions
 // into the program's number types start from here, so each rounds once, from the exact value.
 class DecimalNumber {
@@ -22,7 +27,9 @@ public:
     // Plain record-file syntax: optional sign, digits with an optional period, optional exponent.
     static std::optional<DecimalNumber> parseRecord(const QString& text);
     // What a person types: blanks around, a sign or enclosing parentheses, the locale's currency
-    // symbol, digit grouping in threes, decimal sign and an exponent.
+    // symbol, digit grouping in threes, decimal sign and an exponent, in the locale's digits or
+    // ASCII. A text the locale's form cannot read is read in the record syntax, which the boxes
+    // show numbers from a file in.
     static std::optional<DecimalNumber> parseTyped(const QString& text, const QLocale& locale);
 
     bool negative() const { return negative_; }
@@ -36,6 +43,8 @@ public:
     std::optional<float> toSingle() const;
 
 private:
+    static std::optional<DecimalNumber> parseLocaleForm(const QString& plain,
+                                                        const QLocale& locale);
     static std::optional<DecimalNumber> fromParts(bool negative, const std::string& intDigits,
                                                   const std::string& fracDigits,
                                                   const std::string& expText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Printer.h"
+#include "platform/SystemLocale.h"
 
 #include <QLocale>
 #include <QString>
@@ -19,7 +20,7 @@ public:
     enum class Output { Discard, Text, Pdf };
     using Announce = std::function<void(int pages)>;
     explicit PrintToFile(FileSystem& fileSystem, Announce onPrinted = {},
-                         QLocale locale = QLocale::system())
+                         QLocale locale = systemLocale())
         : fs_(fileSystem), onPrinted_(std::move(onPrinted)), locale_(std::move(locale)) {}
 
     void setOutput(Output output, const QString& path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Printer.h"
+#include "platform/SystemLocale.h"
 
 #include <QLocale>
 #include <QPageLayout>
@@ -25,7 +26,7 @@ std::unique_ptr<Printer> printerJob(QPrinter& printer);
 // where it went.
 class SystemPrinting final : public PrintService {
 public:
-    SystemPrinting(QPrinter& printer, FileSystem& fileSystem, QLocale locale = QLocale::system())
+    SystemPrinting(QPrinter& printer, FileSystem& fileSystem, QLocale locale = systemLocale())
         : printer_(printer), fs_(fileSystem), locale_(std::move(locale)) {}
 
     std::unique_ptr<Printer> beginJob() override;

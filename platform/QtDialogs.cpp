@@ -1,6 +1,7 @@
 #include "platform/QtDialogs.h"
 
 #include "platform/PrinterSystem.h"
+#include "platform/SystemLocale.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -81,7 +82,7 @@ PrintResult QtDialogs::printPreview(const QString& title,
     // a printer of its own, leaving the setup's printer as it was chosen.
     QPrinter* printer = printer_.get();
     std::unique_ptr<QPrinter> documentsPrinter;
-    if (const auto layout = SystemPrinting::documentsLayout(*printer_, QLocale::system())) {
+    if (const auto layout = SystemPrinting::documentsLayout(*printer_, systemLocale())) {
         documentsPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         documentsPrinter->setPageLayout(*layout);
         printer = documentsPrinter.get();

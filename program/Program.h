@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/WindowServices.h"
+#include "platform/SystemLocale.h"
 
 #include <functional>
 #include <memory>
@@ -17,7 +18,7 @@ struct Services {
     FileSystem& fileSystem;
     Dialogs& dialogs;
     Clock& clock;
-    QLocale locale = QLocale::system();
+    QLocale locale = systemLocale();
     // Where print jobs go; none: rendered as text and thrown away.
     PrintService* printing = nullptr;
 };

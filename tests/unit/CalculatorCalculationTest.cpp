@@ -188,8 +188,14 @@ TEST(CalculatorCalculation, OtherLocalesShowPlainNumbers) {
                                    korvel::calculator::currencyText(1000, de).value());
     EXPECT_TRUE(korvel::calculator::currencyText(1000, de)->contains(u"€"));
 
-    // An en_US result is no number here: "733.76" has a group of two digits.
-    EXPECT_FALSE(korvel::calculator::calculate({"", "8", "30", "733.76", kYears}, de));
+    // "733.76" is no German number (a group of two digits), but it is the plain form the boxes
+    // show numbers from a file in, and reads as that; "733.760" is grouped, so German.
+    auto plain = korvel::calculator::calculate({"", "8", "30", "733.76", kYears}, de);
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(plain->text.toStdString(), "99.999,38");
+    auto grouped = korvel::calculator::calculate({"", "8", "30", "733.760", kYears}, de);
+    ASSERT_TRUE(grouped.has_value());
+    EXPECT_NE(grouped->text, plain->text);
 }
 
 TEST(CalculatorCalculation, ResultsReadBackInEveryLocaleForm) {
