@@ -137,13 +137,7 @@ void MDIForm1::showWorkFileHeader() {
         return field ? field->toDisplayText(locale) : QString();
     };
     LoanName.text = display(header.loanName());
-    const workfile::TermUnit unit = workfile::termUnitOf(header.termLabel());
-    if (unit != workfile::TermUnit::Unknown) {
-        setTermUnit(unit == workfile::TermUnit::Years);
-        if (const auto months = workfile::loanMonthsOf(unit, header.termValue())) {
-            s.LoanMonths = *months;
-        }
-    }
+    showTermOf(header);
     p.text = display(header.amount());
     r.text = display(header.rate());
     YM.text = display(header.termValue());
@@ -154,6 +148,13 @@ void MDIForm1::setTermUnit(bool years) {
     YearOrMonth.text = years ? "Years" : "Months";
     OptionYear.selected = years;
     OptionMonth.selected = !years;
+}
+
+void MDIForm1::showTermOf(const workfile::Header& header) {
+    const workfile::TermUnit unit = workfile::termUnitOf(header.termLabel());
+    if (unit == workfile::TermUnit::Unknown) return;
+    setTermUnit(unit == workfile::TermUnit::Years);
+    assignIf(program_.state().LoanMonths, workfile::loanMonthsOf(unit, header.termValue()));
 }
 
 void MDIForm1::clearFields() {

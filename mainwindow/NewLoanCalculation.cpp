@@ -18,11 +18,12 @@ void MDIForm1::newLoanCalculation() {
     disableYearButtons();
 
     const NewLoanInput input{LoanName.text, p.text, r.text, YM.text, d.text, OptionYear.selected};
-    const QByteArray file =
+    const NewLoanResult calculated =
         computeNewLoan(input, s, program_.locale(), program_.clock().today());
+    s.keep(calculated.values);
     // The old working file becomes the backup only once the new one is safely written.
     const FileResult written =
-        program_.files().writeWhole(s.WorkFilePath, file, {true, s.BakFilePath});
+        program_.files().writeWhole(s.WorkFilePath, calculated.file, {true, s.BakFilePath});
     if (program_.reportFailure(written)) return;
 
     enableYearButtons(s.LoanYears);

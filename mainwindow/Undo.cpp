@@ -29,13 +29,7 @@ void MDIForm1::undoNewLoanCalculation() {
         if (const auto rate = header.rate()->toSingle()) s.CurrentRate = *rate;
     }
     LoanName.text = workfile::textOf(header.loanName());
-    const workfile::TermUnit unit = workfile::termUnitOf(header.termLabel());
-    if (unit != workfile::TermUnit::Unknown) {
-        setTermUnit(unit == workfile::TermUnit::Years);
-        if (const auto months = workfile::loanMonthsOf(unit, header.termValue())) {
-            s.LoanMonths = *months;
-        }
-    }
+    showTermOf(header);
     const QLocale& locale = program_.locale();
     p.text = s.LoanAmount.toRecordText();
     r.text = numbers::singleRecordText(s.CurrentRate);

@@ -2,6 +2,7 @@
 #include "engine/Numbers.h"
 #include "engine/ScheduleRow.h"
 #include "engine/ScheduleUpdate.h"
+#include "engine/WorkFile.h"
 #include "engine/YearPayment.h"
 #include "forms/Program.h"
 #include "mainwindow/MDIForm1.h"
@@ -33,24 +34,20 @@ void YearItem::calculate() {
     if (!before) return;  // no rows shown: nothing to pay off
     MDIForm1& m = main();
     const QLocale& locale = program_.locale();
-    std::optional<std::int16_t> months;
-    if (m.OptionYear.selected) {
-        if (const auto years = numbers::typedDouble(m.YM.text, locale)) {
-            months = numbers::integerFromDouble(12.0 * *years);
-        }
-    } else {
-        months = numbers::typedInteger(m.YM.text, locale);
-    }
+    const std::optional<std::int16_t> months =
+        workfile::typedLoanMonths(m.YM.text, m.OptionYear.selected, locale);
     if (!months) return;
     const std::optional<float> rate = numbers::typedSingle(IRate.text, locale);
     if (!rate && *before != 0) return;  // year 1 keeps payment 1's payment and needs no rate
     const std::optional<QByteArray> workFile = program_.files().read(program_.state().WorkFilePath);
     if (!workFile) return;
-    const std::optional<Currency> payment =
-        calculateYearPayment(*workFile, {*before, *months, rate.value_or(0)}, program_.state());
-    if (!payment) return;
-    m.yearValues.NewPayment = *payment;
-    MPay.text = payment->toCurrencyText(locale);
+    LoanState& s = program_.state();
+    const std::optional<YearPaymentResult> calculated =
+        calculateYearPayment(*workFile, {*before, *months, rate.value_or(0)}, s);
+    if (!calculated) return;
+    s.keep(calculated->values);
+    m.yearValues.NewPayment = calculated->payment;
+    MPay.text = calculated->payment.toCurrencyText(locale);
 }
 
 void YearItem::update() {
@@ -68,10 +65,12 @@ void YearItem::update() {
     UpdateInput input{m.LoanName.text, *before, IRate.text, MPay.text, {}};
     for (int i = 0; i < kRows; ++i)
         input.extraTexts[i] = e1(i).text;
-    const QByteArray schedule =
+    const UpdateResult updated =
         computeUpdate(*workFile, input, program_.state(), m.yearValues, program_.locale());
+    program_.state().keep(updated.loan);
+    m.yearValues = updated.values;
     Program& program = program_;
-    if (!rotateIn(program, schedule)) {
+    if (!rotateIn(program, updated.file)) {
         setMousePointer(Pointer::Default);
         return;
     }

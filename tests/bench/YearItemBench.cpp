@@ -65,10 +65,8 @@ void BM_UpdateYear5Computation(benchmark::State& state) {
         extra = "$0.00";
     input.extraTexts[0] = "1000";
     for (auto _ : state) {
-        LoanState shared;
-        UpdateValues values;
         benchmark::DoNotOptimize(
-            computeUpdate(workFile, input, shared, values, loan.program.locale()));
+            computeUpdate(workFile, input, LoanValues(), UpdateValues(), loan.program.locale()));
     }
 }
 BENCHMARK(BM_UpdateYear5Computation)->Unit(benchmark::kMicrosecond);
