@@ -15,11 +15,9 @@ struct LoanState : LoanValues {
     // Takes the loan variables a calculation returned.
     void keep(const LoanValues& values) { LoanValues::operator=(values); }
 
-    QString WorkFilePath;
-    QString BakFilePath;
+    // workfile.bk1 once an Update or Undo Update of this run has named it, else empty: a yearly
+    // window offers Undo Update only for a backup made in this run.
     QString Bk1FilePath;
-    QString TmpFilePath;
-    QString ListFilePath;
     QString CurrentLoanFile;
 
     // The working file left open and positioned by a year view for the yearly window to read on.

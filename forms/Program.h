@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/LoanState.h"
+#include "engine/ProgramPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Printer.h"
@@ -60,6 +61,7 @@ public:
     }
     const QLocale& locale() const { return services_.locale; }
     const QString& folder() const { return folder_; }
+    const ProgramPaths& paths() const { return paths_; }
     // The full path of a file in the program folder.
     QString programFile(const QString& name) const;
 
@@ -102,6 +104,7 @@ private:
 
     Services services_;
     QString folder_;
+    ProgramPaths paths_;
     Files files_;
     LoanState state_;
     std::unique_ptr<MDIForm1> main_;

@@ -14,13 +14,14 @@ namespace korvel {
 void MDIForm1::undoNewLoanCalculation() {
     LoanState& s = program_.state();
     Files& files = program_.files();
-    if (!files.fs().exists(s.BakFilePath)) return;
+    const ProgramPaths& paths = program_.paths();
+    if (!files.fs().exists(paths.backup)) return;
     disableYearButtons();
-    if (program_.reportFailure(files.moveOver(s.BakFilePath, s.WorkFilePath))) return;
+    if (program_.reportFailure(files.moveOver(paths.backup, paths.workFile))) return;
     // The backup is consumed; a new calculation makes another.
     Undo.enabled = false;
 
-    RecordReader reader(files.read(s.WorkFilePath).value_or(QByteArray()));
+    RecordReader reader(files.read(paths.workFile).value_or(QByteArray()));
     const workfile::Header header = workfile::readHeader(reader);
     if (header.amount()) {
         if (const auto amount = header.amount()->toCurrency()) s.LoanAmount = *amount;
@@ -50,12 +51,13 @@ void MDIForm1::undoUpdate() {
     // shown again past the end of the restored schedule. Without a window, year 1 opens.
     int before = 0;
     if (shown) before = numberAfter(shown->n1(0).text, 0).value_or(0) - 1;
-    s.Bk1FilePath = program_.programFile(QStringLiteral("workfile.bk1"));
+    const ProgramPaths& paths = program_.paths();
+    s.Bk1FilePath = paths.updateBackup;
     auto done = [shown] {
         if (shown) shown->setMousePointer(Pointer::Default);
     };
-    if (!files.fs().exists(s.Bk1FilePath)) return done();
-    if (program_.reportFailure(files.moveOver(s.Bk1FilePath, s.WorkFilePath))) return done();
+    if (!files.fs().exists(paths.updateBackup)) return done();
+    if (program_.reportFailure(files.moveOver(paths.updateBackup, paths.workFile))) return done();
     reopenYear(program_, before, SkipMatch::Number);
 }
 

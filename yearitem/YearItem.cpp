@@ -77,7 +77,7 @@ void YearItem::load() {
 
     const QString yearNumber = readYearRows();
 
-    const std::optional<QByteArray> workFile = program_.files().read(s.WorkFilePath);
+    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
     std::optional<WholeLoanFigures> figures;
     if (workFile) {
         const WholeLoanResult whole = summarizeWholeLoan(*workFile, s);

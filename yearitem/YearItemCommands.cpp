@@ -18,13 +18,12 @@ namespace {
 // rename. False after a failure has been shown; the working file is then as it was.
 bool rotateIn(Program& program, const QByteArray& schedule) {
     Files& files = program.files();
-    LoanState& s = program.state();
-    s.TmpFilePath = program.programFile(QStringLiteral("workfile.tmp"));
-    if (program.reportFailure(files.removeIfPresent(s.TmpFilePath))) return false;
-    if (program.reportFailure(files.writeWhole(s.TmpFilePath, schedule))) return false;
-    s.Bk1FilePath = program.programFile(QStringLiteral("workfile.bk1"));
+    const ProgramPaths& paths = program.paths();
+    if (program.reportFailure(files.removeIfPresent(paths.updateTemp))) return false;
+    if (program.reportFailure(files.writeWhole(paths.updateTemp, schedule))) return false;
+    program.state().Bk1FilePath = paths.updateBackup;
     return !program.reportFailure(
-        files.moveInPlace(s.TmpFilePath, s.WorkFilePath, {true, s.Bk1FilePath}));
+        files.moveInPlace(paths.updateTemp, paths.workFile, {true, paths.updateBackup}));
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ void YearItem::calculate() {
     if (!months) return;
     const std::optional<float> rate = numbers::typedSingle(IRate.text, locale);
     if (!rate && *before != 0) return;  // year 1 keeps payment 1's payment and needs no rate
-    const std::optional<QByteArray> workFile = program_.files().read(program_.state().WorkFilePath);
+    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
     if (!workFile) return;
     LoanState& s = program_.state();
     const std::optional<YearPaymentResult> calculated =
@@ -55,7 +54,7 @@ void YearItem::update() {
     const std::optional<int> before = paymentBefore();
     const std::optional<QByteArray> workFile =
         RPrinciple.text.isEmpty() || !before ? std::nullopt
-                                             : program_.files().read(program_.state().WorkFilePath);
+                                             : program_.files().read(program_.paths().workFile);
     if (!workFile) {
         // A year after the payoff has nothing to update.
         setMousePointer(Pointer::Default);

@@ -32,7 +32,7 @@ void showYearItemFrom(Program& program, std::unique_ptr<RecordReader> reader) {
 
 bool reopenYear(Program& program, int before, SkipMatch match) {
     program.unloadYearItem();
-    const std::optional<QByteArray> bytes = program.files().read(program.state().WorkFilePath);
+    const std::optional<QByteArray> bytes = program.files().read(program.paths().workFile);
     if (!bytes) return false;
     auto reader = std::make_unique<RecordReader>(*bytes);
     workfile::readHeader(*reader);

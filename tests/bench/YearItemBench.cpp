@@ -59,7 +59,7 @@ BENCHMARK(BM_UpdateYear5)->Unit(benchmark::kMicrosecond);
 void BM_UpdateYear5Computation(benchmark::State& state) {
     FortyYearLoan loan;
     QByteArray workFile;
-    systemFileSystem().readFile(loan.program.state().WorkFilePath, workFile);
+    systemFileSystem().readFile(loan.program.paths().workFile, workFile);
     UpdateInput input{"", 48, "7.5", "$699.21", {}};
     for (QString& extra : input.extraTexts)
         extra = "$0.00";
