@@ -5,7 +5,7 @@
 #include "cli/TableFormats.h"
 #include "engine/Currency.h"
 #include "engine/DateText.h"
-#include "engine/LoanState.h"
+#include "engine/LoanValues.h"
 #include "engine/NewLoan.h"
 #include "engine/Numbers.h"
 #include "platform/SystemLocale.h"
@@ -105,13 +105,13 @@ public:
 
         // The window's own calculation, fed the checked figures in one fixed form. Where its
         // payment formula has no value (a rate of 0), the straight payment stands.
-        LoanState state;
+        LoanValues state;
         state.MonthlyPayment = straightPayment(
             numbers::typedCurrency(amount->text, enUs()).value_or(Currency()), *months);
         const NewLoanInput input{
             args->value(QStringLiteral("name")),           amount->text, rate->text, term->text,
             start->toString(QStringLiteral("yyyy-MM-dd")), term->inYears};
-        const QByteArray file = computeNewLoan(input, state, enUs(), QDate::currentDate());
+        const QByteArray file = computeNewLoan(input, state, enUs(), QDate::currentDate()).file;
 
         const auto table = readLoanTable(file);
         if (!table) return kExitFailed;  // cannot happen: the file was just written

@@ -1,6 +1,5 @@
 #include "engine/BalanceChart.h"
 
-#include "engine/LoanState.h"
 #include "engine/WholeLoanSummary.h"
 
 #include <QLocale>
@@ -59,10 +58,8 @@ void extendPlainLine(BalanceChart& chart, const PlainScan& scan) {
 
 BalanceChart balanceChartOf(const QByteArray& workFile) {
     BalanceChart chart;
-    // The scan fills shared variables; the chart must leave the program's own alone.
-    LoanState scratch;
-    const PlainScan scan = scanBesidePlainSchedule(
-        workFile, scratch, [&chart](const ScheduleRow& row, double plainBalance) {
+    const PlainScan scan =
+        scanBesidePlainSchedule(workFile, [&chart](const ScheduleRow& row, double plainBalance) {
             if (chart.months.size() >= std::size_t(kMostMonths)) return;
             ChartMonth month;
             month.paymentLabel = row.paymentLabel();

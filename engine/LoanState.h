@@ -1,38 +1,23 @@
 #pragma once
 
-#include "engine/Currency.h"
+#include "engine/LoanValues.h"
 #include "engine/Record.h"
 
-#include <QDate>
 #include <QString>
 
-#include <cstdint>
 #include <memory>
 
 namespace korvel {
 
-// The one set of shared loan variables of a run of the program. The per-month values hold the
-// row most recently computed or read; a failed conversion leaves a value as it was.
-struct LoanState {
-    float CurrentRate = 0;
-    float LoanYears = 0;
-    std::int16_t LoanMonths = 0;
-    Currency MonthlyPayment;
-    Currency MonthInterest;
-    Currency MonthPrincipal;
-    Currency MonthExtra;
-    Currency Balance;
-    Currency LoanAmount;
-    QDate PaymentDate;
-    QString LoanNameValue;
-    int FirstPayment = 0;
-    int LastPayment = 0;
+// The one set of shared loan variables of a run of the program, with what the run keeps beside
+// them. The windows store here what the arithmetic returns.
+struct LoanState : LoanValues {
+    // Takes the loan variables a calculation returned.
+    void keep(const LoanValues& values) { LoanValues::operator=(values); }
 
-    QString WorkFilePath;
-    QString BakFilePath;
+    // workfile.bk1 once an Update or Undo Update of this run has named it, else empty: a yearly
+    // window offers Undo Update only for a backup made in this run.
     QString Bk1FilePath;
-    QString TmpFilePath;
-    QString ListFilePath;
     QString CurrentLoanFile;
 
     // The working file left open and positioned by a year view for the yearly window to read on.

@@ -1,7 +1,7 @@
 #include "engine/NewLoan.h"
 
 #include "engine/DateText.h"
-#include "engine/LoanState.h"
+#include "engine/MonthlyStep.h"
 #include "engine/Numbers.h"
 #include "engine/Record.h"
 #include "engine/WorkFile.h"
@@ -13,11 +13,6 @@
 namespace korvel {
 
 namespace {
-
-template <typename T>
-void assignIf(T& target, const std::optional<T>& value) {
-    if (value) target = *value;
-}
 
 // The payment that pays off `amount` in `months` equal payments at `ratePercent` a year, or no
 // value where the formula has none (a rate of 0 gives 0 / 0).
@@ -47,8 +42,10 @@ void addMonths(int startYear, int startMonth, int startDay, int months, int& yea
 
 }  // namespace
 
-QByteArray computeNewLoan(const NewLoanInput& input, LoanState& state, const QLocale& locale,
-                          const QDate& today) {
+NewLoanResult computeNewLoan(const NewLoanInput& input, const LoanValues& carried,
+                             const QLocale& locale, const QDate& today) {
+    NewLoanResult result{QByteArray(), carried};
+    LoanValues& state = result.values;
     const std::optional<QDate> start = dates::parseTypedDate(input.startDate, locale, today);
     assignIf(state.LoanAmount, numbers::typedCurrency(input.amount, locale));
     assignIf(state.CurrentRate, numbers::typedSingle(input.rate, locale));
@@ -62,11 +59,9 @@ QByteArray computeNewLoan(const NewLoanInput& input, LoanState& state, const QLo
     if (input.termInYears) {
         assignIf(state.LoanYears, numbers::typedSingle(input.term, locale));
         out.text(QLatin1String(workfile::kYearsLabel)).single(state.LoanYears).endLine();
-        if (const auto years = numbers::typedDouble(input.term, locale)) {
-            assignIf(state.LoanMonths, numbers::integerFromDouble(12.0 * *years));
-        }
-    } else {
-        assignIf(state.LoanMonths, numbers::typedInteger(input.term, locale));
+    }
+    assignIf(state.LoanMonths, workfile::typedLoanMonths(input.term, input.termInYears, locale));
+    if (!input.termInYears) {
         out.text(QLatin1String(workfile::kMonthsLabel)).integer(state.LoanMonths).endLine();
     }
     out.text(QLatin1String(workfile::kStartLabel)).date(start).endLine();
@@ -81,7 +76,7 @@ QByteArray computeNewLoan(const NewLoanInput& input, LoanState& state, const QLo
     state.Balance = state.LoanAmount;
 
     // The rate is the same in every row: its Currency form is taken once.
-    const std::optional<Currency> rateAsCurrency = Currency::fromDouble(double(state.CurrentRate));
+    const std::optional<Currency> rateAsCurrency = monthly::rateAsCurrency(state.CurrentRate);
     const int years = int(state.LoanYears);
     const int startYear = start ? start->year() : 0;
     const int startMonth = start ? start->month() : 0;
@@ -96,20 +91,15 @@ QByteArray computeNewLoan(const NewLoanInput& input, LoanState& state, const QLo
     for (int y = 1; y <= years; ++y) {
         RecordWriter yearLabel;
         yearLabel.labelledNumber(workfile::kYearPrefix, y);
-        state.FirstPayment = (y - 1) * 12 + 1;
-        state.LastPayment = state.FirstPayment + 11;
+        const int firstPayment = (y - 1) * 12 + 1;
         bool last = false;
-        for (int m = state.FirstPayment; m <= state.LastPayment; ++m) {
+        for (int m = firstPayment; m <= firstPayment + 11; ++m) {
             if (start) {
                 addMonths(startYear, startMonth, startDay, m, year, month, day);
                 dated = true;
             }
-            if (rateAsCurrency) {
-                if (const auto product = Currency::multiply(state.Balance, *rateAsCurrency)) {
-                    assignIf(state.MonthInterest,
-                             Currency::fromDouble(product->toDouble() / 1200.0));
-                }
-            }
+            assignIf(state.MonthInterest,
+                     monthly::interestAtCurrencyRate(state.Balance, rateAsCurrency));
             assignIf(state.MonthPrincipal,
                      Currency::subtract(state.MonthlyPayment, state.MonthInterest));
             assignIf(state.Balance, Currency::subtract(state.Balance, state.MonthPrincipal));
@@ -134,7 +124,8 @@ QByteArray computeNewLoan(const NewLoanInput& input, LoanState& state, const QLo
         if (last) break;
     }
     if (dated) state.PaymentDate = QDate(year, month, day);
-    return out.bytes();
+    result.file = out.bytes();
+    return result;
 }
 
 }  // namespace korvel

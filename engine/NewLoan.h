@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/LoanValues.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -7,8 +9,6 @@
 class QLocale;
 
 namespace korvel {
-
-struct LoanState;
 
 // What the main window holds when a new loan is calculated: the texts of its boxes as typed.
 struct NewLoanInput {
@@ -20,11 +20,17 @@ struct NewLoanInput {
     bool termInYears = true;
 };
 
-// Computes a fixed-rate schedule from the typed loan and returns the whole new working file.
-// Updates the shared loan variables as the calculation goes; a text that is not a number leaves
-// the variable it would have set as it was, and the schedule is written with the old value.
+// The new working file and the shared loan variables it leaves: the last row's, with the typed
+// amount, rate and term.
+struct NewLoanResult {
+    QByteArray file;
+    LoanValues values;
+};
+
+// Computes a fixed-rate schedule from the typed loan. A text that is not a number leaves the
+// variable it would have set as `carried` has it, and the schedule is written with that value.
 // `today` only places two-digit years.
-QByteArray computeNewLoan(const NewLoanInput& input, LoanState& state, const QLocale& locale,
-                          const QDate& today);
+NewLoanResult computeNewLoan(const NewLoanInput& input, const LoanValues& carried,
+                             const QLocale& locale, const QDate& today);
 
 }  // namespace korvel

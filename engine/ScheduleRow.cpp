@@ -1,6 +1,6 @@
 #include "engine/ScheduleRow.h"
 
-#include "engine/LoanState.h"
+#include "engine/LoanValues.h"
 
 #include <cmath>
 
@@ -19,17 +19,14 @@ std::optional<int> ScheduleRow::paymentNumber() const {
     return numberAfter(paymentLabel(), 7);
 }
 
-void ScheduleRow::keepIn(LoanState& state) const {
-    auto assign = [](auto& target, const auto& value) {
-        if (value) target = *value;
-    };
-    assign(state.PaymentDate, date());
-    assign(state.CurrentRate, rate());
-    assign(state.MonthlyPayment, payment());
-    assign(state.MonthInterest, interest());
-    assign(state.MonthPrincipal, principal());
-    assign(state.MonthExtra, extra());
-    assign(state.Balance, balance());
+void ScheduleRow::keepIn(LoanValues& values) const {
+    assignIf(values.PaymentDate, date());
+    assignIf(values.CurrentRate, rate());
+    assignIf(values.MonthlyPayment, payment());
+    assignIf(values.MonthInterest, interest());
+    assignIf(values.MonthPrincipal, principal());
+    assignIf(values.MonthExtra, extra());
+    assignIf(values.Balance, balance());
 }
 
 std::optional<ScheduleRow> readRow(RecordReader& reader) {

@@ -11,7 +11,7 @@
 
 namespace korvel {
 
-struct LoanState;
+struct LoanValues;
 
 // One row of the working file's schedule as read: the nine fields, converted only when asked for,
 // since the scans of a long schedule look at two or three of them.
@@ -35,7 +35,7 @@ struct ScheduleRow {
 
     // Puts the seven values into the shared loan variables; one that does not convert leaves its
     // variable as it was.
-    void keepIn(LoanState& state) const;
+    void keepIn(LoanValues& values) const;
 
 private:
     template <typename T>

@@ -1,6 +1,6 @@
 #include "engine/ScheduleUpdate.h"
 
-#include "engine/LoanState.h"
+#include "engine/MonthlyStep.h"
 #include "engine/Numbers.h"
 #include "engine/Record.h"
 #include "engine/ScheduleRow.h"
@@ -16,11 +16,6 @@
 namespace korvel {
 
 namespace {
-
-template <typename T>
-void assignIf(T& target, const std::optional<T>& value) {
-    if (value) target = *value;
-}
 
 // The header's label and value fields written back in their own types.
 void copyHeader(const workfile::Header& header, const QString& loanName, RecordWriter& out) {
@@ -88,157 +83,221 @@ QString label(const char* prefix, int number) {
     return QLatin1String(prefix) + QString::number(number);
 }
 
-}  // namespace
+// The payment less the interest pays principal; the balance falls by it and by the extra payment.
+void payPrincipal(Currency payment, Currency interest, Currency extra, Currency& principal,
+                  Currency& balance) {
+    assignIf(principal, Currency::subtract(payment, interest));
+    if (const auto less = Currency::subtract(balance, principal)) {
+        assignIf(balance, Currency::subtract(*less, extra));
+    }
+}
 
-QByteArray computeUpdate(const QByteArray& workFile, const UpdateInput& input, LoanState& s,
-                         UpdateValues& values, const QLocale& locale) {
-    const std::optional<float> typedRate = numbers::typedSingle(input.rateText, locale);
+// The last payment only takes what is left: the principal less what it overpaid, and the payment
+// what the month then pays.
+void payOff(Currency interest, Currency& principal, Currency& balance, Currency& payment) {
+    assignIf(principal, Currency::add(principal, balance));
+    balance = Currency();
+    assignIf(payment, Currency::add(interest, principal));
+}
 
-    // The old schedule, read once: the one-rate scan, the copy and the later years all walk it.
+// One Update: the old schedule read once (the one-rate scan, the copy and the later years all walk
+// it), and the values carried from row to row.
+class UpdateRun {
+public:
+    UpdateRun(const QByteArray& workFile, const UpdateInput& input, const LoanValues& carried,
+              const UpdateValues& carriedValues, const QLocale& locale);
+    UpdateResult run();
+
+private:
+    void takePaymentOne();
+    void scanForOneRate(const std::optional<float>& typedRate);
+    int copyEarlierRows();
+    std::int16_t termMonths() const;
+    void takeTypedRateAndPayment(const std::optional<float>& typedRate);
+    void keepFirstWhileOneRate();
+    bool writeYearShown(int yearShown);
+    void writeLaterYears(int yearShown, std::int16_t termMonths);
+    void startLaterYear(Currency balance, int monthsLeft);
+    bool writeLaterMonth(int year, int payment, Currency& balance);
+    // A row's amounts: the month's interest, principal and extra payment as they now stand.
+    RowAmounts amounts(float rate, Currency payment, Currency balance) const {
+        const LoanValues& l = loan_;
+        return {rate, payment, l.MonthInterest, l.MonthPrincipal, l.MonthExtra, balance};
+    }
+
+    const UpdateInput& input_;
+    const QLocale& locale_;
+    workfile::Header header_;
+    std::vector<ScheduleRow> old_;
+    std::size_t next_ = 0;  // the first old row not yet used
+    LoanValues loan_;
+    UpdateValues values_;
+    RecordWriter out_;
+    bool oneRate_ = false;
+    Currency firstPayment_;
+    float firstRate_ = 0;
+    std::optional<QDate> rowDate_;
+};
+
+UpdateRun::UpdateRun(const QByteArray& workFile, const UpdateInput& input,
+                     const LoanValues& carried, const UpdateValues& carriedValues,
+                     const QLocale& locale)
+    : input_(input), locale_(locale), loan_(carried), values_(carriedValues) {
     RecordReader reader(workFile);
-    const workfile::Header header = workfile::readHeader(reader);
-    std::vector<ScheduleRow> old;
-    old.reserve(std::size_t(workFile.size() / 64));
+    header_ = workfile::readHeader(reader);
+    old_.reserve(std::size_t(workFile.size() / 64));
     while (auto row = readRow(reader))
-        old.push_back(std::move(*row));
+        old_.push_back(std::move(*row));
+    out_.reserve(workFile.size() + 1024);
+}
 
-    // Whether the loan keeps one rate: no row from payment 2 to the next-to-last differs from the
-    // typed rate.
-    if (header.amount()) assignIf(s.LoanAmount, header.amount()->toCurrency());
-    if (!old.empty()) old.front().keepIn(s);
-    const Currency firstPayment = s.MonthlyPayment;
-    const float firstRate = s.CurrentRate;
-    bool oneRate = false;
-    // Only the rate is looked at; the row the scan stops at lands in the shared variables.
+UpdateResult UpdateRun::run() {
+    const std::optional<float> typedRate = numbers::typedSingle(input_.rateText, locale_);
+    takePaymentOne();
+    scanForOneRate(typedRate);
+    copyHeader(header_, input_.loanName, out_);
+    const int yearShown = copyEarlierRows();
+    const std::int16_t months = termMonths();
+    takeTypedRateAndPayment(typedRate);
+    if (!writeYearShown(yearShown)) writeLaterYears(yearShown, months);
+    return {out_.bytes(), loan_, values_};
+}
+
+// Payment 1's payment and rate, which every month keeps while the loan keeps one rate.
+void UpdateRun::takePaymentOne() {
+    if (header_.amount()) assignIf(loan_.LoanAmount, header_.amount()->toCurrency());
+    if (!old_.empty()) old_.front().keepIn(loan_);
+    firstPayment_ = loan_.MonthlyPayment;
+    firstRate_ = loan_.CurrentRate;
+}
+
+// Whether the loan keeps one rate: no row from payment 2 to the next-to-last differs from the
+// typed rate. Only the rate is looked at; the row the scan stops at lands in the loan variables.
+void UpdateRun::scanForOneRate(const std::optional<float>& typedRate) {
     RepeatingField<float> rateOf(&Field::toSingle);
     for (std::size_t i = 1;; ++i) {
-        if (i + 1 >= old.size()) {
-            oneRate = true;
-            if (i < old.size()) old[i].keepIn(s);
-            break;
+        if (i + 1 >= old_.size()) {
+            oneRate_ = true;
+            if (i < old_.size()) old_[i].keepIn(loan_);
+            return;
         }
-        const std::optional<float> rate = rateOf(old[i].fields[3]);
-        if (rate) s.CurrentRate = *rate;
+        const std::optional<float> rate = rateOf(old_[i].fields[3]);
+        if (rate) loan_.CurrentRate = *rate;
         if (!typedRate || !rate || *rate != *typedRate) {
-            old[i].keepIn(s);
-            break;
+            old_[i].keepIn(loan_);
+            return;
         }
     }
+}
 
-    RecordWriter out;
-    out.reserve(workFile.size() + 1024);
-    copyHeader(header, input.loanName, out);
-
-    // The rows before the year shown, as they were.
-    std::size_t next = 0;
+// The rows before the year shown, as they were. Returns the number of the year shown.
+int UpdateRun::copyEarlierRows() {
     QString yearLabel = label(workfile::kYearPrefix, 0);
     QString paymentLabel = label(workfile::kPaymentPrefix, 0);
-    while (numberAfter(paymentLabel, 7) != input.before && next < old.size()) {
-        const ScheduleRow& row = old[next++];
-        row.keepIn(s);
+    while (numberAfter(paymentLabel, 7) != input_.before && next_ < old_.size()) {
+        const ScheduleRow& row = old_[next_++];
+        row.keepIn(loan_);
         yearLabel = row.yearLabel();
         paymentLabel = row.paymentLabel();
-        writeRow(out, yearLabel, paymentLabel, row.date(),
-                 {s.CurrentRate, s.MonthlyPayment, s.MonthInterest, s.MonthPrincipal, s.MonthExtra,
-                  s.Balance});
+        writeRow(out_, yearLabel, paymentLabel, row.date(),
+                 amounts(loan_.CurrentRate, loan_.MonthlyPayment, loan_.Balance));
     }
-    const int yearShown = numberAfter(yearLabel, 4).value_or(input.before / 12) + 1;
+    return numberAfter(yearLabel, 4).value_or(input_.before / 12) + 1;
+}
 
-    const workfile::TermUnit unit = workfile::termUnitOf(header.termLabel());
-    std::int16_t termMonths = s.LoanMonths;
-    if (unit == workfile::TermUnit::Years) {
-        if (const auto years = header.termValue() ? header.termValue()->toDouble() : std::nullopt) {
-            assignIf(termMonths, numbers::integerFromDouble(12.0 * *years));
-        }
-    } else if (header.termValue()) {
-        assignIf(termMonths, header.termValue()->toInteger());
-    }
-    const int loanYears = int(workfile::loanYearsOf(termMonths));
+// The header's term; any unit but years is read as months.
+std::int16_t UpdateRun::termMonths() const {
+    std::int16_t months = loan_.LoanMonths;
+    assignIf(months, workfile::loanMonthsOf(workfile::termUnitOf(header_.termLabel()),
+                                            header_.termValue(), workfile::UnknownUnit::Months));
+    return months;
+}
 
-    assignIf(values.NewRate, typedRate);
-    assignIf(values.NewPayment, numbers::typedCurrency(input.paymentText, locale));
-    auto keepFirstWhileOneRate = [&] {
-        if (!oneRate) return;
-        values.NewPayment = firstPayment;
-        values.NewRate = firstRate;
-    };
+void UpdateRun::takeTypedRateAndPayment(const std::optional<float>& typedRate) {
+    assignIf(values_.NewRate, typedRate);
+    assignIf(values_.NewPayment, numbers::typedCurrency(input_.paymentText, locale_));
     keepFirstWhileOneRate();
+}
 
-    // The year shown, with the typed extra payments; its dates count from the starting date.
+void UpdateRun::keepFirstWhileOneRate() {
+    if (!oneRate_) return;
+    values_.NewPayment = firstPayment_;
+    values_.NewRate = firstRate_;
+}
+
+// The year shown, with the typed extra payments; its dates count from the starting date. True
+// when the loan is paid off in it.
+bool UpdateRun::writeYearShown(int yearShown) {
     const std::optional<QDate> start =
-        header.startDate() ? header.startDate()->toDate() : std::nullopt;
-    if (input.before == 0) s.Balance = s.LoanAmount;
-    const std::optional<Currency> rateAsCurrency = Currency::fromDouble(double(values.NewRate));
-    std::optional<QDate> rowDate;
-    s.FirstPayment = 12 * (yearShown - 1) + 1;
-    s.LastPayment = s.FirstPayment + 11;
-    for (int m = s.FirstPayment; m <= s.LastPayment; ++m) {
-        rowDate = start ? std::optional<QDate>(start->addMonths(m)) : std::nullopt;
-        if (rateAsCurrency) {
-            if (const auto product = Currency::multiply(s.Balance, *rateAsCurrency)) {
-                assignIf(s.MonthInterest, Currency::fromDouble(product->toDouble() / 1200.0));
-            }
+        header_.startDate() ? header_.startDate()->toDate() : std::nullopt;
+    if (input_.before == 0) loan_.Balance = loan_.LoanAmount;
+    const std::optional<Currency> rate = monthly::rateAsCurrency(values_.NewRate);
+    const int first = 12 * (yearShown - 1) + 1;
+    for (int m = first; m <= first + 11; ++m) {
+        rowDate_ = start ? std::optional<QDate>(start->addMonths(m)) : std::nullopt;
+        assignIf(loan_.MonthInterest, monthly::interestAtCurrencyRate(loan_.Balance, rate));
+        assignIf(loan_.MonthExtra, numbers::typedCurrency(input_.extraTexts[m - first], locale_));
+        payPrincipal(values_.NewPayment, loan_.MonthInterest, loan_.MonthExtra,
+                     loan_.MonthPrincipal, loan_.Balance);
+        if (loan_.Balance < Currency()) {
+            payOff(loan_.MonthInterest, loan_.MonthPrincipal, loan_.Balance, values_.NewPayment);
         }
-        assignIf(s.MonthExtra,
-                 numbers::typedCurrency(input.extraTexts[m - s.FirstPayment], locale));
-        assignIf(s.MonthPrincipal, Currency::subtract(values.NewPayment, s.MonthInterest));
-        if (const auto less = Currency::subtract(s.Balance, s.MonthPrincipal)) {
-            assignIf(s.Balance, Currency::subtract(*less, s.MonthExtra));
-        }
-        if (s.Balance < Currency()) {
-            // The last payment only takes what is left.
-            assignIf(s.MonthPrincipal, Currency::add(s.MonthPrincipal, s.Balance));
-            s.Balance = Currency();
-            assignIf(values.NewPayment, Currency::add(s.MonthInterest, s.MonthPrincipal));
-        }
-        writeRow(out, yearShown, m, rowDate,
-                 {values.NewRate, values.NewPayment, s.MonthInterest, s.MonthPrincipal,
-                  s.MonthExtra, s.Balance});
-        if (s.Balance <= Currency()) return out.bytes();
+        writeRow(out_, yearShown, m, rowDate_,
+                 amounts(values_.NewRate, values_.NewPayment, loan_.Balance));
+        if (loan_.Balance <= Currency()) return true;
     }
+    return false;
+}
 
-    // The later years keep the extra payments stored in them.
-    next = std::min(next + 12, old.size());
-    Currency running = s.Balance;
-    s.LoanMonths = termMonths;
-    assignIf(values.NewPayment,
-             yearPayment(running, values.NewRate, s.LoanMonths - 12 * yearShown));
-    keepFirstWhileOneRate();
+// The later years keep the extra payments stored in them. Their balance runs on apart: the loan
+// variables keep the year shown's.
+void UpdateRun::writeLaterYears(int yearShown, std::int16_t termMonths) {
+    next_ = std::min(next_ + 12, old_.size());
+    Currency running = loan_.Balance;
+    loan_.LoanMonths = termMonths;
+    const int loanYears = int(workfile::loanYearsOf(termMonths));
+    startLaterYear(running, loan_.LoanMonths - 12 * yearShown);
     for (int y = yearShown + 1; y <= loanYears; ++y) {
-        s.FirstPayment = 12 * (y - 1) + 1;
-        s.LastPayment = s.FirstPayment + 11;
-        for (int m = s.FirstPayment; m <= s.LastPayment; ++m) {
-            if (next < old.size()) {
-                // Of the old row only its extra payment is used.
-                if (const auto extra = old[next++].extra()) s.MonthExtra = *extra;
-            } else {
-                // The old schedule had ended: no extra payment is stored for this month.
-                s.MonthExtra = Currency();
-            }
-            // Each date one calendar month after the row before it.
-            if (rowDate) rowDate = rowDate->addMonths(1);
-            assignIf(s.MonthInterest,
-                     Currency::fromDouble(running.toDouble() * double(values.NewRate) / 1200.0));
-            assignIf(s.MonthPrincipal, Currency::subtract(values.NewPayment, s.MonthInterest));
-            if (const auto less = Currency::subtract(running, s.MonthPrincipal)) {
-                assignIf(running, Currency::subtract(*less, s.MonthExtra));
-            }
-            const bool paidOff = running <= Currency();
-            if (paidOff) {
-                assignIf(s.MonthPrincipal, Currency::add(s.MonthPrincipal, running));
-                assignIf(values.NewPayment, Currency::add(s.MonthInterest, s.MonthPrincipal));
-                running = Currency();
-            }
-            writeRow(out, y, m, rowDate,
-                     {values.NewRate, values.NewPayment, s.MonthInterest, s.MonthPrincipal,
-                      s.MonthExtra, running});
-            if (paidOff || m == s.LoanMonths) return out.bytes();
+        const int first = 12 * (y - 1) + 1;
+        for (int m = first; m <= first + 11; ++m) {
+            if (writeLaterMonth(y, m, running)) return;
         }
-        assignIf(values.NewPayment,
-                 yearPayment(running, values.NewRate, s.LoanMonths - s.LastPayment));
-        keepFirstWhileOneRate();
+        startLaterYear(running, loan_.LoanMonths - (first + 11));
     }
-    return out.bytes();
+}
+
+// The payment a later year starts with: the one that pays `balance` off over the months left.
+void UpdateRun::startLaterYear(Currency balance, int monthsLeft) {
+    assignIf(values_.NewPayment, yearPayment(balance, values_.NewRate, monthsLeft));
+    keepFirstWhileOneRate();
+}
+
+// One month of a later year. True when the schedule ends with it.
+bool UpdateRun::writeLaterMonth(int year, int payment, Currency& balance) {
+    if (next_ < old_.size()) {
+        // Of the old row only its extra payment is used.
+        if (const auto extra = old_[next_++].extra()) loan_.MonthExtra = *extra;
+    } else {
+        // The old schedule had ended: no extra payment is stored for this month.
+        loan_.MonthExtra = Currency();
+    }
+    // Each date one calendar month after the row before it.
+    if (rowDate_) rowDate_ = rowDate_->addMonths(1);
+    assignIf(loan_.MonthInterest, monthly::interestInDouble(balance, values_.NewRate));
+    payPrincipal(values_.NewPayment, loan_.MonthInterest, loan_.MonthExtra, loan_.MonthPrincipal,
+                 balance);
+    const bool paidOff = balance <= Currency();
+    if (paidOff) payOff(loan_.MonthInterest, loan_.MonthPrincipal, balance, values_.NewPayment);
+    writeRow(out_, year, payment, rowDate_, amounts(values_.NewRate, values_.NewPayment, balance));
+    return paidOff || payment == loan_.LoanMonths;
+}
+
+}  // namespace
+
+UpdateResult computeUpdate(const QByteArray& workFile, const UpdateInput& input,
+                           const LoanValues& carried, const UpdateValues& carriedValues,
+                           const QLocale& locale) {
+    return UpdateRun(workFile, input, carried, carriedValues, locale).run();
 }
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Currency.h"
+#include "engine/LoanValues.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,8 +9,6 @@
 class QLocale;
 
 namespace korvel {
-
-struct LoanState;
 
 // What "&Update" takes from the windows, as typed.
 struct UpdateInput {
@@ -27,12 +26,22 @@ struct UpdateValues {
     float NewRate = 0;
 };
 
+// The new working file and the values it leaves: the loan variables of the last row handled
+// (the balance is the year shown's closing one), and the payment and rate applied last.
+struct UpdateResult {
+    QByteArray file;
+    LoanValues loan;
+    UpdateValues values;
+};
+
 // The new working file for an Update of the year after payment `before`: the header with the
 // current loan name, the earlier rows as they were, the year shown recomputed with the typed
 // extra payments, rate and payment, and the later years with their stored extra payments. While
 // the loan keeps one rate, every month keeps payment 1's payment; otherwise each later year
-// starts with a payment that pays the balance off by the end of the term.
-QByteArray computeUpdate(const QByteArray& workFile, const UpdateInput& input, LoanState& state,
-                         UpdateValues& values, const QLocale& locale);
+// starts with a payment that pays the balance off by the end of the term. A value that does not
+// convert stays as `carried` and `carriedValues` have it.
+UpdateResult computeUpdate(const QByteArray& workFile, const UpdateInput& input,
+                           const LoanValues& carried, const UpdateValues& carriedValues,
+                           const QLocale& locale);
 
 }  // namespace korvel

@@ -1,6 +1,5 @@
 #include "engine/WholeLoanSummary.h"
 
-#include "engine/LoanState.h"
 #include "engine/ScheduleRow.h"
 #include "engine/WorkFile.h"
 
@@ -16,19 +15,14 @@ void assignIfFinite(double& target, double value) {
 
 }  // namespace
 
-PlainScan scanBesidePlainSchedule(const QByteArray& workFile, LoanState& state,
-                                  const PlainRowSink& onRow) {
+PlainScan scanBesidePlainSchedule(const QByteArray& workFile, const PlainRowSink& onRow) {
     PlainScan scan;
     RecordReader reader(workFile);
     scan.header = workfile::readHeader(reader);
     const workfile::Header& header = scan.header;
     double plainBalance = 0;
-    const std::optional<Currency> amount =
-        header.amount() ? header.amount()->toCurrency() : std::nullopt;
-    if (amount) {
-        plainBalance = amount->toDouble();
-        state.LoanAmount = *amount;
-    }
+    scan.loanAmount = header.amount() ? header.amount()->toCurrency() : std::nullopt;
+    if (scan.loanAmount) plainBalance = scan.loanAmount->toDouble();
     const std::optional<float> initialRate =
         header.rate() ? header.rate()->toSingle() : std::nullopt;
     RepeatingField<float> rateOf(&Field::toSingle);
@@ -108,24 +102,27 @@ PlainScan scanBesidePlainSchedule(const QByteArray& workFile, LoanState& state,
     return scan;
 }
 
-WholeLoanFigures summarizeWholeLoan(const QByteArray& workFile, LoanState& state) {
-    PlainScan scan = scanBesidePlainSchedule(workFile, state);
+WholeLoanResult summarizeWholeLoan(const QByteArray& workFile, const LoanValues& carried) {
+    PlainScan scan = scanBesidePlainSchedule(workFile);
     if (scan.oneRate) {
         const std::optional<Currency> firstPayment = scan.first->payment();
         scan.plainTotal =
             scan.firstPlainYears * 12.0 * (firstPayment ? firstPayment->toDouble() : 0.0);
     }
 
-    WholeLoanFigures figures;
+    WholeLoanResult result{WholeLoanFigures(), carried};
+    LoanValues& values = result.values;
+    assignIf(values.LoanAmount, scan.loanAmount);
+    WholeLoanFigures& figures = result.figures;
     figures.interestTotal = scan.interestTotal;
-    figures.totalPayment = Currency::add(scan.interestTotal, state.LoanAmount);
-    figures.saved = scan.plainTotal - scan.interestTotal.toDouble() - state.LoanAmount.toDouble();
+    figures.totalPayment = Currency::add(scan.interestTotal, values.LoanAmount);
+    figures.saved = scan.plainTotal - scan.interestTotal.toDouble() - values.LoanAmount.toDouble();
     if (scan.last) {
         figures.lastYearLabel = scan.last->yearLabel();
         figures.lastDate = scan.last->date();
-        scan.last->keepIn(state);
+        scan.last->keepIn(values);
     }
-    return figures;
+    return result;
 }
 
 }  // namespace korvel

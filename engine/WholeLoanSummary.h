@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Currency.h"
+#include "engine/LoanValues.h"
 #include "engine/ScheduleRow.h"
 #include "engine/WorkFile.h"
 
@@ -12,8 +13,6 @@
 #include <optional>
 
 namespace korvel {
-
-struct LoanState;
 
 // The figures of the "Entire Loan" panel, from the working file alone.
 struct WholeLoanFigures {
@@ -31,6 +30,8 @@ struct WholeLoanFigures {
 // first row's payment would take. Its arithmetic is in Double; the file's amounts add exactly.
 struct PlainScan {
     workfile::Header header;
+    // The header's amount, when it converts.
+    std::optional<Currency> loanAmount;
     Currency interestTotal;
     // The plain schedule's payments: one per row scanned plus the months of the term after the
     // last row, at the last plain payment.
@@ -52,14 +53,19 @@ struct PlainScan {
 // Told of every row as it is scanned, with the plain schedule's balance after that month.
 using PlainRowSink = std::function<void(const ScheduleRow& row, double plainBalance)>;
 
-// Leaves LoanAmount holding the header's amount.
-PlainScan scanBesidePlainSchedule(const QByteArray& workFile, LoanState& state,
-                                  const PlainRowSink& onRow = {});
+PlainScan scanBesidePlainSchedule(const QByteArray& workFile, const PlainRowSink& onRow = {});
+
+// The figures and the loan variables they leave: LoanAmount the header's amount, the per-month
+// variables the last row's.
+struct WholeLoanResult {
+    WholeLoanFigures figures;
+    LoanValues values;
+};
 
 // Scans the schedule beside a plain schedule without extra payments (same rates month by month,
 // its payment recomputed every loan year), noting whether the loan keeps one rate; a loan that
-// does is compared with payment 1's payment over the term the log formula gives.
-// Leaves LoanAmount holding the header's amount and the per-month variables the last row.
-WholeLoanFigures summarizeWholeLoan(const QByteArray& workFile, LoanState& state);
+// does is compared with payment 1's payment over the term the log formula gives. A value that
+// does not convert stays as `carried` has it.
+WholeLoanResult summarizeWholeLoan(const QByteArray& workFile, const LoanValues& carried);
 
 }  // namespace korvel

@@ -27,15 +27,27 @@ TermUnit termUnitOf(const std::optional<Field>& termLabel) {
     return TermUnit::Unknown;
 }
 
-std::optional<std::int16_t> loanMonthsOf(TermUnit unit, const std::optional<Field>& termValue) {
-    if (!termValue) return std::nullopt;
-    if (unit == TermUnit::Months) return termValue->toInteger();
+std::optional<std::int16_t> termMonths(TermUnit unit, const std::optional<double>& number,
+                                       const std::optional<std::int16_t>& integer,
+                                       UnknownUnit unknown) {
     if (unit == TermUnit::Years) {
-        const auto years = termValue->toDouble();
-        if (!years) return std::nullopt;
-        return numbers::integerFromDouble(12.0 * *years);
+        if (!number) return std::nullopt;
+        return numbers::integerFromDouble(12.0 * *number);
     }
+    if (unit == TermUnit::Months || unknown == UnknownUnit::Months) return integer;
     return std::nullopt;
+}
+
+std::optional<std::int16_t> loanMonthsOf(TermUnit unit, const std::optional<Field>& termValue,
+                                         UnknownUnit unknown) {
+    if (!termValue) return std::nullopt;
+    return termMonths(unit, termValue->toDouble(), termValue->toInteger(), unknown);
+}
+
+std::optional<std::int16_t> typedLoanMonths(const QString& term, bool inYears,
+                                            const QLocale& locale) {
+    return termMonths(inYears ? TermUnit::Years : TermUnit::Months,
+                      numbers::typedDouble(term, locale), numbers::typedInteger(term, locale));
 }
 
 double loanYearsOf(int loanMonths) { return -std::floor(-double(loanMonths) / 12.0); }

@@ -4,11 +4,12 @@
 
 #include <QString>
 
+class QLocale;
+
 #include <cstdint>
 #include <optional>
 
 namespace korvel {
-
 
 // The layout of the working file: five header lines of label and value, then one nine-field row
 // per monthly payment. A loan file is a byte copy of it.
@@ -49,9 +50,24 @@ QString textOf(const std::optional<Field>& field);
 enum class TermUnit { Years, Months, Unknown };
 TermUnit termUnitOf(const std::optional<Field>& termLabel);
 
-// LoanMonths as the term of a header gives it: the months themselves, or 12 × years, rounded
-// to a whole number with ties to even. No value when the term cannot be used.
-std::optional<std::int16_t> loanMonthsOf(TermUnit unit, const std::optional<Field>& termValue);
+// How a term whose unit is unknown is read: as no term (the main window), or as months (Update,
+// which reads any term that is not in years as months).
+enum class UnknownUnit { NoTerm, Months };
+
+// LoanMonths as a term gives it, from its value read as a number and as an integer: the months
+// themselves, or 12 × years rounded to a whole number with ties to even. No value when the term
+// cannot be used.
+std::optional<std::int16_t> termMonths(TermUnit unit, const std::optional<double>& number,
+                                       const std::optional<std::int16_t>& integer,
+                                       UnknownUnit unknown = UnknownUnit::NoTerm);
+
+// The same for the term of a header.
+std::optional<std::int16_t> loanMonthsOf(TermUnit unit, const std::optional<Field>& termValue,
+                                         UnknownUnit unknown = UnknownUnit::NoTerm);
+
+// The same for a term typed into the main window's box, in years or in months as its option says.
+std::optional<std::int16_t> typedLoanMonths(const QString& term, bool inYears,
+                                            const QLocale& locale);
 
 // The number of loan years whose year buttons a term of `months` enables: N = ceiling of
 // months / 12; none for 0, buttons 1 to N for 1 to 29, all 30 for 30 or more or a negative N.

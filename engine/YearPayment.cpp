@@ -1,6 +1,5 @@
 #include "engine/YearPayment.h"
 
-#include "engine/LoanState.h"
 #include "engine/ScheduleRow.h"
 #include "engine/WorkFile.h"
 
@@ -17,12 +16,20 @@ std::optional<Currency> yearPayment(Currency balance, float ratePercent, int mon
     return Currency::fromDouble(payment);
 }
 
-std::optional<Currency> calculateYearPayment(const QByteArray& workFile,
-                                             const CalculateInput& input, LoanState& state) {
+std::optional<YearPaymentResult> calculateYearPayment(const QByteArray& workFile,
+                                                      const CalculateInput& input,
+                                                      const LoanValues& carried) {
     RecordReader reader(workFile);
     workfile::readHeader(reader);
-    float rate = state.CurrentRate;
-    Currency opening = state.LoanAmount;
+    float rate = carried.CurrentRate;
+    Currency opening = carried.LoanAmount;
+    auto result = [&](Currency payment, float appliedRate) {
+        YearPaymentResult r{payment, carried};
+        r.values.CurrentRate = appliedRate;
+        r.values.LoanAmount = opening;
+        r.values.LoanMonths = input.loanMonths;
+        return r;
+    };
     while (const auto row = readRow(reader)) {
         if (const auto r = row->rate()) rate = *r;
         if (const auto b = row->balance()) opening = *b;
@@ -31,19 +38,13 @@ std::optional<Currency> calculateYearPayment(const QByteArray& workFile,
             // Year 1 keeps the payment the loan was calculated with.
             const auto payment = row->payment();
             if (!payment) return std::nullopt;
-            state.CurrentRate = rate;
-            state.LoanAmount = opening;
-            state.LoanMonths = input.loanMonths;
-            return payment;
+            return result(*payment, rate);
         }
         if (row->paymentNumber() == input.before) break;
     }
     const auto payment = yearPayment(opening, input.rate, input.loanMonths - input.before);
     if (!payment) return std::nullopt;
-    state.CurrentRate = input.rate;
-    state.LoanAmount = opening;
-    state.LoanMonths = input.loanMonths;
-    return payment;
+    return result(*payment, input.rate);
 }
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Currency.h"
+#include "engine/LoanValues.h"
 
 #include <QByteArray>
 
@@ -8,8 +9,6 @@
 #include <optional>
 
 namespace korvel {
-
-struct LoanState;
 
 // The payment that pays off `balance` over `months` at `ratePercent` a year, as the yearly window
 // computes it: the growth factor 1 + r / 1200 is held in single precision, so the fourth decimal
@@ -25,10 +24,18 @@ struct CalculateInput {
     float rate = 0;
 };
 
+// The payment and the loan variables it leaves: the rate it was computed at, the opening balance
+// as LoanAmount, and the term.
+struct YearPaymentResult {
+    Currency payment;
+    LoanValues values;
+};
+
 // The payment from the year shown on, for the schedule in `workFile`: payment 1's own payment for
 // year 1, else the payment that pays off the year's opening balance over the rest of the term.
-// Sets CurrentRate, LoanAmount and LoanMonths only when there is a payment to show.
-std::optional<Currency> calculateYearPayment(const QByteArray& workFile,
-                                             const CalculateInput& input, LoanState& state);
+// The rate and the amount start as `carried` has them. No value when there is no payment to show.
+std::optional<YearPaymentResult> calculateYearPayment(const QByteArray& workFile,
+                                                      const CalculateInput& input,
+                                                      const LoanValues& carried);
 
 }  // namespace korvel

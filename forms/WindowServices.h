@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/LoanState.h"
+#include "engine/ProgramPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Printer.h"
@@ -28,6 +29,8 @@ public:
     virtual const Clock& clock() const = 0;
     virtual PrintService& printing() = 0;
     virtual const QLocale& locale() const = 0;
+    // The program folder's own files.
+    virtual const ProgramPaths& paths() const = 0;
     // The full path of a file in the program folder.
     virtual QString programFile(const QString& name) const = 0;
 

@@ -36,7 +36,7 @@ void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> rea
 
 bool reopenYear(WindowServices& program, int before, SkipMatch match) {
     unloadYearItem(program);
-    const std::optional<QByteArray> bytes = program.files().read(program.state().WorkFilePath);
+    const std::optional<QByteArray> bytes = program.files().read(program.paths().workFile);
     if (!bytes) return false;
     auto reader = std::make_unique<RecordReader>(*bytes);
     workfile::readHeader(*reader);

@@ -15,8 +15,6 @@ const QString kAllFiles = QStringLiteral("*.*");
 void MDIForm1::openLoanFile() {
     LoanState& s = program_.state();
     Files& files = program_.files();
-    s.WorkFilePath = program_.programFile("workfile.dat");
-    s.ListFilePath = program_.programFile("korvel.lst");
     s.CurrentLoanFile = LoanFileName.text;
     if (!offerToSave(s.CurrentLoanFile, LoanFileName.text)) return;
 
@@ -36,7 +34,7 @@ void MDIForm1::openLoanFile() {
 
     // A file that cannot be read (or whose time cannot be kept) leaves everything as it was.
     if (!files.read(*chosen) || !files.modificationTime(*chosen)) return giveUp();
-    const FileResult copied = files.copyKeepingTime(*chosen, s.WorkFilePath);
+    const FileResult copied = files.copyKeepingTime(*chosen, program_.paths().workFile);
     if (copied.outcome != FileResult::Outcome::Done) {
         program_.reportFailure(copied);
         return giveUp();
@@ -69,10 +67,9 @@ void MDIForm1::saveLoanFileAs() {
 
 void MDIForm1::saveWorkFileAs(const QString& target) {
     if (!namesALoanFile(target)) return;
-    LoanState& s = program_.state();
-    s.WorkFilePath = program_.programFile("workfile.dat");
     // A missing working file is a skipped step; any other failure ends the command unsaved.
-    if (program_.reportFailure(program_.files().copyKeepingTime(s.WorkFilePath, target))) return;
+    const QString& work = program_.paths().workFile;
+    if (program_.reportFailure(program_.files().copyKeepingTime(work, target))) return;
     LoanFileName.text = target;
 }
 

@@ -116,39 +116,28 @@ void MDIForm1::disableYearButtons() {
 }
 
 void MDIForm1::startUp() {
-    LoanState& s = program_.state();
-    s.BakFilePath = program_.programFile("workfile.bak");
-    s.WorkFilePath = program_.programFile("workfile.dat");
-
-    RecordReader backup(program_.files().read(s.BakFilePath).value_or(QByteArray()));
+    const ProgramPaths& paths = program_.paths();
+    RecordReader backup(program_.files().read(paths.backup).value_or(QByteArray()));
     const std::optional<Field> first = backup.next();
     if (!first || first->text.isEmpty()) Undo.enabled = false;
 
     showWorkFileHeader();
 
-    s.ListFilePath = program_.programFile("korvel.lst");
-    RecordReader list(program_.files().read(s.ListFilePath).value_or(QByteArray()));
+    RecordReader list(program_.files().read(paths.loanList).value_or(QByteArray()));
     LoanFileName.text = workfile::textOf(list.next());
 
-    enableYearButtons(workfile::loanYearsOf(s.LoanMonths));
+    enableYearButtons(workfile::loanYearsOf(program_.state().LoanMonths));
 }
 
 void MDIForm1::showWorkFileHeader() {
-    LoanState& s = program_.state();
-    RecordReader reader(program_.files().read(s.WorkFilePath).value_or(QByteArray()));
+    RecordReader reader(program_.files().read(program_.paths().workFile).value_or(QByteArray()));
     const workfile::Header header = workfile::readHeader(reader);
     const QLocale& locale = program_.locale();
     auto display = [&locale](const std::optional<Field>& field) {
         return field ? field->toDisplayText(locale) : QString();
     };
     LoanName.text = display(header.loanName());
-    const workfile::TermUnit unit = workfile::termUnitOf(header.termLabel());
-    if (unit != workfile::TermUnit::Unknown) {
-        setTermUnit(unit == workfile::TermUnit::Years);
-        if (const auto months = workfile::loanMonthsOf(unit, header.termValue())) {
-            s.LoanMonths = *months;
-        }
-    }
+    showTermOf(header);
     p.text = display(header.amount());
     r.text = display(header.rate());
     YM.text = display(header.termValue());
@@ -159,6 +148,13 @@ void MDIForm1::setTermUnit(bool years) {
     YearOrMonth.text = years ? "Years" : "Months";
     OptionYear.selected = years;
     OptionMonth.selected = !years;
+}
+
+void MDIForm1::showTermOf(const workfile::Header& header) {
+    const workfile::TermUnit unit = workfile::termUnitOf(header.termLabel());
+    if (unit == workfile::TermUnit::Unknown) return;
+    setTermUnit(unit == workfile::TermUnit::Years);
+    assignIf(program_.state().LoanMonths, workfile::loanMonthsOf(unit, header.termValue()));
 }
 
 void MDIForm1::clearFields() {
@@ -172,9 +168,7 @@ bool MDIForm1::closeRequested() {
     // The window's own close after Exit has ended the program: the sequence has already run.
     if (program_.ended()) return true;
     LoanState& s = program_.state();
-    s.WorkFilePath = program_.programFile("workfile.dat");
     s.CurrentLoanFile = LoanFileName.text;
-    s.ListFilePath = program_.programFile("korvel.lst");
     if (!offerToSave(s.CurrentLoanFile, LoanFileName.text)) return false;
     if (!rewriteLoanList()) return false;
     program_.end();

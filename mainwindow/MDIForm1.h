@@ -9,6 +9,9 @@
 namespace korvel {
 
 class WindowServices;
+namespace workfile {
+struct Header;
+}
 
 // The main window's logic: the loan entry boxes, the term unit, the 30 year buttons and the menu
 // commands, with the start-up sequence that fills them from the working files.
@@ -114,6 +117,8 @@ private:
     void startUp();
     void newLoanCalculation();
     void setTermUnit(bool years);
+    // The term unit and LoanMonths as a header gives them; a header of unknown unit leaves both.
+    void showTermOf(const workfile::Header& header);
     void clearFields();
     // Copies the working file to a loan file, which then becomes the one LoanFileName names.
     void saveWorkFileAs(const QString& target);

@@ -11,7 +11,7 @@ void MDIForm1::newLoanCalculation() {
     LoanState& s = program_.state();
     unloadYearItem(program_);
 
-    RecordReader list(program_.files().read(s.ListFilePath).value_or(QByteArray()));
+    RecordReader list(program_.files().read(program_.paths().loanList).value_or(QByteArray()));
     if (const auto field = list.next()) s.CurrentLoanFile = field->text;
     if (!offerToSave(s.CurrentLoanFile, s.CurrentLoanFile)) return;
 
@@ -19,11 +19,12 @@ void MDIForm1::newLoanCalculation() {
     disableYearButtons();
 
     const NewLoanInput input{LoanName.text, p.text, r.text, YM.text, d.text, OptionYear.selected};
-    const QByteArray file =
+    const NewLoanResult calculated =
         computeNewLoan(input, s, program_.locale(), program_.clock().today());
+    s.keep(calculated.values);
     // The old working file becomes the backup only once the new one is safely written.
-    const FileResult written =
-        program_.files().writeWhole(s.WorkFilePath, file, {true, s.BakFilePath});
+    const FileResult written = program_.files().writeWhole(
+        program_.paths().workFile, calculated.file, {true, program_.paths().backup});
     if (program_.reportFailure(written)) return;
 
     enableYearButtons(s.LoanYears);

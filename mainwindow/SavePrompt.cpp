@@ -34,7 +34,7 @@ FileTime timeOf(FileSystem& fs, const QString& path) {
 
 bool MDIForm1::offerToSave(const QString& compareWith, const QString& copyTo) {
     Files& files = program_.files();
-    const QString work = program_.state().WorkFilePath;
+    const QString work = program_.paths().workFile;
     if (!namesALoanFile(compareWith)) return true;
     const FileTime workTime = timeOf(files.fs(), work);
     const FileTime loanTime = timeOf(files.fs(), compareWith);
@@ -57,7 +57,7 @@ bool MDIForm1::rewriteLoanList() {
     RecordWriter line;
     line.text(LoanFileName.text).endLine();
     return !program_.reportFailure(
-        program_.files().writeWhole(program_.state().ListFilePath, line.bytes()));
+        program_.files().writeWhole(program_.paths().loanList, line.bytes()));
 }
 
 }  // namespace korvel

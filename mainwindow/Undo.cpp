@@ -13,13 +13,14 @@ namespace korvel {
 void MDIForm1::undoNewLoanCalculation() {
     LoanState& s = program_.state();
     Files& files = program_.files();
-    if (!files.fs().exists(s.BakFilePath)) return;
+    const ProgramPaths& paths = program_.paths();
+    if (!files.fs().exists(paths.backup)) return;
     disableYearButtons();
-    if (program_.reportFailure(files.moveOver(s.BakFilePath, s.WorkFilePath))) return;
+    if (program_.reportFailure(files.moveOver(paths.backup, paths.workFile))) return;
     // The backup is consumed; a new calculation makes another.
     Undo.enabled = false;
 
-    RecordReader reader(files.read(s.WorkFilePath).value_or(QByteArray()));
+    RecordReader reader(files.read(paths.workFile).value_or(QByteArray()));
     const workfile::Header header = workfile::readHeader(reader);
     if (header.amount()) {
         if (const auto amount = header.amount()->toCurrency()) s.LoanAmount = *amount;
@@ -28,13 +29,7 @@ void MDIForm1::undoNewLoanCalculation() {
         if (const auto rate = header.rate()->toSingle()) s.CurrentRate = *rate;
     }
     LoanName.text = workfile::textOf(header.loanName());
-    const workfile::TermUnit unit = workfile::termUnitOf(header.termLabel());
-    if (unit != workfile::TermUnit::Unknown) {
-        setTermUnit(unit == workfile::TermUnit::Years);
-        if (const auto months = workfile::loanMonthsOf(unit, header.termValue())) {
-            s.LoanMonths = *months;
-        }
-    }
+    showTermOf(header);
     const QLocale& locale = program_.locale();
     p.text = s.LoanAmount.toRecordText();
     r.text = numbers::singleRecordText(s.CurrentRate);
@@ -56,12 +51,13 @@ void MDIForm1::undoUpdate() {
     // schedule. Without a window, year 1 opens.
     int before = 0;
     if (shown) before = numberAfter(shown->find(QStringLiteral("n1"), 0)->text, 0).value_or(0) - 1;
-    s.Bk1FilePath = program_.programFile(QStringLiteral("workfile.bk1"));
+    const ProgramPaths& paths = program_.paths();
+    s.Bk1FilePath = paths.updateBackup;
     auto done = [shown] {
         if (shown) shown->setMousePointer(Pointer::Default);
     };
-    if (!files.fs().exists(s.Bk1FilePath)) return done();
-    if (program_.reportFailure(files.moveOver(s.Bk1FilePath, s.WorkFilePath))) return done();
+    if (!files.fs().exists(paths.updateBackup)) return done();
+    if (program_.reportFailure(files.moveOver(paths.updateBackup, paths.workFile))) return done();
     reopenYear(program_, before, SkipMatch::Number);
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 // The working file on a new channel, past its header; nothing when it cannot be read.
 std::unique_ptr<RecordReader> openWorkFile(WindowServices& program, workfile::Header& header) {
-    const std::optional<QByteArray> bytes = program.files().read(program.state().WorkFilePath);
+    const std::optional<QByteArray> bytes = program.files().read(program.paths().workFile);
     if (!bytes) return nullptr;
     auto reader = std::make_unique<RecordReader>(*bytes);
     header = workfile::readHeader(*reader);

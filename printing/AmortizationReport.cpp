@@ -1,10 +1,10 @@
 #include "printing/AmortizationReport.h"
 
-#include "engine/LoanState.h"
-#include "engine/WorkFile.h"
-#include "printing/ReportText.h"
+#include "engine/LoanValues.h"
 #include "engine/ScheduleRow.h"
 #include "engine/WholeLoanSummary.h"
+#include "engine/WorkFile.h"
+#include "printing/ReportText.h"
 
 #include <QLocale>
 
@@ -263,9 +263,10 @@ private:
     }
 
     void loanTotals() {
-        LoanState scratch;  // the report leaves the program's loan variables alone
-        const WholeLoanFigures figures = summarizeWholeLoan(file_, scratch);
-        const Currency amount = scratch.LoanAmount;
+        // The report leaves the program's loan variables alone: it starts from none.
+        const WholeLoanResult whole = summarizeWholeLoan(file_, LoanValues());
+        const WholeLoanFigures& figures = whole.figures;
+        const Currency amount = whole.values.LoanAmount;
         p_.setBold(true);
         p_.endLine();
         line(10, QStringLiteral("Total Interest Payment:  ") +

@@ -7,7 +7,10 @@
 namespace korvel {
 
 Program::Program(Services services, QString folder)
-    : services_(std::move(services)), folder_(std::move(folder)), files_(services_.fileSystem) {
+    : services_(std::move(services)),
+      folder_(std::move(folder)),
+      paths_(ProgramPaths::in(folder_)),
+      files_(services_.fileSystem) {
     files_.onChanged = [this](const QString& path) { fileChanged(path); };
 }
 

@@ -55,6 +55,7 @@ public:
     }
     const QLocale& locale() const override { return services_.locale; }
     const QString& folder() const { return folder_; }
+    const ProgramPaths& paths() const override { return paths_; }
     QString programFile(const QString& name) const override;
 
     std::vector<Form*> loadedForms() const override;
@@ -88,6 +89,7 @@ private:
 
     Services services_;
     QString folder_;
+    ProgramPaths paths_;
     Files files_;
     LoanState state_;
     std::unique_ptr<MDIForm1> main_;

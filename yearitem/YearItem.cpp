@@ -82,9 +82,13 @@ void YearItem::load() {
 
     const QString yearNumber = readYearRows();
 
-    const std::optional<QByteArray> workFile = program_.files().read(s.WorkFilePath);
-    const std::optional<WholeLoanFigures> figures =
-        workFile ? std::optional(summarizeWholeLoan(*workFile, s)) : std::nullopt;
+    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
+    std::optional<WholeLoanFigures> figures;
+    if (workFile) {
+        const WholeLoanResult whole = summarizeWholeLoan(*workFile, s);
+        s.keep(whole.values);
+        figures = whole.figures;
+    }
     if (yearNumber.isEmpty()) {
         // No row was left for this year: the loan was paid off before it.
         const QString lastLabel = figures ? figures->lastYearLabel : QString();

@@ -2,6 +2,7 @@
 #include "engine/Numbers.h"
 #include "engine/ScheduleRow.h"
 #include "engine/ScheduleUpdate.h"
+#include "engine/WorkFile.h"
 #include "engine/YearPayment.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
@@ -17,13 +18,12 @@ namespace {
 // rename. False after a failure has been shown; the working file is then as it was.
 bool rotateIn(WindowServices& program, const QByteArray& schedule) {
     Files& files = program.files();
-    LoanState& s = program.state();
-    s.TmpFilePath = program.programFile(QStringLiteral("workfile.tmp"));
-    if (program.reportFailure(files.removeIfPresent(s.TmpFilePath))) return false;
-    if (program.reportFailure(files.writeWhole(s.TmpFilePath, schedule))) return false;
-    s.Bk1FilePath = program.programFile(QStringLiteral("workfile.bk1"));
+    const ProgramPaths& paths = program.paths();
+    if (program.reportFailure(files.removeIfPresent(paths.updateTemp))) return false;
+    if (program.reportFailure(files.writeWhole(paths.updateTemp, schedule))) return false;
+    program.state().Bk1FilePath = paths.updateBackup;
     return !program.reportFailure(
-        files.moveInPlace(s.TmpFilePath, s.WorkFilePath, {true, s.Bk1FilePath}));
+        files.moveInPlace(paths.updateTemp, paths.workFile, {true, paths.updateBackup}));
 }
 
 }  // namespace
@@ -33,24 +33,20 @@ void YearItem::calculate() {
     if (!before) return;  // no rows shown: nothing to pay off
     MDIForm1& m = main();
     const QLocale& locale = program_.locale();
-    std::optional<std::int16_t> months;
-    if (m.OptionYear.selected) {
-        if (const auto years = numbers::typedDouble(m.YM.text, locale)) {
-            months = numbers::integerFromDouble(12.0 * *years);
-        }
-    } else {
-        months = numbers::typedInteger(m.YM.text, locale);
-    }
+    const std::optional<std::int16_t> months =
+        workfile::typedLoanMonths(m.YM.text, m.OptionYear.selected, locale);
     if (!months) return;
     const std::optional<float> rate = numbers::typedSingle(IRate.text, locale);
     if (!rate && *before != 0) return;  // year 1 keeps payment 1's payment and needs no rate
-    const std::optional<QByteArray> workFile = program_.files().read(program_.state().WorkFilePath);
+    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
     if (!workFile) return;
-    const std::optional<Currency> payment =
-        calculateYearPayment(*workFile, {*before, *months, rate.value_or(0)}, program_.state());
-    if (!payment) return;
-    m.yearValues.NewPayment = *payment;
-    MPay.text = payment->toCurrencyText(locale);
+    LoanState& s = program_.state();
+    const std::optional<YearPaymentResult> calculated =
+        calculateYearPayment(*workFile, {*before, *months, rate.value_or(0)}, s);
+    if (!calculated) return;
+    s.keep(calculated->values);
+    m.yearValues.NewPayment = calculated->payment;
+    MPay.text = calculated->payment.toCurrencyText(locale);
 }
 
 void YearItem::update() {
@@ -58,7 +54,7 @@ void YearItem::update() {
     const std::optional<int> before = paymentBefore();
     const std::optional<QByteArray> workFile =
         RPrinciple.text.isEmpty() || !before ? std::nullopt
-                                             : program_.files().read(program_.state().WorkFilePath);
+                                             : program_.files().read(program_.paths().workFile);
     if (!workFile) {
         // A year after the payoff has nothing to update.
         setMousePointer(Pointer::Default);
@@ -68,10 +64,12 @@ void YearItem::update() {
     UpdateInput input{m.LoanName.text, *before, IRate.text, MPay.text, {}};
     for (int i = 0; i < kRows; ++i)
         input.extraTexts[i] = e1(i).text;
-    const QByteArray schedule =
+    const UpdateResult updated =
         computeUpdate(*workFile, input, program_.state(), m.yearValues, program_.locale());
+    program_.state().keep(updated.loan);
+    m.yearValues = updated.values;
     WindowServices& program = program_;
-    if (!rotateIn(program, schedule)) {
+    if (!rotateIn(program, updated.file)) {
         setMousePointer(Pointer::Default);
         return;
     }

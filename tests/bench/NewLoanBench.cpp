@@ -1,7 +1,7 @@
 // The New Loan Calculation of a 40-year loan: its 480 rows computed and formatted alone, and the
 // whole command as the user runs it, into a real folder with the flushed write and the backup.
 
-#include "engine/LoanState.h"
+#include "engine/LoanValues.h"
 #include "engine/NewLoan.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
@@ -25,13 +25,13 @@ const QLocale& enUS() {
 void computeFortyYears(benchmark::State& bench) {
     const NewLoanInput input{"Home", "100000", "7.5", "40", "1/15/1997", true};
     const QDate today(1998, 2, 3);
-    LoanState state;
+    LoanValues values;
     for (auto _ : bench) {
-        QByteArray file = computeNewLoan(input, state, enUS(), today);
-        benchmark::DoNotOptimize(file.data());
+        NewLoanResult result = computeNewLoan(input, values, enUS(), today);
+        benchmark::DoNotOptimize(result.file.data());
     }
     bench.SetBytesProcessed(bench.iterations() *
-                            computeNewLoan(input, state, enUS(), today).size());
+                            computeNewLoan(input, values, enUS(), today).file.size());
 }
 BENCHMARK(computeFortyYears);
 

@@ -1,7 +1,7 @@
 // The 30-year report by anniversary year drawn as a PDF (target: 150 ms or less), and the same
 // report rendered as text for comparison.
 
-#include "engine/LoanState.h"
+#include "engine/LoanValues.h"
 #include "engine/NewLoan.h"
 #include "platform/PrintApplication.h"
 #include "platform/PrinterPdf.h"
@@ -17,9 +17,9 @@ namespace {
 const QLocale kLocale(QLocale::English, QLocale::UnitedStates);
 
 QByteArray thirtyYearLoan() {
-    korvel::LoanState state;
-    return korvel::computeNewLoan({"Thirty years", "100000", "7.5", "30", "1/15/1997", true}, state,
-                                  kLocale, QDate(1998, 2, 3));
+    return korvel::computeNewLoan({"Thirty years", "100000", "7.5", "30", "1/15/1997", true},
+                                  korvel::LoanValues(), kLocale, QDate(1998, 2, 3))
+        .file;
 }
 
 korvel::PrintResult keep(QByteArray& out, const QByteArray& bytes, int pages) {

@@ -59,16 +59,14 @@ BENCHMARK(BM_UpdateYear5)->Unit(benchmark::kMicrosecond);
 void BM_UpdateYear5Computation(benchmark::State& state) {
     FortyYearLoan loan;
     QByteArray workFile;
-    systemFileSystem().readFile(loan.program.state().WorkFilePath, workFile);
+    systemFileSystem().readFile(loan.program.paths().workFile, workFile);
     UpdateInput input{"", 48, "7.5", "$699.21", {}};
     for (QString& extra : input.extraTexts)
         extra = "$0.00";
     input.extraTexts[0] = "1000";
     for (auto _ : state) {
-        LoanState shared;
-        UpdateValues values;
         benchmark::DoNotOptimize(
-            computeUpdate(workFile, input, shared, values, loan.program.locale()));
+            computeUpdate(workFile, input, LoanValues(), UpdateValues(), loan.program.locale()));
     }
 }
 BENCHMARK(BM_UpdateYear5Computation)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
 // Runs each command that writes with a failure at each of its file operations in turn, and checks
 // that nothing is lost or half written whichever operation fails.
 
-#include "engine/LoanState.h"
+#include "engine/LoanValues.h"
 #include "engine/NewLoan.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/PrintToFile.h"
@@ -37,10 +37,10 @@ QLocale enUS() {
 }
 
 QByteArray loanFile(const QString& amount, const QString& years) {
-    LoanState state;
     return computeNewLoan({QStringLiteral("House, 12 Elm St"), amount, QStringLiteral("7.5"), years,
                            QStringLiteral("1/15/1997"), true},
-                          state, enUS(), QDate(2026, 12, 30));
+                          LoanValues(), enUS(), QDate(2026, 12, 30))
+        .file;
 }
 
 QByteArray listFile(const QString& path) {

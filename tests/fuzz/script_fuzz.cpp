@@ -2,7 +2,7 @@
 // any path; none of them is touched on the real disk). The folder starts with a saved loan.
 
 #include "automation/ScriptRunner.h"
-#include "engine/LoanState.h"
+#include "engine/LoanValues.h"
 #include "engine/NewLoan.h"
 #include "tests/faults/FaultyFileSystem.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -16,9 +16,9 @@ namespace {
 
 const QByteArray& savedLoan() {
     static const QByteArray loan = [] {
-        LoanState state;
-        return computeNewLoan({"House", "100000", "7.5", "3", "1/15/1997", true}, state,
-                              fuzz::enUS(), QDate(2026, 12, 30));
+        return computeNewLoan({"House", "100000", "7.5", "3", "1/15/1997", true}, LoanValues(),
+                              fuzz::enUS(), QDate(2026, 12, 30))
+            .file;
     }();
     return loan;
 }

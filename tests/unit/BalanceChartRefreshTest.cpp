@@ -4,7 +4,7 @@
 #include "LoanFilesTestSupport.h"
 
 #include "chart/frmChart.h"
-#include "engine/LoanState.h"
+#include "engine/LoanValues.h"
 #include "engine/NewLoan.h"
 #include "yearitem/YearItem.h"
 
@@ -29,11 +29,11 @@ protected:
 
 TEST_F(BalanceChartRefresh, EveryCommandThatChangesTheWorkingFileRedrawsTheChart) {
     // A loan file of two years, to be opened.
-    LoanState scratch;
     const QString twoYears = otherFile("two years.dat");
     writeFile(twoYears,
-              computeNewLoan({"Two", "5000", "6", "2", "1/15/1997", true}, scratch,
-                             QLocale(QLocale::English, QLocale::UnitedStates), QDate(1998, 2, 3)));
+              computeNewLoan({"Two", "5000", "6", "2", "1/15/1997", true}, LoanValues(),
+                             QLocale(QLocale::English, QLocale::UnitedStates), QDate(1998, 2, 3))
+                  .file);
     start();
     main().BalanceChart.onClick();
     ASSERT_NE(program_->window<frmChart>(), nullptr);

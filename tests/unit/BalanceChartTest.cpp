@@ -128,8 +128,9 @@ TEST_F(BalanceChartData, ARateChangeIsFollowedMonthByMonthAndTheSummaryStaysAsIt
                     amountOf(fields(rows[i])[8]).toDouble(), 0.05);
     }
     EXPECT_EQ(shown().EntirePayment.text, "$ 0.00");
-    EXPECT_EQ(shown().EntireInterest.text, summarizeWholeLoan(workFile, program_->state())
-                                               .interestTotal.toCurrencyText(program_->locale()));
+    EXPECT_EQ(shown().EntireInterest.text,
+              summarizeWholeLoan(workFile, program_->state())
+                  .figures.interestTotal.toCurrencyText(program_->locale()));
 }
 
 TEST_F(BalanceChartData, TheWindowShowsTheFiguresOfAMonthAndOfAYear) {

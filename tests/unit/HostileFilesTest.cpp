@@ -1,7 +1,7 @@
 // Loan files no program of ours would write, opened and then used: the program answers each
 // without a crash, and what it leaves in the working file starts up and takes a new loan.
 
-#include "engine/LoanState.h"
+#include "engine/LoanValues.h"
 #include "engine/NewLoan.h"
 #include "engine/Record.h"
 #include "engine/WorkFile.h"
@@ -30,9 +30,9 @@ QLocale enUS() {
 }
 
 QByteArray scheduleOf(const QString& term, bool years) {
-    LoanState state;
-    return computeNewLoan({"Hostile", "100000", "7.5", term, "1/31/1997", years}, state, enUS(),
-                          QDate(2026, 12, 30));
+    return computeNewLoan({"Hostile", "100000", "7.5", term, "1/31/1997", years}, LoanValues(),
+                          enUS(), QDate(2026, 12, 30))
+        .file;
 }
 
 QByteArray header(const QByteArray& termLine, const QByteArray& dateField) {

@@ -48,10 +48,10 @@ std::vector<Row> rowsOf(const QByteArray& file) {
 // ---- The schedule alone --------------------------------------------------------------------
 
 TEST(ComputeNewLoan, ThirtyYearsAtSevenAndAHalfPercent) {
-    LoanState state;
-    const QByteArray file = computeNewLoan({"", "100000", "7.5", "30", "1/15/1997", true}, state,
-                                           enUS(), QDate(1998, 2, 3));
-    const auto rows = rowsOf(file);
+    const NewLoanResult result = computeNewLoan({"", "100000", "7.5", "30", "1/15/1997", true},
+                                                LoanValues(), enUS(), QDate(1998, 2, 3));
+    const LoanValues& state = result.values;
+    const auto rows = rowsOf(result.file);
     ASSERT_EQ(rows.size(), 5u + 360u);
     EXPECT_EQ(rows[0].join(), "\"Loan Name: \",\"\"");
     EXPECT_EQ(rows[1].join(), "\"Amount of Loan ($): \",100000");
@@ -78,8 +78,6 @@ TEST(ComputeNewLoan, ThirtyYearsAtSevenAndAHalfPercent) {
     EXPECT_EQ(state.MonthInterest, Currency::fromRaw(43430));
     EXPECT_EQ(state.MonthPrincipal, Currency::fromRaw(6948715));
     EXPECT_EQ(state.PaymentDate, QDate(2027, 1, 15));
-    EXPECT_EQ(state.FirstPayment, 349);
-    EXPECT_EQ(state.LastPayment, 360);
 }
 
 struct TermCase {
@@ -113,9 +111,11 @@ TEST(ComputeNewLoan, TermsInYearsAndMonths) {
     };
     for (const TermCase& c : cases) {
         SCOPED_TRACE(c.name);
-        LoanState state;
-        const auto rows = rowsOf(computeNewLoan({"", "100000", "7.5", c.term, "1/15/1997", c.years},
-                                                state, enUS(), QDate(1998, 2, 3)));
+        const NewLoanResult result =
+            computeNewLoan({"", "100000", "7.5", c.term, "1/15/1997", c.years}, LoanValues(),
+                           enUS(), QDate(1998, 2, 3));
+        const LoanValues& state = result.values;
+        const auto rows = rowsOf(result.file);
         ASSERT_EQ(rows.size(), 5u + std::size_t(c.rows));
         EXPECT_EQ(rows[3].join(), c.line4);
         EXPECT_EQ(state.LoanMonths, c.loanMonths);
@@ -127,9 +127,9 @@ TEST(ComputeNewLoan, TermsInYearsAndMonths) {
 }
 
 TEST(ComputeNewLoan, DatesCountFromTheStartNotFromThePreviousPayment) {
-    LoanState state;
-    const auto rows = rowsOf(computeNewLoan({"", "20000", "8", "14", "1/31/1997", false}, state,
-                                            enUS(), QDate(1998, 2, 3)));
+    const auto rows = rowsOf(computeNewLoan({"", "20000", "8", "14", "1/31/1997", false},
+                                            LoanValues(), enUS(), QDate(1998, 2, 3))
+                                 .file);
     ASSERT_EQ(rows.size(), 5u + 14u);
     const char* expected[] = {"#1997-02-28#", "#1997-03-31#", "#1997-04-30#", "#1997-05-31#",
                               "#1997-06-30#", "#1997-07-31#", "#1997-08-31#", "#1997-09-30#",
@@ -137,22 +137,25 @@ TEST(ComputeNewLoan, DatesCountFromTheStartNotFromThePreviousPayment) {
                               "#1998-02-28#", "#1998-03-31#"};
     for (int m = 0; m < 14; ++m)
         EXPECT_EQ(rows[5 + m][2], expected[m]) << "payment " << m + 1;
-    LoanState leap;
-    const auto leapRows = rowsOf(computeNewLoan({"", "20000", "8", "2", "1/31/1996", false}, leap,
-                                                enUS(), QDate(1998, 2, 3)));
-    EXPECT_EQ(leapRows[5][2], "#1996-02-29#");
-    EXPECT_EQ(leap.PaymentDate, QDate(1996, 3, 31));
+    const NewLoanResult leap = computeNewLoan({"", "20000", "8", "2", "1/31/1996", false},
+                                              LoanValues(), enUS(), QDate(1998, 2, 3));
+    EXPECT_EQ(rowsOf(leap.file)[5][2], "#1996-02-29#");
+    EXPECT_EQ(leap.values.PaymentDate, QDate(1996, 3, 31));
 }
 
 // A failed conversion keeps the value of the loan before, and the schedule is written with it.
 TEST(ComputeNewLoan, TextsThatAreNotNumbersKeepThePreviousValues) {
-    LoanState state;
-    computeNewLoan({"", "100000", "7.5", "30", "1/15/1997", true}, state, enUS(),
-                   QDate(1998, 2, 3));
+    // Each calculation starts from the values the one before left, as the main window keeps them.
+    LoanValues state;
+    auto calculate = [&state](const NewLoanInput& input) {
+        NewLoanResult result = computeNewLoan(input, state, enUS(), QDate(1998, 2, 3));
+        state = result.values;
+        return rowsOf(result.file);
+    };
+    calculate({"", "100000", "7.5", "30", "1/15/1997", true});
 
     // Rate 0: 0 / 0 has no value, the payment stays and every interest part is 0.
-    auto rows = rowsOf(computeNewLoan({"", "10000", "0", "12", "1/15/1997", false}, state, enUS(),
-                                      QDate(1998, 2, 3)));
+    auto rows = calculate({"", "10000", "0", "12", "1/15/1997", false});
     ASSERT_EQ(rows.size(), 17u);
     EXPECT_EQ(rows[2][1], "0");
     EXPECT_EQ(rows[5].join(3), "0,699.2145,0,699.2145,0,9300.7855");
@@ -160,8 +163,7 @@ TEST(ComputeNewLoan, TextsThatAreNotNumbersKeepThePreviousValues) {
     EXPECT_EQ(state.MonthlyPayment, Currency::fromRaw(6992145));
 
     // An amount that is not a number: the amount and the payment of the loan before.
-    rows = rowsOf(computeNewLoan({"", "ten", "6", "12", "1/15/1997", false}, state, enUS(),
-                                 QDate(1998, 2, 3)));
+    rows = calculate({"", "ten", "6", "12", "1/15/1997", false});
     EXPECT_EQ(rows[1][1], "10000");
     EXPECT_EQ(rows[2][1], "6");
     EXPECT_EQ(rows[5][4], "699.2145");
@@ -169,38 +171,36 @@ TEST(ComputeNewLoan, TextsThatAreNotNumbersKeepThePreviousValues) {
 
     // A term that is not a number: LoanMonths stays 12, and the years written are those the
     // loan before left (the ceiling of 12 / 12).
-    rows = rowsOf(computeNewLoan({"", "10000", "6", "twelve", "1/15/1997", true}, state, enUS(),
-                                 QDate(1998, 2, 3)));
+    rows = calculate({"", "10000", "6", "twelve", "1/15/1997", true});
     ASSERT_EQ(rows.size(), 17u);
     EXPECT_EQ(rows[3].join(), "\"Years in Loan: \",1");
     EXPECT_EQ(rows[5][4], "860.6643");  // computed again: 10000 at 6 % over the kept 12 months
 
     // A term past the 16-bit range: 5000 years are written as typed, the 12 months are kept.
-    rows = rowsOf(computeNewLoan({"", "10000", "6", "5000", "1/15/1997", true}, state, enUS(),
-                                 QDate(1998, 2, 3)));
+    rows = calculate({"", "10000", "6", "5000", "1/15/1997", true});
     EXPECT_EQ(rows[3].join(), "\"Years in Loan: \",5000");
     EXPECT_EQ(rows.size(), 17u);
     EXPECT_EQ(state.LoanMonths, 12);
     EXPECT_EQ(state.LoanYears, 1.0f);
-    rows = rowsOf(computeNewLoan({"", "10000", "6", "32768", "1/15/1997", false}, state, enUS(),
-                                 QDate(1998, 2, 3)));
+    rows = calculate({"", "10000", "6", "32768", "1/15/1997", false});
     EXPECT_EQ(rows[3].join(), "\"Months in Loan: \",12");
 
     // A date that is not a date: the header's date and every row's date are empty.
-    rows = rowsOf(computeNewLoan({"", "10000", "6", "12", "2/30/1997", false}, state, enUS(),
-                                 QDate(1998, 2, 3)));
+    rows = calculate({"", "10000", "6", "12", "2/30/1997", false});
     EXPECT_EQ(rows[4].join(), "\"Loan Starting Date: \",");
     EXPECT_EQ(rows[5][2], "");
     EXPECT_EQ(rows[5].size(), 9);
 }
 
 TEST(ComputeNewLoan, TwoDigitYearsFollowTheClock) {
-    LoanState state;
-    auto rows = rowsOf(
-        computeNewLoan({"", "1000", "5", "1", "1/15/45", false}, state, enUS(), QDate(2026, 1, 1)));
+    auto rowsFrom = [](const char* start) {
+        return rowsOf(computeNewLoan({"", "1000", "5", "1", start, false}, LoanValues(), enUS(),
+                                     QDate(2026, 1, 1))
+                          .file);
+    };
+    auto rows = rowsFrom("1/15/45");
     EXPECT_EQ(rows[4][1], "#2045-01-15#");
-    rows = rowsOf(
-        computeNewLoan({"", "1000", "5", "1", "1/15/46", false}, state, enUS(), QDate(2026, 1, 1)));
+    rows = rowsFrom("1/15/46");
     EXPECT_EQ(rows[4][1], "#1946-01-15#");
 }
 

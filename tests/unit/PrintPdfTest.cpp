@@ -1,6 +1,6 @@
 // The 30-year report drawn as a PDF, read back with poppler's pdftotext.
 
-#include "engine/LoanState.h"
+#include "engine/LoanValues.h"
 #include "engine/NewLoan.h"
 #include "platform/PrintApplication.h"
 #include "platform/PrinterPdf.h"
@@ -31,10 +31,10 @@ TEST(PrintPdf, ThirtyYearReportHasEightPagesAndEveryWordInsideThePage) {
     ASSERT_TRUE(PrintApplication::ensureGui());
 
     const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    LoanState state;
     const QByteArray loan =
-        computeNewLoan({"Thirty years", "100000", "7.5", "30", "1/15/1997", true}, state, locale,
-                       QDate(1998, 2, 3));
+        computeNewLoan({"Thirty years", "100000", "7.5", "30", "1/15/1997", true}, LoanValues(),
+                       locale, QDate(1998, 2, 3))
+            .file;
     QByteArray pdf;
     PdfPrinter printer(PdfPrinter::defaultLayout(locale),
                        [&pdf](const QByteArray& bytes, int pages) {

@@ -1,7 +1,7 @@
 // The printed reports read straight from working files: page breaks, groups, files that end
 // early or are missing, and the interest saved.
 
-#include "engine/LoanState.h"
+#include "engine/LoanValues.h"
 #include "engine/NewLoan.h"
 #include "platform/PrinterText.h"
 #include "printing/AmortizationReport.h"
@@ -21,9 +21,9 @@ const QLocale kLocale(QLocale::English, QLocale::UnitedStates);
 
 QByteArray newLoan(const QString& amount, const QString& rate, const QString& years,
                    const QString& start) {
-    LoanState state;
-    return computeNewLoan({"Test", amount, rate, years, start, true}, state, kLocale,
-                          QDate(1998, 2, 3));
+    return computeNewLoan({"Test", amount, rate, years, start, true}, LoanValues(), kLocale,
+                          QDate(1998, 2, 3))
+        .file;
 }
 
 QString report(const QByteArray& workFile, ReportLayout layout, const QString& year = QString()) {
