@@ -72,12 +72,16 @@ FormView::FormView(ViewRegistry& registry, Form& form, WindowLayout window,
     }
     setFixedSize(window_.client.width / 15, window_.client.height / 15);
     for (const ControlLayout& row : layout) {
+        const QString rowName =
+            row.index < 0 ? row.name : QStringLiteral("%1(%2)").arg(row.name).arg(row.index);
         Control* control = form.find(row.name, row.index);
         if (!control) {
-            qWarning("%s has no control %s", qPrintable(form.name()), qPrintable(row.name));
+            qWarning("%s has no control %s", qPrintable(form.name()), qPrintable(rowName));
+            unboundRows_ << rowName;
             continue;
         }
         QWidget* parentWidget = row.parent.isEmpty() ? this : widget(row.parent);
+        if (!parentWidget) unboundRows_ << QStringLiteral("%1 in %2").arg(rowName, row.parent);
         QWidget* w = createWidget(row, *control, parentWidget ? parentWidget : this);
         w->setObjectName(control->qualifiedName());
         w->setGeometry(row.geometry.pixels());

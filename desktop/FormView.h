@@ -21,6 +21,7 @@
 #include "desktop/Layout.h"
 #include "forms/Form.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -52,6 +53,9 @@ public:
     QWidget* widget(const QString& name, int index = -1) const;
     // The control a widget is drawn for, or null.
     Control* control(const QObject* widget) const;
+    // Layout rows that named no control of the window, or a parent that was not drawn: the view
+    // still opens without them, and a test can tell.
+    const QStringList& unboundRows() const { return unboundRows_; }
 
     // Mirrors every control's state into its widget, touching only what differs.
     virtual void sync();
@@ -85,6 +89,7 @@ private:
     Form* form_;
     WindowLayout window_;
     std::vector<Bound> bound_;
+    QStringList unboundRows_;
     const Control* mirroredFocus_ = nullptr;
     bool syncing_ = false;
     bool menuShortcutsReach_ = false;

@@ -35,6 +35,17 @@ void DesktopFixture::start() {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
 }
 
+void DesktopFixture::newLoan() {
+    MDIForm1& m = main();
+    views_->forward([&m] {
+        m.p.text = "100000";
+        m.r.text = "7.5";
+        m.YM.text = "30";
+        m.d.text = "1/15/1997";
+        m.NewLoanCalculation.onClick();
+    });
+}
+
 QWidget* DesktopFixture::widget(const QString& name) {
     QWidget* w = window().formView()->widget(name);
     EXPECT_NE(w, nullptr) << name.toStdString();

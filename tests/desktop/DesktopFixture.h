@@ -32,6 +32,8 @@ protected:
     void writeFile(const QString& name, const QByteArray& bytes);
     // Starts the program and shows its main window.
     void start();
+    // A new loan of 100,000 at 7.5 % over 30 years from 1/15/1997, calculated on the main window.
+    void newLoan();
 
     QString folder() const { return dir_.path(); }
     desktop::MainWindow& window() { return *views_->mainWindow(); }

@@ -91,9 +91,8 @@ TEST_P(ScenarioPlayback, SameOutputThroughTheWidgets) {
     const int exitStatus = runScript(in, out, err, data, systemFileSystem(), widgets);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    if (!withoutView.isEmpty()) {
-        GTEST_SKIP() << "no view yet for " << withoutView.join(", ").toStdString();
-    }
+    // A window shown only by the logic would leave its part of the output untried.
+    EXPECT_TRUE(withoutView.isEmpty()) << "no view for " << withoutView.join(", ").toStdString();
     EXPECT_EQ(exitStatus, expectedStatus) << err.str();
     const QString shown = QString::fromStdString(out.str()).replace(data, "@DATA@");
     EXPECT_EQ(shown.toStdString(), readAll(kScenarios / (name + ".out")).toStdString());

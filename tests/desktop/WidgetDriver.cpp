@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -17,6 +18,8 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace korvel::desktop {
 
@@ -29,7 +32,21 @@ bool hasControlCharacters(const QString& text) {
     return false;
 }
 
-// Where a click presses a widget: an option button only reacts on its circle and caption.
+// "frmLoan.Command2", for failure messages.
+std::string nameOf(const Control& control) {
+    return (control.form().name() + u'.' + control.qualifiedName()).toStdString();
+}
+
+// Fails the test when a modal window other than the target's own keeps a person from it.
+bool behindModal(const QWidget* target, const std::string& what) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == target->window()) return false;
+    ADD_FAILURE() << what << " lies behind the modal window " << modal->objectName().toStdString();
+    return true;
+}
+
+}  // namespace
+
 QPoint clickPoint(QWidget* widget) {
     if (auto* option = qobject_cast<QRadioButton*>(widget)) {
         QStyleOptionButton style;
@@ -42,8 +59,6 @@ QPoint clickPoint(QWidget* widget) {
     return widget->rect().center();
 }
 
-}  // namespace
-
 WidgetDriver::WidgetDriver(Program& program)
     : program_(program), views_(std::make_unique<ViewRegistry>(program)) {}
 
@@ -55,9 +70,48 @@ QStringList WidgetDriver::formsWithoutView() const {
     return views_->formsWithoutView();
 }
 
-QWidget* WidgetDriver::widgetOf(const Control& control) {
-    FormView* view = views_->view(control.form().name());
-    return view ? view->widget(control) : nullptr;
+FormView* WidgetDriver::viewOf(const Form& form) {
+    FormView* view = views_->view(form.name());
+    if (!view) ADD_FAILURE() << form.name().toStdString() << " has no view";
+    return view;
+}
+
+QWidget* WidgetDriver::reachable(const Control& control) {
+    FormView* view = viewOf(control.form());
+    if (!view) return nullptr;
+    QWidget* w = view->widget(control);
+    if (!w) {
+        ADD_FAILURE() << nameOf(control) << " has no widget";
+        return nullptr;
+    }
+    activate(w);
+    if (!w->isVisible() || w->visibleRegion().isEmpty()) {
+        ADD_FAILURE() << nameOf(control) << " is not shown";
+        return nullptr;
+    }
+    // The script only acts on enabled controls: a disabled widget is one the view got wrong.
+    if (!w->isEnabled()) {
+        ADD_FAILURE() << nameOf(control) << " is enabled but its widget is not";
+        return nullptr;
+    }
+    if (behindModal(w, nameOf(control))) return nullptr;
+    return w;
+}
+
+QAction* WidgetDriver::menuAction(const Control& entry) {
+    MainWindow* main = views_->mainWindow();
+    QAction* action = main ? main->action(entry.name()) : nullptr;
+    if (!action) {
+        ADD_FAILURE() << nameOf(entry) << " has no menu action";
+        return nullptr;
+    }
+    activate(main);
+    if (!action->isVisible() || !action->isEnabled()) {
+        ADD_FAILURE() << nameOf(entry) << " is enabled but its menu action is not";
+        return nullptr;
+    }
+    if (behindModal(main, nameOf(entry))) return nullptr;
+    return action;
 }
 
 void WidgetDriver::activate(QWidget* widget) {
@@ -71,19 +125,21 @@ void WidgetDriver::activate(QWidget* widget) {
     QWidget* window = widget->window();
     if (QApplication::activeWindow() != window) {
         window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window)) qWarning("a window did not become active");
+        // Not qWaitForWindowActive: a dialog counts as active while its parent is.
+        if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) {
+            qWarning("a window did not become active");
+        }
     }
 }
 
 void WidgetDriver::set(Control& box, const QString& text) {
-    QWidget* w = widgetOf(box);
-    activate(w);
+    QWidget* w = reachable(box);
+    if (!w) return;
     if (auto* combo = qobject_cast<QComboBox*>(w)) w = combo->lineEdit();
     auto* line = qobject_cast<QLineEdit*>(w);
     auto* plain = qobject_cast<QPlainTextEdit*>(w);
-    if ((!line && !plain) || hasControlCharacters(text)) {
-        // Nothing to type into, or a text no key types: straight to the logic.
-        views_->forward([this, &box, &text] { views_->events().set(box, text); });
+    if (!line && !plain) {
+        ADD_FAILURE() << nameOf(box) << " has no widget that takes typing";
         return;
     }
     w->setFocus(Qt::MouseFocusReason);
@@ -95,37 +151,35 @@ void WidgetDriver::set(Control& box, const QString& text) {
     if (text.isEmpty()) {
         const bool hasText = line ? !line->text().isEmpty() : !plain->toPlainText().isEmpty();
         if (hasText) QTest::keyClick(w, Qt::Key_Backspace);
+    } else if (hasControlCharacters(text)) {
+        // No key types these: the text arrives whole, as from an input method.
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(w, &commit);
     } else {
         QTest::keyClicks(w, text);
+    }
+    if (box.text != text) {
+        ADD_FAILURE() << nameOf(box) << " holds \"" << box.text.toStdString()
+                      << "\" after typing \"" << text.toStdString() << '"';
     }
 }
 
 void WidgetDriver::click(Control& control) {
     if (control.isMenuEntry()) {
-        MainWindow* main = views_->mainWindow();
-        QAction* action = main ? main->action(control.name()) : nullptr;
-        activate(main);
-        if (action && !action->menu()) {
-            action->trigger();
-            return;
-        }
-    }
-    QWidget* w = widgetOf(control);
-    if (!w) {
-        views_->forward([this, &control] { views_->events().click(control); });
+        if (QAction* action = menuAction(control)) action->trigger();
         return;
     }
-    activate(w);
+    QWidget* w = reachable(control);
+    if (!w) return;
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, clickPoint(w));
 }
 
 void WidgetDriver::clickForm(Form& form) {
-    FormView* view = views_->view(form.name());
-    if (!view) {
-        views_->forward([this, &form] { views_->events().clickForm(form); });
-        return;
-    }
+    FormView* view = viewOf(form);
+    if (!view) return;
     activate(view);
+    if (behindModal(view, form.name().toStdString())) return;
     MainWindow* main = views_->mainWindow();
     if (main && view == main->formView()) {
         // The client area, though a child window may cover it.
@@ -144,28 +198,26 @@ void WidgetDriver::clickForm(Form& form) {
 }
 
 void WidgetDriver::dblclick(Control& control) {
-    QWidget* w = widgetOf(control);
-    if (!w) {
-        views_->forward([this, &control] { views_->events().dblclick(control); });
-        return;
-    }
-    activate(w);
+    QWidget* w = reachable(control);
+    if (!w) return;
     QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, clickPoint(w));
 }
 
 void WidgetDriver::key(Form& form, Control* control, const QString& key) {
-    FormView* view = views_->view(form.name());
-    if (!view) {
-        views_->forward([this, &form, control, &key] { views_->events().key(form, control, key); });
-        return;
-    }
+    FormView* view = viewOf(form);
+    if (!view) return;
     if (control) {
-        QWidget* target = view->widget(*control);
-        activate(target ? target : view);
-        if (target) target->setFocus(Qt::TabFocusReason);
-        views_->forward([&form, control] { form.setFocus(control); });
+        QWidget* w = reachable(*control);
+        if (!w) return;
+        w->setFocus(Qt::TabFocusReason);
+        if (control->takesFocus() && form.focus() != control) {
+            // Its window is not the active one, or the view does not tell the logic.
+            ADD_FAILURE() << nameOf(*control) << " did not take the focus from its widget";
+            return;
+        }
     } else {
         activate(view);
+        if (behindModal(view, form.name().toStdString())) return;
     }
     QWidget* target = form.focus() ? view->widget(*form.focus()) : nullptr;
     if (auto* combo = qobject_cast<QComboBox*>(target)) target = combo->lineEdit();
@@ -182,7 +234,10 @@ void WidgetDriver::key(Form& form, Control* control, const QString& key) {
 
 bool WidgetDriver::close(Form& form) {
     QWidget* frame = views_->frame(form.name());
-    if (!frame) return views_->events().close(form);
+    if (!frame) {
+        ADD_FAILURE() << form.name().toStdString() << " has no window to close";
+        return false;
+    }
     // The form is gone once the close went through: note what is needed of it first.
     const QString name = form.name();
     const Form* const closing = &form;

@@ -2,11 +2,13 @@
 
 #include "automation/ScriptDriver.h"
 
+#include <QPoint>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
+class QAction;
 class QWidget;
 
 namespace korvel {
@@ -15,11 +17,17 @@ class Program;
 
 namespace korvel::desktop {
 
+class FormView;
 class ViewRegistry;
+
+// Where a click presses a widget: an option button only reacts on its circle and caption.
+QPoint clickPoint(QWidget* widget);
 
 // Performs a script's acts through the real widgets of the desktop binding, with QTest typing,
 // clicks and keys, so that a script shows the same through the windows as through korvel-cli.
-// Acts on forms that have no view yet go to the window logic directly and are noted.
+// Menu items are triggered through their actions, as the menu bar does. An act that no widget
+// can take (no view, no widget, one hidden, disabled or behind a modal window) fails the test
+// and is not performed: nothing goes to the window logic behind the widgets' back.
 class WidgetDriver final : public ScriptDriver {
 public:
     explicit WidgetDriver(Program& program);
@@ -39,7 +47,10 @@ public:
     bool close(Form& form) override;
 
 private:
-    QWidget* widgetOf(const Control& control);
+    // The widget a person would use for the control, or null after failing the test.
+    QWidget* reachable(const Control& control);
+    QAction* menuAction(const Control& entry);
+    FormView* viewOf(const Form& form);
     // Makes sure the main window is up and the widget's window is the active one, as it is for
     // a person who types into it.
     void activate(QWidget* widget);

@@ -21,14 +21,7 @@ class YearItemViewTest : public DesktopFixture {
 protected:
     void openYear5() {
         start();
-        MDIForm1& m = main();
-        views_->forward([&m] {
-            m.p.text = "100000";
-            m.r.text = "7.5";
-            m.YM.text = "30";
-            m.d.text = "1/15/1997";
-            m.NewLoanCalculation.onClick();
-        });
+        newLoan();
         QTest::mouseClick(widget("YearButton5"), Qt::LeftButton);
     }
     desktop::FormView* view() { return views_->view(QStringLiteral("YearItem")); }
