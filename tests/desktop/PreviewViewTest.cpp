@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PrinterSystem.h"
 #include "platform/QtDialogs.h"
+#include "platform/SystemLocale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -160,7 +161,7 @@ TEST_F(PreviewViewTest, WithoutAPrinterThePreviewShowsThePaperTheReportIsSavedOn
     }));
     // The report then goes to korvel-report.pdf on the locale's paper (US Letter in en_US).
     const std::optional<QPageLayout> saved =
-        SystemPrinting::documentsLayout(qtDialogs_.printer(), QLocale::system());
+        SystemPrinting::documentsLayout(qtDialogs_.printer(), systemLocale());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->pageSize().id(), QPageSize::Letter);
     EXPECT_TRUE(previewed.isEquivalentTo(*saved));
