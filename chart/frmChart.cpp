@@ -22,8 +22,7 @@ void frmChart::workFileChanged() {
 void frmChart::readChart() {
     // A file missing for a moment in the middle of a command gives an empty chart; the change
     // that puts it back reads it again.
-    const std::optional<QByteArray> workFile =
-        program_.files().read(program_.programFile(QStringLiteral("workfile.dat")));
+    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
     chart_ = workFile ? balanceChartOf(*workFile) : BalanceChart();
     Status.text = chart_.empty() ? kNoSchedule : QString();
     ++revision_;

@@ -31,8 +31,6 @@ public:
     virtual const QLocale& locale() const = 0;
     // The program folder's own files.
     virtual const ProgramPaths& paths() const = 0;
-    // The full path of a file in the program folder.
-    virtual QString programFile(const QString& name) const = 0;
 
     // The main window, which every other window stands on.
     virtual Form& mainForm() = 0;

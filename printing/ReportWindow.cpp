@@ -82,9 +82,7 @@ QString ReportWindow::yearText(ReportLayout layout) const {
 }
 
 QByteArray ReportWindow::workFile() const {
-    return program_.files()
-        .read(program_.programFile(QStringLiteral("workfile.dat")))
-        .value_or(QByteArray());
+    return program_.files().read(program_.paths().workFile).value_or(QByteArray());
 }
 
 void ReportWindow::showPrintFailure(const PrintResult& result) {

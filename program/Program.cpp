@@ -48,12 +48,8 @@ void Program::end() {
     if (onEnded) onEnded();
 }
 
-QString Program::programFile(const QString& name) const {
-    return folder_ + u'/' + name;
-}
-
 void Program::fileChanged(const QString& path) {
-    if (path != programFile(QStringLiteral("workfile.dat"))) return;
+    if (path != paths_.workFile) return;
     for (Form* form : loadedForms())
         form->workFileChanged();
 }

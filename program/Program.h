@@ -56,7 +56,6 @@ public:
     const QLocale& locale() const override { return services_.locale; }
     const QString& folder() const { return folder_; }
     const ProgramPaths& paths() const override { return paths_; }
-    QString programFile(const QString& name) const override;
 
     std::vector<Form*> loadedForms() const override;
     template <typename T>
