@@ -261,6 +261,14 @@ void FormView::sync() {
             if (!w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
         }
     }
+    for (Bound& b : bound_) {
+        if (b.selectAllSeen == b.control->selectAllRequests) continue;
+        b.selectAllSeen = b.control->selectAllRequests;
+        if (auto* box = qobject_cast<QLineEdit*>(b.widget)) {
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+        }
+    }
 }
 
 void FormView::syncControl(const Control& c, QWidget* widget) {

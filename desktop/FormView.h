@@ -78,6 +78,7 @@ private:
     struct Bound {
         Control* control;
         QWidget* widget;
+        unsigned selectAllSeen = 0;  // the control's selectAllRequests when last mirrored
     };
 
     QWidget* createWidget(const ControlLayout& row, Control& control, QWidget* parent);

@@ -4,6 +4,7 @@
 #include "engine/Numbers.h"
 #include "engine/Record.h"
 #include "engine/ScheduleRow.h"
+#include "engine/TypedInput.h"
 #include "engine/WorkFile.h"
 #include "engine/YearPayment.h"
 
@@ -236,7 +237,8 @@ bool UpdateRun::writeYearShown(int yearShown) {
     for (int m = first; m <= first + 11; ++m) {
         rowDate_ = start ? std::optional<QDate>(start->addMonths(m)) : std::nullopt;
         assignIf(loan_.MonthInterest, monthly::interestAtCurrencyRate(loan_.Balance, rate));
-        assignIf(loan_.MonthExtra, numbers::typedCurrency(input_.extraTexts[m - first], locale_));
+        // An empty box is no extra payment, never the one last read.
+        assignIf(loan_.MonthExtra, typed::extraPayment(input_.extraTexts[m - first], locale_));
         payPrincipal(values_.NewPayment, loan_.MonthInterest, loan_.MonthExtra,
                      loan_.MonthPrincipal, loan_.Balance);
         if (loan_.Balance < Currency()) {

@@ -45,6 +45,9 @@ public:
     bool selected = false;
     QStringList list;
     QString shortcut;  // for menu items: "Ctrl+N", "F1"
+    // Counts the times the logic asked for the box's whole text to be selected; a view selects it
+    // when the count has moved on since it last looked.
+    unsigned selectAllRequests = 0;
 
     std::function<void()> onClick;
     std::function<void()> onDblClick;

@@ -45,6 +45,11 @@ void Form::setFocus(Control* control) {
     if (control && control->takesFocus()) focus_ = control;
 }
 
+void Form::selectAllOf(Control& box) {
+    setFocus(&box);
+    ++box.selectAllRequests;
+}
+
 void Form::focusFirst() {
     focus_ = nullptr;
     for (Control* c : tabOrder_) {

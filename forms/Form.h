@@ -39,6 +39,8 @@ public:
     // The first enabled control of the tab order: where the focus is when the window opens.
     void focusFirst();
     void focusNext();
+    // Puts the focus in a box with its whole text selected, as a refused input does.
+    void selectAllOf(Control& box);
     // The button that Enter presses from a text box, if any.
     Control* defaultButton() const { return defaultButton_; }
 

@@ -1,6 +1,7 @@
 #include "engine/NewLoan.h"
 #include "engine/WorkFile.h"
 #include "forms/Hourglass.h"
+#include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
@@ -8,6 +9,12 @@
 namespace korvel {
 
 void MDIForm1::newLoanCalculation() {
+    const QLocale& locale = program_.locale();
+    if (!acceptTyped(program_, {boxes::amountOfLoan(p, locale), boxes::interestRate(r, locale),
+                                boxes::term(YM, OptionYear.selected, locale),
+                                boxes::startingDate(d, locale, program_.clock().today())})) {
+        return;
+    }
     LoanState& s = program_.state();
     unloadYearItem(program_);
 
@@ -19,8 +26,7 @@ void MDIForm1::newLoanCalculation() {
     disableYearButtons();
 
     const NewLoanInput input{LoanName.text, p.text, r.text, YM.text, d.text, OptionYear.selected};
-    const NewLoanResult calculated =
-        computeNewLoan(input, s, program_.locale(), program_.clock().today());
+    const NewLoanResult calculated = computeNewLoan(input, s, locale, program_.clock().today());
     s.keep(calculated.values);
     // The old working file becomes the backup only once the new one is safely written.
     const FileResult written = program_.files().writeWhole(

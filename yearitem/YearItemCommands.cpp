@@ -4,6 +4,7 @@
 #include "engine/ScheduleUpdate.h"
 #include "engine/WorkFile.h"
 #include "engine/YearPayment.h"
+#include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
@@ -36,8 +37,9 @@ void YearItem::calculate() {
     const std::optional<std::int16_t> months =
         workfile::typedLoanMonths(m.YM.text, m.OptionYear.selected, locale);
     if (!months) return;
+    // Year 1 keeps payment 1's payment and needs no rate.
+    if (*before != 0 && !acceptTyped(program_, {boxes::interestRate(IRate, locale)})) return;
     const std::optional<float> rate = numbers::typedSingle(IRate.text, locale);
-    if (!rate && *before != 0) return;  // year 1 keeps payment 1's payment and needs no rate
     const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
     if (!workFile) return;
     LoanState& s = program_.state();
@@ -60,6 +62,13 @@ void YearItem::update() {
         setMousePointer(Pointer::Default);
         return;
     }
+    const QLocale& locale = program_.locale();
+    const int firstShown = *before + 1;
+    std::vector<TypedBox> typed = {boxes::interestRate(IRate, locale),
+                                   boxes::monthlyPayment(MPay, locale)};
+    for (int i = 0; i < kRows; ++i)
+        typed.push_back(boxes::extraPayment(e1(i), *before + i + 1, locale));
+    if (!acceptTyped(program_, typed)) return;
     MDIForm1& m = main();
     UpdateInput input{m.LoanName.text, *before, IRate.text, MPay.text, {}};
     for (int i = 0; i < kRows; ++i)

@@ -1,5 +1,6 @@
 // Hostile text in every input box of the main window: the New Loan Calculation must not crash,
-// must end as its failure rules say, and must leave a complete working file that reads back.
+// must refuse a box it cannot use with a message and change nothing, and must leave a complete
+// working file that reads back.
 
 #include "automation/ScriptedDialogs.h"
 #include "engine/LoanState.h"
@@ -181,12 +182,26 @@ TEST_F(BadInput, EveryBoxEveryTextLeavesACompleteWorkingFile) {
                     w.d.text = bad.text;
                     break;
             }
+            const QByteArray workBefore = file("workfile.dat");
             w.NewLoanCalculation.onClick();
-            EXPECT_EQ(out_.str(), "");  // no message box of any kind
+            const bool isMinusFive = bad.text == QLatin1String("-5");
+            // The number boxes take -5 (a number) and nothing else here; the date box also takes
+            // the empty text (a loan without dates).
+            const bool numberBox = box == Box::Amount || box == Box::Rate ||
+                                   box == Box::TermYears || box == Box::TermMonths;
+            const bool refused =
+                (numberBox && !isMinusFive) || (box == Box::Date && !bad.text.isEmpty());
+            if (refused) {
+                EXPECT_EQ(out_.str().rfind("msgbox title=\"Korvel\" text=\"Korvel cannot use '", 0),
+                          0u)
+                    << out_.str();
+                EXPECT_EQ(file("workfile.dat"), workBefore);  // nothing written
+            } else {
+                EXPECT_EQ(out_.str(), "");  // no message box of any kind
+            }
             EXPECT_EQ(w.MousePointer(), Form::Pointer::Default);
             EXPECT_TRUE(w.Undo.enabled);
 
-            const bool isMinusFive = bad.text == QLatin1String("-5");
             // What each box may change; everything else is the loan before.
             Expected now = before;
             if (box == Box::Amount && isMinusFive) {
@@ -206,7 +221,7 @@ TEST_F(BadInput, EveryBoxEveryTextLeavesACompleteWorkingFile) {
                 EXPECT_EQ(s.MonthlyPayment, now.payment);
             }
 
-            const bool years = box != Box::TermMonths;
+            const bool years = box != Box::TermMonths || refused;
             const int rows = readBack(file("workfile.dat"), s, years);
             EXPECT_EQ(rows, now.months > 0 ? now.months : 0);
             // Year buttons: all 30 for 360 months and for a negative number of years.
@@ -225,7 +240,7 @@ TEST_F(BadInput, EveryBoxEveryTextLeavesACompleteWorkingFile) {
                 EXPECT_EQ(field->text, written);
                 EXPECT_FALSE(reader.next().has_value() && box == Box::LoanFileName);
             }
-            if (box == Box::Date) {
+            if (box == Box::Date && !refused) {
                 EXPECT_TRUE(file("workfile.dat").contains("\"Loan Starting Date: \",\r\n"));
             }
         }

@@ -42,33 +42,23 @@ TEST_F(Update, EarlierYearsStayAsTheyWereAndLaterOnesKeepPaymentOne) {
     EXPECT_FALSE(QFile::exists(file("workfile.tmp")));
 }
 
-TEST_F(Update, BoxesThatAreNotAmountsKeepTheLastValues) {
+// An empty extra-payment box is no extra payment, never the one last used; "$0.00" as the window
+// shows it reads back as 0.
+TEST_F(Update, EmptyExtraPaymentBoxesAreNone) {
     calculate();
     openYear(5);
     shown().e1(0).text = "1000";
-    shown().e1(1).text = "lots";
-    shown().e1(2).text = "";
+    shown().e1(1).text = "";
+    shown().e1(2).text = "   ";
     shown().e1(3).text = "$0.00";
+    shown().e1(4).text = "250";
     click(shown().Command2);
     EXPECT_EQ(fields(row(49))[7], "1000");
-    EXPECT_EQ(fields(row(50))[7], "1000");  // the extra payment last used
-    EXPECT_EQ(fields(row(51))[7], "1000");
+    EXPECT_EQ(fields(row(50))[7], "0");
+    EXPECT_EQ(fields(row(51))[7], "0");
     EXPECT_EQ(fields(row(52))[7], "0");
-    EXPECT_EQ(fields(row(53))[7], "0");  // "$0.00" shown by the window reads back as 0
-}
-
-TEST_F(Update, RateThatIsNotANumberKeepsTheRateOfTheLastUpdate) {
-    calculate();
-    openYear(3);
-    shown().IRate.text = "6";
-    click(shown().NewMP);
-    click(shown().Command2);
-    openYear(5);
-    shown().IRate.text = "six";
-    shown().MPay.text = "650";
-    click(shown().Command2);
-    EXPECT_EQ(fields(row(49))[3], "6");
-    EXPECT_EQ(fields(row(49))[4], "650");
+    EXPECT_EQ(fields(row(53))[7], "250");
+    EXPECT_EQ(fields(row(54))[7], "0");
 }
 
 TEST_F(Update, AfterThePayoffNothingHappens) {

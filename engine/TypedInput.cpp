@@ -1,0 +1,46 @@
+#include "engine/TypedInput.h"
+
+#include "engine/DateText.h"
+#include "engine/Numbers.h"
+
+#include <cmath>
+
+namespace korvel::typed {
+
+namespace {
+
+constexpr Currency kLargestAmount = Currency::fromUnits(100'000'000'000LL);
+constexpr Currency kSmallestAmount = Currency::fromUnits(-100'000'000'000LL);
+constexpr float kLargestRate = 1000.0f;
+
+bool isBlank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+}  // namespace
+
+std::optional<Currency> amount(const QString& text, const QLocale& locale) {
+    const std::optional<Currency> value = numbers::typedCurrency(text, locale);
+    if (!value || *value > kLargestAmount || *value < kSmallestAmount) return std::nullopt;
+    return value;
+}
+
+std::optional<float> rate(const QString& text, const QLocale& locale) {
+    const std::optional<float> value = numbers::typedSingle(text, locale);
+    if (!value || std::fabs(*value) > kLargestRate) return std::nullopt;
+    return value;
+}
+
+std::optional<Currency> extraPayment(const QString& text, const QLocale& locale) {
+    if (isBlank(text)) return Currency();
+    return amount(text, locale);
+}
+
+std::optional<StartDate> startDate(const QString& text, const QLocale& locale, const QDate& today) {
+    if (isBlank(text)) return StartDate{};
+    const std::optional<QDate> date = dates::parseTypedDate(text, locale, today);
+    if (!date) return std::nullopt;
+    return StartDate{date};
+}
+
+}  // namespace korvel::typed
