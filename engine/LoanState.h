@@ -20,8 +20,10 @@ struct LoanState : LoanValues {
     QString Bk1FilePath;
     QString CurrentLoanFile;
 
-    // The working file left open and positioned by a year view for the yearly window to read on.
+    // The working file left open and positioned by a year view for the yearly window to read on,
+    // and the loan year it was opened for (whether or not the loan reaches it).
     std::unique_ptr<RecordReader> channel1;
+    int yearOpened = 0;
 };
 
 }  // namespace korvel

@@ -29,8 +29,9 @@ void unloadYearItem(WindowServices& program) {
     program.unload(kYearItem);
 }
 
-void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> reader) {
+void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> reader, int year) {
     program.state().channel1 = std::move(reader);
+    program.state().yearOpened = year;
     program.show(kYearItem);
 }
 
@@ -41,7 +42,7 @@ bool reopenYear(WindowServices& program, int before, SkipMatch match) {
     auto reader = std::make_unique<RecordReader>(*bytes);
     workfile::readHeader(*reader);
     skipToPayment(*reader, program.state(), before, match);
-    showYearItemFrom(program, std::move(reader));
+    showYearItemFrom(program, std::move(reader), before / 12 + 1);
     return true;
 }
 

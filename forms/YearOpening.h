@@ -35,11 +35,11 @@ void skipToPayment(RecordReader& reader, LoanState& state, int before, SkipMatch
 
 // The hand-over to the yearly window: `reader` becomes channel 1, and YearItem is shown and reads
 // its rows from there.
-void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> reader);
+void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> reader, int year);
 
-// Unloads YearItem, opens the working file past its header and the rows up to payment `before`,
-// and shows YearItem on the year that follows. False when the working file cannot be read: then
-// nothing is shown.
+// Unloads YearItem, opens the working file past its header and the rows up to payment `before`
+// (a whole number of loan years), and shows YearItem on the year that follows. False when the
+// working file cannot be read: then nothing is shown.
 bool reopenYear(WindowServices& program, int before, SkipMatch match);
 
 }  // namespace korvel

@@ -39,6 +39,8 @@ void MDIForm1::openLoanFile() {
         program_.reportFailure(copied);
         return giveUp();
     }
+    // The Update backup was of the loan replaced.
+    program_.reportFailure(files.removeIfPresent(program_.paths().updateBackup));
 
     unloadYearItem(program_);
     disableYearButtons();

@@ -141,7 +141,15 @@ void MDIForm1::showWorkFileHeader() {
     p.text = display(header.amount());
     r.text = display(header.rate());
     YM.text = display(header.termValue());
-    d.text = display(header.startDate());
+    // A start date that is not a date (1997-02-30) shows nothing, as every field that cannot be
+    // read.
+    d.text = startDateText(header);
+}
+
+QString MDIForm1::startDateText(const workfile::Header& header) const {
+    const std::optional<QDate> start =
+        header.startDate() ? header.startDate()->toDate() : std::nullopt;
+    return start ? dates::shortDateText(*start, program_.locale()) : QString();
 }
 
 void MDIForm1::setTermUnit(bool years) {
@@ -170,7 +178,9 @@ bool MDIForm1::closeRequested() {
     LoanState& s = program_.state();
     s.CurrentLoanFile = LoanFileName.text;
     if (!offerToSave(s.CurrentLoanFile, LoanFileName.text)) return false;
-    if (!rewriteLoanList()) return false;
+    // The loan itself is safe in the working file: a list that cannot be written loses only the
+    // remembered name, said in its message, and must not keep the program from ending.
+    rewriteLoanList();
     program_.end();
     return true;
 }

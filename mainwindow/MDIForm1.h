@@ -119,6 +119,8 @@ private:
     void setTermUnit(bool years);
     // The term unit and LoanMonths as a header gives them; a header of unknown unit leaves both.
     void showTermOf(const workfile::Header& header);
+    // A header's start date in the short form, or nothing when it is not a date.
+    QString startDateText(const workfile::Header& header) const;
     void clearFields();
     // Copies the working file to a loan file, which then becomes the one LoanFileName names.
     void saveWorkFileAs(const QString& target);

@@ -32,6 +32,9 @@ void MDIForm1::newLoanCalculation() {
     const FileResult written = program_.files().writeWhole(
         program_.paths().workFile, calculated.file, {true, program_.paths().backup});
     if (program_.reportFailure(written)) return;
+    // Undo Update belongs to the loan it was made for: that loan's backup goes with it. One that
+    // cannot be removed is said, and the new loan stays.
+    program_.reportFailure(program_.files().removeIfPresent(program_.paths().updateBackup));
 
     enableYearButtons(s.LoanYears);
     if (!rewriteLoanList()) return;

@@ -34,9 +34,7 @@ void MDIForm1::undoNewLoanCalculation() {
     p.text = s.LoanAmount.toRecordText();
     r.text = numbers::singleRecordText(s.CurrentRate);
     YM.text = header.termValue() ? header.termValue()->toDisplayText(locale) : QString();
-    const std::optional<QDate> start =
-        header.startDate() ? header.startDate()->toDate() : std::nullopt;
-    d.text = start ? dates::shortDateText(*start, locale) : QString();
+    d.text = startDateText(header);
 
     enableYearButtons(workfile::loanYearsOf(s.LoanMonths));
 }
@@ -46,11 +44,15 @@ void MDIForm1::undoUpdate() {
     Files& files = program_.files();
     Form* shown = program_.loadedForm(kYearItem);
     if (shown) shown->setMousePointer(Pointer::Hourglass);
-    // The last payment before the year shown (its first row's payment number, n1(0), less one); a
-    // window past the payoff shows no payment and is shown again past the end of the restored
-    // schedule. Without a window, year 1 opens.
+    // The last payment before the year shown: its first row's payment number (n1(0)) less one, or,
+    // in a window past the payoff that shows no payment, the loan years before the year it was
+    // opened for, so that the restored schedule shows that year with its rows where it has any.
+    // Without a window, year 1 opens.
     int before = 0;
-    if (shown) before = numberAfter(shown->find(QStringLiteral("n1"), 0)->text, 0).value_or(0) - 1;
+    if (shown) {
+        const std::optional<int> first = numberAfter(shown->find(QStringLiteral("n1"), 0)->text, 0);
+        before = first ? *first - 1 : 12 * (s.yearOpened - 1);
+    }
     const ProgramPaths& paths = program_.paths();
     s.Bk1FilePath = paths.updateBackup;
     auto done = [shown] {

@@ -36,7 +36,7 @@ void MDIForm1::openYear(int k) {
     std::unique_ptr<RecordReader> reader = openWorkFile(program_, header);
     if (!reader) return showNothing(*this);
     skipToPayment(*reader, program_.state(), 12 * (k - 1), SkipMatch::Label);
-    showYearItemFrom(program_, std::move(reader));
+    showYearItemFrom(program_, std::move(reader), k);
 }
 
 void MDIForm1::openCurrentYear() {
@@ -52,7 +52,7 @@ void MDIForm1::openCurrentYear() {
     const int skip = 12 * int(std::floor((months - 1) / 12.0));
     if (skip < 0 || skip > 360) return showNothing(*this);
     skipToPayment(*reader, program_.state(), skip, SkipMatch::Label);
-    showYearItemFrom(program_, std::move(reader));
+    showYearItemFrom(program_, std::move(reader), skip / 12 + 1);
 }
 
 }  // namespace korvel

@@ -166,10 +166,12 @@ void YearItem::showWholeLoan(const WholeLoanFigures& figures) {
     EntirePayment.text = saved ? saved->toCurrencyText(locale) : QStringLiteral("$ 0.00");
 }
 
+void YearItem::unload() {
+    main().NewLoanCalculation.enabled = true;
+}
+
 void YearItem::closeWindow() {
-    MDIForm1& m = main();
     unloadYearItem(program_);  // this window is gone from here on
-    m.NewLoanCalculation.enabled = true;
 }
 
 }  // namespace korvel

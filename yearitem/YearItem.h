@@ -24,6 +24,8 @@ public:
     static constexpr int kRows = 12;
 
     void load() override;
+    // New Loan Calculation is offered exactly while no yearly window is shown.
+    void unload() override;
     // No border and no title bar: only "&Close" closes it.
     bool hasTitleBar() const override { return false; }
     // A child of the main window: it shares the main window's menu and its shortcuts.

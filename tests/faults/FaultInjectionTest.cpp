@@ -374,7 +374,12 @@ TEST_P(FaultInjection, EveryOperationFailingInTurnLosesNothing) {
             }
             if (told) {
                 EXPECT_EQ(out.messages.size(), 1) << out.messages.join('\n').toStdString();
-                EXPECT_FALSE(out.ended) << "the program ended after a failure";
+                // The closing sequence ends all the same when only korvel.lst failed: the loan is
+                // safe in the working file, only the remembered name is lost.
+                const bool onlyTheList =
+                    QString::fromLatin1(command.name).startsWith(u"ClosingSequence") &&
+                    out.messages.size() == 1 && out.messages.front().contains(u"korvel.lst");
+                EXPECT_EQ(out.ended, onlyTheList) << "the program ended after a failure";
                 if (!out.ended && !(entryOf(out.files, kDat) != entryOf(before.files, kDat))) {
                     EXPECT_EQ(out.undoEnabled, before.undoEnabled) << "later steps ran";
                 }

@@ -100,9 +100,10 @@ read_only() {
     { cat "$work/out"; fail "no message about the read-only folder"; }
   grep -qF "text=\"Korvel could not write '$data/korvel.lst': Permission denied\"" "$work/out" ||
     fail "closing did not say korvel.lst could not be written"
-  grep -qx 'close refused' "$work/out" || fail "the program ended without writing korvel.lst"
+  # The closing sequence says so and ends all the same: only the remembered name is lost.
+  grep -qx 'ended' "$work/out" || fail "the program did not end after korvel.lst failed"
   [[ "$(state_of "$data")" == "$before" ]] || fail "the read-only folder changed"
-  echo "read-only folder: messages shown, nothing changed, closing refused"
+  echo "read-only folder: messages shown, nothing changed, the program ended"
 }
 
 # A working file is whole: its header, then rows numbered 1, 2, 3... of nine fields each, every

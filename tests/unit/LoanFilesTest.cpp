@@ -409,15 +409,18 @@ TEST_F(LoanFiles, TheWindowsCloseAfterExitDoesNotRunTheSequenceAgain) {
     EXPECT_FALSE(QFile::exists(list_));
 }
 
-TEST_F(LoanFiles, ExitWhoseStepsCannotWriteKeepsTheProgramRunning) {
+// A save question's Yes that cannot copy keeps the program running; a korvel.lst that cannot be
+// written is said and the program ends all the same (only the remembered name is lost).
+TEST_F(LoanFiles, ExitWhoseStepsCannotWrite) {
     struct Row {
         const char* name;
         bool changed;         // the save question comes up and is answered Yes
         bool lockLoanFolder;  // else the program folder cannot be written
+        bool ends;
     };
     const Row rows[] = {
-        {"Yes cannot copy", true, true},
-        {"korvel.lst cannot be written", false, false},
+        {"Yes cannot copy", true, true, false},
+        {"korvel.lst cannot be written", false, false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -432,7 +435,7 @@ TEST_F(LoanFiles, ExitWhoseStepsCannotWriteKeepsTheProgramRunning) {
         EXPECT_EQ(dialogs_.messages.back().text, "Korvel could not write '" +
                                                      (row.lockLoanFolder ? loan_ : list_) +
                                                      "': Permission denied");
-        EXPECT_TRUE(program_->running());
+        EXPECT_EQ(program_->ended(), row.ends);
         EXPECT_EQ(readFile(loan_), loanText_);
         EXPECT_EQ(readFile(list_), loanListNaming(loan_));
         fs_.lockedFolder.clear();

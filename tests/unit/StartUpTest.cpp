@@ -146,7 +146,7 @@ TEST_F(StartUp, BoxesShowTheFieldsAsWritten) {
          "", "", "", "", ""},
         {"a date that is no day",
          header("Years in Loan: ", "1").replace("1997-01-15", "1997-02-30"), "Home, first",
-         "100000", "7.5", "1", "1997-02-30"},
+         "100000", "7.5", "1", ""},
         {"the fields on one line",
          QByteArray("\"Loan Name: \",\"one\",\"Amount of Loan ($): \",7,"
                     "\"Initial Interest Rate (%): \",8,\"Months in Loan: \",9,"

@@ -108,5 +108,80 @@ TEST_F(Undo, UpdateAfterTheWindowWasClosedOpensYearOne) {
     EXPECT_EQ(shown().n1(0).text, " 1");
 }
 
+// Undo Update belongs to the loan it was made for: a new loan, calculated or opened, takes the
+// backup of the one it replaced with it, so nothing of the old loan comes back over the new.
+TEST_F(Undo, UpdateNeverPutsBackTheLoanBefore) {
+    struct Row {
+        const char* name;
+        bool open;  // else a New Loan Calculation
+    } rows[] = {{"after a New Loan Calculation", false}, {"after an Open", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calculate({"50000", "6", "10", "6/1/2000", true});
+        const QString loanB = file("b.dat");
+        QFile::remove(loanB);
+        ASSERT_TRUE(QFile::copy(file("workfile.dat"), loanB));
+        calculate();  // loan A
+        openYear(2);
+        shown().e1(0).text = "1000";
+        click(shown().Command2);
+        ASSERT_TRUE(QFile::exists(file("workfile.bk1")));
+        click(shown().Command3);
+        if (row.open) {
+            dialogs_.choices = {loanB};
+            click(main().Open);
+        } else {
+            calculate({"50000", "6", "10", "6/1/2000", true});
+        }
+        const QByteArray loanBFile = read(file("workfile.dat"));
+        EXPECT_FALSE(QFile::exists(file("workfile.bk1")));
+        openYear(1);
+        EXPECT_FALSE(main().UndoUpdate.enabled);
+        main().UndoUpdate.onClick();
+        EXPECT_EQ(read(file("workfile.dat")), loanBFile);
+        EXPECT_EQ(main().p.text, "50000");
+        click(shown().Command3);
+    }
+}
+
+// From a window past the payoff, which shows no payment, the year it was opened for is shown
+// again from the restored schedule, with its rows.
+TEST_F(Undo, UpdateFromAYearPastThePayoffShowsThatYearAgain) {
+    calculate();
+    openYear(10);
+    shown().e1(0).text = "200000";
+    click(shown().Command2);
+    openYear(12);
+    ASSERT_EQ(shown().n1(0).text, "");
+    click(main().UndoUpdate);
+    EXPECT_EQ(shown().n1(0).text, " 133");
+}
+
+// New Loan Calculation is offered exactly while no yearly window is shown, whichever command took
+// the window away.
+TEST_F(Undo, NewLoanCalculationReturnsWithTheYearlyWindowGone) {
+    calculate();
+    const QString loan = file("a.dat");
+    ASSERT_TRUE(QFile::copy(file("workfile.dat"), loan));
+    openYear(3);
+    EXPECT_FALSE(main().NewLoanCalculation.enabled);
+    dialogs_.choices = {loan};
+    click(main().Open);
+    EXPECT_EQ(yearItem(), nullptr);
+    EXPECT_TRUE(main().NewLoanCalculation.enabled);
+
+    openYear(3);
+    click(main().clear);
+    EXPECT_TRUE(main().NewLoanCalculation.enabled);
+
+    openYear(3);
+    click(shown().Command2);  // Update shows the year again: still not offered
+    EXPECT_FALSE(main().NewLoanCalculation.enabled);
+    click(main().UndoUpdate);
+    EXPECT_FALSE(main().NewLoanCalculation.enabled);
+    click(shown().Command3);
+    EXPECT_TRUE(main().NewLoanCalculation.enabled);
+}
+
 }  // namespace
 }  // namespace korvel::yeartest
