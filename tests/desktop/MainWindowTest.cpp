@@ -247,6 +247,24 @@ TEST_F(MainWindowTest, CtrlNWithTypedInputsCalculatesAndEnablesYearButtons) {
     EXPECT_EQ(widget<QLineEdit>("p")->text(), "100000");
 }
 
+// A box the calculation cannot use gets the focus with its whole text selected, so that typing
+// replaces it.
+TEST_F(MainWindowTest, ARefusedBoxIsFocusedWithItsTextSelected) {
+    start();
+    typeInto(widget("p"), "100000");
+    typeInto(widget("r"), "6,5");
+    typeInto(widget("YM"), "30");
+    auto* amount = widget<QLineEdit>("p");
+    QTest::keyClick(amount, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_NE(dialogOutput_.str().find("Korvel cannot use '6,5' as the interest rate"),
+              std::string::npos)
+        << dialogOutput_.str();
+    EXPECT_FALSE(QFileInfo::exists(folder() + "/workfile.dat"));
+    auto* rate = widget<QLineEdit>("r");
+    EXPECT_TRUE(rate->hasFocus());
+    EXPECT_EQ(rate->selectedText(), "6,5");
+}
+
 TEST_F(MainWindowTest, CtrlAInATextBoxIsSaveAsNotSelectAll) {
     start();
     main().LoanFileName.text = "/nowhere/loan.dat";
