@@ -23,14 +23,15 @@ constexpr const char* kHelp =
     "                           [--decimal-comma]\n"
     "  Prints the month-by-month schedule of a fixed-rate loan, computed exactly as the\n"
     "  New Loan Calculation computes it. The program folder is not touched.\n"
-    "  --amount A    the amount of the loan: 250000, 1234.56\n"
-    "  --rate R      the annual interest rate in percent: 7.5; 0 gives equal payments of A / n\n"
-    "  --years Y     the term in years (2.5 gives 30 payments), or\n"
-    "  --months M    the term in months, a whole number\n"
-    "  --start DATE  the starting date: 1997-01-15, or the locale's short form with a\n"
-    "                four-digit year (1/15/1997); payment 1 falls a month later\n"
-    "  --name TEXT   the loan description\n"
-    "  --format F    text (the default), csv or json, the forms of korvel-cli export\n";
+    "  --amount A        the amount of the loan: 250000, 1234.56\n"
+    "  --rate R          the annual interest rate in percent: 7.5; 0 gives equal\n"
+    "                    payments of A / n\n"
+    "  --years Y         the term in years (2.5 gives 30 payments), or\n"
+    "  --months M        the term in months, a whole number\n"
+    "  --start DATE      the starting date: 1997-01-15, or the locale's short form with a\n"
+    "                    four-digit year (1/15/1997); payment 1 falls a month later\n"
+    "  --name TEXT       the loan description\n"
+    "  --format F        text (the default), csv or json, the forms of korvel-cli export\n";
 
 constexpr const char* kNumbersHelp =
     "  Numbers take a period for decimals and no grouping, whatever the locale.\n"
