@@ -12,14 +12,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QStringList>
 #include <QTimer>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 
 namespace {
 
@@ -57,6 +55,7 @@ constexpr const char* kHelp =
     "  --version       the program's name and version\n"
     "\n"
     "Exit status: 0 done, 2 a bad argument, 4 another Korvel is using the program folder.\n"
+    "\n"
     "korvel-cli runs the same windows without a display, and prints, exports and reports.\n";
 
 constexpr int kExitUsage = 2;
