@@ -3,11 +3,13 @@
 
 #include "cli/Command.h"
 #include "cli/Dispatcher.h"
+#include "cli/StandardOutput.h"
 #include "platform/PrintApplication.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cstdio>
 #include <iostream>
 #include <memory>
 
@@ -31,5 +33,8 @@ int main(int argc, char** argv) {
 
     const auto app = startQt(argc, argv, dispatcher.command());
     QCoreApplication::setApplicationName(QStringLiteral("korvel"));
-    return dispatcher.execute(std::cin, std::cout, std::cerr);
+    korvel::cli::StandardOutput output(stdout);
+    std::ostream out(&output);
+    const int status = dispatcher.execute(std::cin, out, std::cerr);
+    return korvel::cli::finishOutput(status, output, std::cerr);
 }

@@ -8,15 +8,17 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
 #include "platform/SystemLocale.h"
+#include "program/LogicActs.h"
 #include "program/Program.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -42,10 +44,85 @@ private:
     bool done_ = false;
 };
 
+constexpr const char* kHelp =
+    "usage: korvel [--data-dir DIR] [FILE]\n"
+    "  Korvel, the loan amortization manager: the desktop program. FILE, a loan file, is\n"
+    "  opened as File > Open opens it, once the program has started.\n"
+    "\n"
+    "options:\n"
+    "  --data-dir DIR  the program folder (workfile.dat, its backups, korvel.lst); else\n"
+    "                  $KORVEL_DATA_DIR, else ~/.local/share/korvel\n"
+    "  --help          this help\n"
+    "  --version       the program's name and version\n"
+    "\n"
+    "Exit status: 0 done, 2 a bad argument, 4 another Korvel is using the program folder.\n"
+    "\n"
+    "korvel-cli runs the same windows without a display, and prints, exports and reports.\n";
+
+constexpr int kExitUsage = 2;
+
+struct Arguments {
+    bool help = false;
+    bool version = false;
+    QString dataDir;
+    QString file;
+    QString error;
+};
+
+// Read before Qt starts, so that --help and --version need no display. Qt is given none of
+// them: a file named like one of its options stays a file.
+Arguments parseArguments(int argc, char** argv) {
+    Arguments result;
+    bool onlyOperands = false;
+    bool haveFile = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (!onlyOperands && a == u"--") {
+            onlyOperands = true;
+        } else if (!onlyOperands && (a == u"--help" || a == u"-h")) {
+            result.help = true;
+        } else if (!onlyOperands && a == u"--version") {
+            result.version = true;
+        } else if (!onlyOperands && a == u"--data-dir") {
+            if (++i >= argc) {
+                result.error = QStringLiteral("--data-dir needs a folder");
+                break;
+            }
+            result.dataDir = QString::fromLocal8Bit(argv[i]);
+        } else if (!onlyOperands && a.startsWith(u"--data-dir=")) {
+            result.dataDir = a.mid(11);
+        } else if (!onlyOperands && a.startsWith(u'-') && a != u"-") {
+            result.error = QStringLiteral("unknown option '%1'").arg(a);
+            break;
+        } else if (haveFile) {
+            result.error = QStringLiteral("one FILE at most, not also '%1'").arg(a);
+            break;
+        } else {
+            result.file = a;
+            haveFile = true;
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    const Arguments arguments = parseArguments(argc, argv);
+    if (!arguments.error.isEmpty()) {
+        std::fprintf(stderr, "korvel: %s; korvel --help tells the arguments\n",
+                     arguments.error.toLocal8Bit().constData());
+        return kExitUsage;
+    }
+    if (arguments.help || arguments.version) {
+        std::fputs(arguments.help ? kHelp : "korvel " KORVEL_VERSION "\n", stdout);
+        if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+        std::fprintf(stderr, "korvel: cannot write the output: %s\n", std::strerror(errno));
+        return 1;
+    }
+
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("korvel"));
     // Lets the desktop find the installed launcher and icon for this window.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvel.Korvel"));
@@ -53,15 +130,7 @@ int main(int argc, char** argv) {
     // is its caption exactly.
     QApplication::setWindowIcon(korvel::desktop::applicationIcon());
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Korvel loan amortization manager"));
-    parser.addHelpOption();
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-                                     QStringLiteral("The program folder."), QStringLiteral("DIR"));
-    parser.addOption(dataDir);
-    parser.process(app);
-
-    const QString folder = korvel::resolveProgramFolder(parser.value(dataDir));
+    const QString folder = korvel::resolveProgramFolder(arguments.dataDir);
     korvel::ProgramLock lock(folder);
     if (!lock.acquired()) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel"),
@@ -86,5 +155,6 @@ int main(int argc, char** argv) {
     StartupProbe probe;
     if (qEnvironmentVariableIsSet("KORVEL_STARTUP_PROBE")) window->installEventFilter(&probe);
     window->show();
+    if (!arguments.file.isEmpty()) korvel::LogicActs(program).openLoanFile(arguments.file);
     return app.exec();
 }

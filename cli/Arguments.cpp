@@ -45,11 +45,16 @@ std::optional<Arguments> Arguments::parse(const QStringList& arguments, const Ru
             name.truncate(eq);
             inlineValue = true;
         }
-        if (name.isEmpty() || !rules.valueOptions.contains(name)) {
+        const bool flag = rules.flags.contains(name);
+        if (name.isEmpty() || (!flag && !rules.valueOptions.contains(name))) {
             badArgument(err, rules.command, QStringLiteral("unknown option '%1'").arg(a));
             return std::nullopt;
         }
-        if (!inlineValue) {
+        if (flag && inlineValue) {
+            badArgument(err, rules.command, QStringLiteral("--%1 takes no value").arg(name));
+            return std::nullopt;
+        }
+        if (!flag && !inlineValue) {
             if (i + 1 >= arguments.size()) {
                 badArgument(err, rules.command, QStringLiteral("--%1 needs a value").arg(name));
                 return std::nullopt;

@@ -16,7 +16,8 @@ class DecimalNumber;
 
 namespace korvel::cli {
 
-// The options and operands of one command: `--name VALUE` or `--name=VALUE`, `--help` or `-h`
+// The options and operands of one command: `--name VALUE` or `--name=VALUE`, a flag `--name`,
+// `--help` or `-h`
 // anywhere, `--` before operands that begin with a dash. `-` alone is an operand (standard
 // input).
 class Arguments {
@@ -25,6 +26,7 @@ public:
         QString command;           // for messages: "korvel-cli COMMAND: ..."
         QStringList valueOptions;  // names without the dashes; each takes one value
         int maxOperands = 0;
+        QStringList flags;  // names of the options that take no value
     };
 
     // Writes the first error to `err` and returns no value.
@@ -32,6 +34,7 @@ public:
                                           std::ostream& err);
 
     bool help() const { return help_; }
+    // Whether the option (or flag) was given.
     bool has(const QString& option) const { return values_.contains(option); }
     QString value(const QString& option) const { return values_.value(option); }
     const QStringList& operands() const { return operands_; }

@@ -22,7 +22,8 @@ constexpr const char* kHelp =
     "  Newton's method kept inside a bracket that holds the answer.\n"
     "  Prints the four figures; money to the cent, the rate to three decimals.\n"
     "  Numbers take a period for decimals and no grouping, whatever the locale.\n"
-    "  Exit status: 0 solved, 1 the figures have no answer, 2 a bad argument.\n";
+    "  Exit status: 0 solved, 1 the figures have no answer or the output cannot be written,\n"
+    "  2 a bad argument.\n";
 
 // Money shown as it is stored: the Double brought to Currency, then to cents (halves away from
 // zero), written with a period.
@@ -58,8 +59,8 @@ public:
     int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
         const QString command = QStringLiteral("calc");
         const auto args = Arguments::parse(
-            arguments, {command, {"amount", "rate", "years", "months", "payment", "data-dir"}, 0},
-            err);
+            arguments,
+            {command, {"amount", "rate", "years", "months", "payment", "data-dir"}, 0, {}}, err);
         if (!args) return kExitUsage;
         if (args->help()) {
             out << kHelp;

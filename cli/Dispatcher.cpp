@@ -18,8 +18,21 @@ Dispatcher::Dispatcher(QStringList arguments) {
             before_ << a << arguments[++i];
         } else if (a.startsWith(u"--data-dir=")) {
             before_ << a;
-        } else if (a == u"--help" || a == u"-h" || a == u"help") {
+        } else if (a == u"--help" || a == u"-h") {
             help_ = true;
+            return;
+        } else if (a == u"--version") {
+            version_ = true;
+            return;
+        } else if (a == u"help") {
+            // `help COMMAND` is `COMMAND --help`; `help` alone, the program's help.
+            if (i + 1 >= arguments.size()) {
+                help_ = true;
+                return;
+            }
+            name_ = arguments[i + 1];
+            rest_ = QStringList{QStringLiteral("--help")};
+            findCommand();
             return;
         } else {
             break;
@@ -28,6 +41,10 @@ Dispatcher::Dispatcher(QStringList arguments) {
     if (i >= arguments.size()) return;
     name_ = arguments[i];
     rest_ = arguments.mid(i + 1);
+    findCommand();
+}
+
+void Dispatcher::findCommand() {
     for (const CommandEntry& entry : commandTable()) {
         if (name_ == QLatin1String(entry.name)) command_ = &entry;
     }
@@ -39,7 +56,15 @@ void writeProgramHelp(std::ostream& out) {
         out << "  " << entry.name << std::string(10 - std::strlen(entry.name), ' ') << entry.summary
             << '\n';
     }
-    out << "\n`korvel-cli COMMAND --help` tells more about one command.\n";
+    out << "\noptions:\n"
+           "  --data-dir DIR  the program folder (workfile.dat, its backups, korvel.lst)\n"
+           "  --help          this help; `korvel-cli help COMMAND` or\n"
+           "                  `korvel-cli COMMAND --help` tells more about one command\n"
+           "  --version       the program's name and version\n";
+}
+
+void writeProgramVersion(std::ostream& out) {
+    out << "korvel-cli " KORVEL_VERSION "\n";
 }
 
 int Dispatcher::execute(std::istream& in, std::ostream& out, std::ostream& err) const {
@@ -49,6 +74,10 @@ int Dispatcher::execute(std::istream& in, std::ostream& out, std::ostream& err) 
     }
     if (help_) {
         writeProgramHelp(out);
+        return kExitOk;
+    }
+    if (version_) {
+        writeProgramVersion(out);
         return kExitOk;
     }
     if (name_.isEmpty()) {

@@ -22,14 +22,19 @@ public:
     int execute(std::istream& in, std::ostream& out, std::ostream& err) const;
 
 private:
+    void findCommand();
+
     QStringList before_;  // global options given before the command
     QString name_;
     QStringList rest_;
     const CommandEntry* command_ = nullptr;
     bool help_ = false;
+    bool version_ = false;
     bool missingDataDir_ = false;
 };
 
 void writeProgramHelp(std::ostream& out);
+// "korvel-cli VERSION", the version of the whole project.
+void writeProgramVersion(std::ostream& out);
 
 }  // namespace korvel::cli

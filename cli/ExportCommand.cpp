@@ -12,24 +12,29 @@ namespace korvel::cli {
 namespace {
 
 constexpr const char* kHelp =
-    "usage: korvel-cli export [LOANFILE] [--format csv|json] [--data-dir DIR]\n"
+    "usage: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan] [--decimal-comma]\n"
+    "                         [--data-dir DIR]\n"
     "  Writes the schedule of the working loan (workfile.dat in the program folder), or of a\n"
-    "  loan file, with its header values, to standard output. Only reads; takes no lock.\n"
-    "  --format csv   (the default) the header values as label,value lines, an empty line,\n"
-    "                 then one line per payment under a header row; RFC 4180 quoting, CR LF.\n"
-    "                 Amounts as the loan file holds them (750, 699.2145), dates yyyy-mm-dd;\n"
-    "                 a text that a spreadsheet would run as a formula gets a leading '.\n"
-    "  --format json  one object with the header values and a \"payments\" array.\n"
-    "  Exit status: 0 done, 1 the file cannot be read or is no loan file, 2 a bad argument.\n";
+    "  loan file, to standard output. Only reads; takes no lock.\n"
+    "  --format csv      (the default) one header row, then one row per payment; RFC 4180\n"
+    "                    quoting, CR LF. Amounts as the loan file holds them (750, 699.2145),\n"
+    "                    dates yyyy-mm-dd; a text that a spreadsheet would run as a formula\n"
+    "                    gets a leading '.\n"
+    "  --format json     one object with the loan's values and a \"payments\" array.\n";
+
+constexpr const char* kExitHelp =
+    "  Exit status: 0 done, 1 the file cannot be read or is no loan file, or the output\n"
+    "  cannot be written, 2 a bad argument.\n";
 
 class ExportCommand : public Command {
 public:
     int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
         const QString command = QStringLiteral("export");
-        const auto args = Arguments::parse(arguments, {command, {"format", "data-dir"}, 1}, err);
+        const auto args = Arguments::parse(
+            arguments, {command, {"format", "data-dir"}, 1, {"with-loan", "decimal-comma"}}, err);
         if (!args) return kExitUsage;
         if (args->help()) {
-            out << kHelp;
+            out << kHelp << kCsvOptionsHelp << kExitHelp;
             return kExitOk;
         }
         auto format = TableFormat::Csv;
@@ -42,6 +47,8 @@ public:
             }
             format = *named;
         }
+        const auto csv = csvFormOf(*args, format, command, err);
+        if (!csv) return kExitUsage;
 
         const QString path = args->operands().isEmpty()
                                  ? resolveProgramFolder(args->value(QStringLiteral("data-dir"))) +
@@ -59,7 +66,7 @@ public:
             return kExitFailed;
         }
         if (format == TableFormat::Csv) {
-            writeCsv(*table, out);
+            writeCsv(*table, out, *csv);
         } else {
             writeJson(*table, out);
         }

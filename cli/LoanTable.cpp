@@ -108,12 +108,6 @@ Cell labelledNumberCell(const std::optional<Field>& field, const char* prefix) {
     return rawCell(field);
 }
 
-QString labelOf(const std::optional<Field>& field) {
-    QString label = workfile::textOf(field);
-    if (label.endsWith(QLatin1String(": "))) label.chop(2);
-    return label;
-}
-
 }  // namespace
 
 std::optional<LoanTable> readLoanTable(const QByteArray& bytes) {
@@ -126,8 +120,6 @@ std::optional<LoanTable> readLoanTable(const QByteArray& bytes) {
     }
 
     LoanTable table;
-    for (int i = 0; i < 5; ++i)
-        table.labels[std::size_t(i)] = labelOf(header.fields[2 * i]);
     table.loanName = Cell::textCell(workfile::textOf(header.loanName()));
     table.amount = amountCell(header.amount());
     table.rate = singleCell(header.rate());

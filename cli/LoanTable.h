@@ -27,8 +27,6 @@ struct Cell {
 struct LoanTable {
     enum class TermUnit { Years, Months, Unknown };
 
-    // The header labels as the file has them, without the ": " that ends each.
-    std::array<QString, 5> labels;
     Cell loanName, amount, rate, term, startDate;
     TermUnit termUnit = TermUnit::Unknown;
 

@@ -2,7 +2,9 @@
 #include "cli/Command.h"
 #include "cli/LoanTable.h"
 #include "platform/FileSystem.h"
+#include "platform/PdfJobs.h"
 #include "platform/PrintToFile.h"
+#include "platform/PrinterText.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SystemLocale.h"
 #include "printing/AmortizationReport.h"
@@ -29,6 +31,7 @@ constexpr const char* kHelp =
     "    calendar-year     one calendar year: --year N, e.g. 1998\n"
     "  --pdf FILE   a PDF document\n"
     "  --text FILE  the text rendering of the printed pages\n"
+    "  FILE - is standard output.\n"
     "  Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot be\n"
     "  written, 2 a bad argument.\n";
 
@@ -65,7 +68,7 @@ public:
     int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
         const QString command = QStringLiteral("report");
         const auto args =
-            Arguments::parse(arguments, {command, {"year", "pdf", "text", "data-dir"}, 2}, err);
+            Arguments::parse(arguments, {command, {"year", "pdf", "text", "data-dir"}, 2, {}}, err);
         if (!args) return kExitUsage;
         if (args->help()) {
             out << kHelp;
@@ -121,7 +124,8 @@ public:
                                  ? resolveProgramFolder(args->value(QStringLiteral("data-dir"))) +
                                        QStringLiteral("/workfile.dat")
                                  : args->operands()[1];
-        if (sameFile(path, output)) {
+        const bool toOutput = output == u"-";
+        if (!toOutput && sameFile(path, output)) {
             return badArgument(err, command,
                                QStringLiteral("%1 would replace the loan file it reports on")
                                    .arg(pdf ? QStringLiteral("--pdf") : QStringLiteral("--text")));
@@ -140,9 +144,12 @@ public:
         const QLocale locale = systemLocale();
         PrintToFile printing(systemFileSystem(), {}, locale);
         printing.setOutput(pdf ? PrintToFile::Output::Pdf : PrintToFile::Output::Text, output);
-        const std::unique_ptr<Printer> printer = printing.beginJob();
+        QString why;
+        const std::unique_ptr<Printer> printer =
+            toOutput ? jobToOutput(pdf, locale, out, why) : printing.beginJob();
         const PrintResult result =
-            printAmortizationReport(*printer, bytes, layout->layout, year, locale);
+            printer ? printAmortizationReport(*printer, bytes, layout->layout, year, locale)
+                    : PrintResult::failure(why);
         if (!result.printed) {
             err << "korvel-cli report: cannot write '"
                 << QDir::toNativeSeparators(output).toStdString()
@@ -150,6 +157,22 @@ public:
             return kExitFailed;
         }
         return kExitOk;
+    }
+
+private:
+    // A job whose document goes to `out`; whether it got there whole is for the program to
+    // check when it ends, with every other write of standard output.
+    static std::unique_ptr<Printer> jobToOutput(bool pdf, const QLocale& locale, std::ostream& out,
+                                                QString& why) {
+        auto deliver = [&out](const QByteArray& bytes, int pages) {
+            out.write(bytes.constData(), bytes.size());
+            PrintResult result;
+            result.printed = true;
+            result.pages = pages;
+            return result;
+        };
+        if (pdf) return beginPdfJob(locale, deliver, why);
+        return std::make_unique<TextPrinter>(deliver);
     }
 };
 

@@ -13,8 +13,8 @@ constexpr const char* kHelp =
     "usage: korvel-cli run SCRIPT [--data-dir DIR]\n"
     "  Plays a script of what a person does at the windows and prints what they show.\n"
     "  SCRIPT is a file of commands, or - for standard input.\n"
-    "  Exit status: 0 every line ran, 2 a script error, 3 a dialog nobody answered,\n"
-    "  4 another Korvel is using the program folder.\n";
+    "  Exit status: 0 every line ran, 1 the output cannot be written, 2 a script error,\n"
+    "  3 a dialog nobody answered, 4 another Korvel is using the program folder.\n";
 
 int usage(std::ostream& err) {
     err << "usage: korvel-cli run SCRIPT [--data-dir DIR]\n"

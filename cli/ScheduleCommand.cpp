@@ -20,19 +20,23 @@ namespace {
 
 constexpr const char* kHelp =
     "usage: korvel-cli schedule --amount A --rate R (--years Y | --months M) --start DATE\n"
-    "                           [--name TEXT] [--format csv|json|text]\n"
+    "                           [--name TEXT] [--format csv|json|text] [--with-loan]\n"
+    "                           [--decimal-comma]\n"
     "  Prints the month-by-month schedule of a fixed-rate loan, computed exactly as the\n"
     "  New Loan Calculation computes it. The program folder is not touched.\n"
-    "  --amount A    the amount of the loan: 250000, 1234.56\n"
-    "  --rate R      the annual interest rate in percent: 7.5; 0 gives equal payments of A / n\n"
-    "  --years Y     the term in years (2.5 gives 30 payments), or\n"
-    "  --months M    the term in months, a whole number\n"
-    "  --start DATE  the starting date: 1997-01-15, or the locale's short form with a\n"
-    "                four-digit year (1/15/1997); payment 1 falls a month later\n"
-    "  --name TEXT   the loan description\n"
-    "  --format F    text (the default), csv or json, the forms of korvel-cli export\n"
+    "  --amount A        the amount of the loan: 250000, 1234.56\n"
+    "  --rate R          the annual interest rate in percent: 7.5; 0 gives equal\n"
+    "                    payments of A / n\n"
+    "  --years Y         the term in years (2.5 gives 30 payments), or\n"
+    "  --months M        the term in months, a whole number\n"
+    "  --start DATE      the starting date: 1997-01-15, or the locale's short form with a\n"
+    "                    four-digit year (1/15/1997); payment 1 falls a month later\n"
+    "  --name TEXT       the loan description\n"
+    "  --format F        text (the default), csv or json, the forms of korvel-cli export\n";
+
+constexpr const char* kNumbersHelp =
     "  Numbers take a period for decimals and no grouping, whatever the locale.\n"
-    "  Exit status: 0 done, 2 a bad argument.\n";
+    "  Exit status: 0 done, 1 the output cannot be written, 2 a bad argument.\n";
 
 // The straight payment amount ÷ months, to the nearest 0.0001 with ties to even.
 Currency straightPayment(Currency amount, int months) {
@@ -51,11 +55,12 @@ public:
             arguments,
             {command,
              {"amount", "rate", "years", "months", "start", "name", "format", "data-dir"},
-             0},
+             0,
+             {"with-loan", "decimal-comma"}},
             err);
         if (!args) return kExitUsage;
         if (args->help()) {
-            out << kHelp;
+            out << kHelp << kCsvOptionsHelp << kNumbersHelp;
             return kExitOk;
         }
         for (const char* required : {"amount", "rate", "start"}) {
@@ -102,6 +107,8 @@ public:
             }
             format = *named;
         }
+        const auto csv = csvFormOf(*args, format, command, err);
+        if (!csv) return kExitUsage;
 
         // The window's own calculation, fed the checked figures in one fixed form. Where its
         // payment formula has no value (a rate of 0), the straight payment stands.
@@ -117,7 +124,7 @@ public:
         if (!table) return kExitFailed;  // cannot happen: the file was just written
         switch (format) {
             case TableFormat::Csv:
-                writeCsv(*table, out);
+                writeCsv(*table, out, *csv);
                 break;
             case TableFormat::Json:
                 writeJson(*table, out);

@@ -1,5 +1,7 @@
 #include "cli/TableFormats.h"
 
+#include "cli/Arguments.h"
+
 #include "engine/DateText.h"
 #include "engine/Record.h"
 
@@ -22,6 +24,11 @@ constexpr const char* kColumnNames[LoanTable::kColumns] = {
     "Principal ($)",
     "Extra Payment ($)",
     "Balance ($)",
+};
+
+constexpr const char* kLoanColumnNames[] = {
+    "Loan Name", "Amount of Loan ($)", "Initial Interest Rate (%)",
+    "Term",      "Term Unit",          "Loan Starting Date",
 };
 
 constexpr const char* kJsonKeys[LoanTable::kColumns] = {
@@ -48,6 +55,19 @@ bool startsLikeFormula(const QString& text) {
     }
 }
 
+// "years", "months", or nothing when the file's term label is neither.
+Cell termUnitCell(const LoanTable& table) {
+    switch (table.termUnit) {
+        case LoanTable::TermUnit::Years:
+            return Cell::textCell(QStringLiteral("years"));
+        case LoanTable::TermUnit::Months:
+            return Cell::textCell(QStringLiteral("months"));
+        case LoanTable::TermUnit::Unknown:
+            break;
+    }
+    return Cell();
+}
+
 }  // namespace
 
 std::optional<TableFormat> tableFormatNamed(const QString& name) {
@@ -57,12 +77,39 @@ std::optional<TableFormat> tableFormatNamed(const QString& name) {
     return std::nullopt;
 }
 
-QString csvField(const Cell& cell) {
+const char* const kCsvOptionsHelp =
+    "  --with-loan       with csv: the loan's values (name, amount, rate, term, term unit,\n"
+    "                    starting date) as the first six columns of every row\n"
+    "  --decimal-comma   with csv: fields split by semicolons and numbers with a decimal\n"
+    "                    comma (1264,136), for a spreadsheet whose locale writes one (de_DE,\n"
+    "                    fr_FR); without it, commas and a decimal period, for one that writes\n"
+    "                    a period (en_US). Choose what the spreadsheet reads: the wrong one\n"
+    "                    gives amounts a thousand times too large, or a single column.\n";
+
+std::optional<CsvForm> csvFormOf(const Arguments& args, TableFormat format, const QString& command,
+                                 std::ostream& err) {
+    CsvForm form;
+    form.withLoan = args.has(QStringLiteral("with-loan"));
+    form.decimalComma = args.has(QStringLiteral("decimal-comma"));
+    if (format != TableFormat::Csv && (form.withLoan || form.decimalComma)) {
+        badArgument(err, command,
+                    QStringLiteral("--%1 is only for --format csv")
+                        .arg(QLatin1String(form.withLoan ? "with-loan" : "decimal-comma")));
+        return std::nullopt;
+    }
+    return form;
+}
+
+QString csvField(const Cell& cell, const CsvForm& form) {
+    const QChar separator = form.decimalComma ? u';' : u',';
     // Numbers and dates hold nothing that needs quoting.
+    if (cell.kind == Cell::Kind::Number && form.decimalComma) {
+        return QString(cell.text).replace(u'.', u',');
+    }
     if (cell.kind != Cell::Kind::Text) return cell.text;
     QString text = cell.text;
     if (startsLikeFormula(text)) text.prepend(u'\'');
-    if (text.contains(u',') || text.contains(u'"') || text.contains(u'\r') ||
+    if (text.contains(separator) || text.contains(u'"') || text.contains(u'\r') ||
         text.contains(u'\n')) {
         text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
         return u'"' + text + u'"';
@@ -102,25 +149,32 @@ QString jsonValue(const Cell& cell) {
     return out + u'"';
 }
 
-void writeCsv(const LoanTable& table, std::ostream& out) {
-    const Cell* values[5] = {&table.loanName, &table.amount, &table.rate, &table.term,
-                             &table.startDate};
-    QString text;
-    text.reserve(160 + qsizetype(table.rows.size()) * 72);
-    for (std::size_t i = 0; i < 5; ++i) {
-        text += csvField(Cell::textCell(table.labels[i])) + u',' + csvField(*values[i]);
-        text += QLatin1String("\r\n");
+void writeCsv(const LoanTable& table, std::ostream& out, const CsvForm& form) {
+    const QChar separator = form.decimalComma ? u';' : u',';
+    // The loan's values, repeated on every row so that the file keeps a single header row.
+    QString loan;
+    if (form.withLoan) {
+        const Cell unit = termUnitCell(table);
+        for (const Cell* cell :
+             {&table.loanName, &table.amount, &table.rate, &table.term, &unit, &table.startDate}) {
+            loan += csvField(*cell, form) + separator;
+        }
     }
-    text += QLatin1String("\r\n");
+    QString text;
+    text.reserve(160 + qsizetype(table.rows.size()) * (72 + loan.size()));
+    for (const char* name : kLoanColumnNames) {
+        if (form.withLoan) text += QLatin1String(name) + separator;
+    }
     for (int c = 0; c < LoanTable::kColumns; ++c) {
-        if (c) text += u',';
+        if (c) text += separator;
         text += QLatin1String(kColumnNames[c]);
     }
     text += QLatin1String("\r\n");
     for (const auto& row : table.rows) {
+        text += loan;
         for (int c = 0; c < LoanTable::kColumns; ++c) {
-            if (c) text += u',';
-            text += csvField(row[std::size_t(c)]);
+            if (c) text += separator;
+            text += csvField(row[std::size_t(c)], form);
         }
         text += QLatin1String("\r\n");
     }
@@ -129,11 +183,7 @@ void writeCsv(const LoanTable& table, std::ostream& out) {
 }
 
 void writeJson(const LoanTable& table, std::ostream& out) {
-    Cell unit;
-    if (table.termUnit == LoanTable::TermUnit::Years)
-        unit = Cell::textCell(QStringLiteral("years"));
-    if (table.termUnit == LoanTable::TermUnit::Months)
-        unit = Cell::textCell(QStringLiteral("months"));
+    const Cell unit = termUnitCell(table);
     out << "{\n";
     put(out, QStringLiteral("  \"loanName\": %1,\n").arg(jsonValue(table.loanName)));
     put(out, QStringLiteral("  \"amount\": %1,\n").arg(jsonValue(table.amount)));

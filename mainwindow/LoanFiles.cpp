@@ -12,15 +12,17 @@ const QString kAllFiles = QStringLiteral("*.*");
 
 }  // namespace
 
-void MDIForm1::openLoanFile() {
+void MDIForm1::openLoanFile(const std::optional<QString>& named) {
     LoanState& s = program_.state();
     Files& files = program_.files();
     s.CurrentLoanFile = LoanFileName.text;
     if (!offerToSave(s.CurrentLoanFile, LoanFileName.text)) return;
 
-    if (LoanFileName.text.isEmpty()) LoanFileName.text = kAllFiles;
-    const std::optional<QString> chosen =
-        program_.dialogs().fileDialog(FileDialogKind::Open, LoanFileName.text);
+    std::optional<QString> chosen = named;
+    if (!chosen) {
+        if (LoanFileName.text.isEmpty()) LoanFileName.text = kAllFiles;
+        chosen = program_.dialogs().fileDialog(FileDialogKind::Open, LoanFileName.text);
+    }
     if (!chosen || !namesALoanFile(*chosen)) return;
 
     const QString previous = LoanFileName.text;

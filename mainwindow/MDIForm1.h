@@ -4,6 +4,7 @@
 #include "forms/Form.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace korvel {
@@ -39,7 +40,9 @@ public:
     void openCurrentYear();
     void undoNewLoanCalculation();
     void undoUpdate();
-    void openLoanFile();
+    // Open: the loan file `named`, or the one chosen in the Open dialog when none is named (the
+    // same steps either way, the save question first).
+    void openLoanFile(const std::optional<QString>& named = std::nullopt);
     void saveLoanFile();
     void saveLoanFileAs();
 

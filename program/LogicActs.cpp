@@ -1,7 +1,11 @@
 #include "program/LogicActs.h"
 
 #include "forms/Form.h"
+#include "mainwindow/MDIForm1.h"
 #include "program/Program.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace korvel {
 
@@ -41,6 +45,25 @@ bool LogicActs::close(Form& form) {
     bool closed = false;
     program_.act([this, &form, &closed] { closed = program_.close(form); });
     return closed;
+}
+
+void LogicActs::openLoanFile(const QString& path) {
+    program_.act([this, &path] {
+        // Reading a FIFO or a device would wait or never end; a missing file is Open's to handle.
+        const QFileInfo file(path);
+        QString why;
+        if (file.exists() && !file.isFile()) {
+            why = QStringLiteral("it is not a regular file.");
+        } else if (file.size() > kLargestLoanFile) {
+            why = QStringLiteral("it is larger than 64 MB.");
+        }
+        if (!why.isEmpty()) {
+            program_.showMessage(QStringLiteral("Korvel cannot read '%1': %2")
+                                     .arg(QDir::toNativeSeparators(path), why));
+            return;
+        }
+        program_.main().openLoanFile(path);
+    });
 }
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the normal build, then the same suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then bounded fuzzing (scripts/fuzz.sh).
+# Sets up, builds and runs every test: the normal build with its Debian package checked by lintian
+# (scripts/package.sh), then the same suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, then bounded fuzzing (scripts/fuzz.sh).
 # KORVEL_SKIP_SANITIZERS=1 runs the first only; KORVEL_ONLY_SANITIZERS=1 the sanitizer pass and
 # the fuzzing only; KORVEL_SKIP_FUZZ=1 leaves the fuzzing out.
 set -euo pipefail
@@ -13,6 +14,8 @@ if [[ "${KORVEL_ONLY_SANITIZERS:-0}" != 1 ]]; then
   echo "== build and test"
   "$top/scripts/build.sh" "$top/build"
   ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
+  echo "== Debian package and lintian"
+  "$top/scripts/package.sh" "$top/build"
 fi
 
 if [[ "${KORVEL_SKIP_SANITIZERS:-0}" != 1 ]]; then

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # korvel-cli installed into a temporary prefix writes a PDF through the print module that the
-# installation puts in lib/korvel, also when started through a link; a module that is missing,
-# not a library or not Korvel's makes the PDF job fail with a message that names it, writes no
-# file, and leaves text jobs working.
+# installation puts in lib/korvel/print, also when started through a link; a module that is
+# missing, not a library or not Korvel's makes the PDF job fail with a message that names it,
+# writes no file, and leaves text jobs working.
 #   print_module.sh CMAKE BUILD_FOLDER
 set -euo pipefail
 cmake=$1 build=$2
@@ -13,8 +13,8 @@ data="$work/data"
 mkdir -p "$data"
 "$cmake" --install "$build" --prefix "$prefix" > /dev/null
 cli="$prefix/bin/korvel-cli"
-module="$prefix/lib/korvel/korvel-pdf.so"
-[[ -f "$module" ]] || { echo "the installation has no lib/korvel/korvel-pdf.so"; exit 1; }
+module="$prefix/lib/korvel/print/korvel-pdf.so"
+[[ -f "$module" ]] || { echo "the installation has no lib/korvel/print/korvel-pdf.so"; exit 1; }
 
 "$cli" run - --data-dir "$data" > /dev/null <<'SCRIPT'
 today 1998-02-03

@@ -35,9 +35,12 @@ click MDIForm1.NewLoanCalculation
 SCRIPT
   "$cli" run "$work/script.kvs" --data-dir "$data" > /dev/null
   for format in csv json; do
-    "$cli" export --data-dir "$data" --format "$format" > "$work/export.$format"
+    # The CSV holds the header values only with --with-loan.
+    extra=()
+    [[ $format == csv ]] && extra=(--with-loan)
+    "$cli" export --data-dir "$data" --format "$format" "${extra[@]}" > "$work/export.$format"
     "$cli" schedule --name "$name" --amount "$amount" --rate "$rate" "--${unit}s" "$term" \
-      --start "$start" --format "$format" > "$work/schedule.$format"
+      --start "$start" --format "$format" "${extra[@]}" > "$work/schedule.$format"
     if ! cmp -s "$work/export.$format" "$work/schedule.$format"; then
       echo "$name: schedule differs from the working file ($format):"
       diff -u "$work/export.$format" "$work/schedule.$format" | head -20

@@ -19,7 +19,7 @@ std::vector<std::string> csvLines(const std::string& csv) {
     return lines;
 }
 
-constexpr std::size_t kFirstRow = 7;  // five header lines, an empty one, the column names
+constexpr std::size_t kFirstRow = 1;  // below the header row
 
 QStringList loan(const char* amount, const char* rate, const char* termOption, const char* term,
                  const char* start = "1997-01-15") {

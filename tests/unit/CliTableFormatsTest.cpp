@@ -43,6 +43,29 @@ TEST(CliTableFormats, FieldsAreQuotedAndGuarded) {
     }
 }
 
+// For a spreadsheet that writes a decimal comma: semicolons split the fields, so a comma needs no
+// quotes, and only numbers change.
+TEST(CliTableFormats, DecimalCommaFields) {
+    const struct {
+        const char* name;
+        Cell cell;
+        const char* csv;
+    } cases[] = {
+        {"decimals", Cell::number("1264.136"), "1264,136"},
+        {"negative", Cell::number("-0.0021"), "-0,0021"},
+        {"whole", Cell::number("750"), "750"},
+        {"a comma in a text stays plain", Cell::textCell("Home, sweet"), "Home, sweet"},
+        {"a semicolon is quoted", Cell::textCell("a;b"), "\"a;b\""},
+        {"a period in a text stays", Cell::textCell("No. 1.5"), "No. 1.5"},
+        {"formula still guarded", Cell::textCell("=1;2"), "\"'=1;2\""},
+        {"date is as it is", Cell::date("1997-02-15"), "1997-02-15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(korvel::cli::csvField(c.cell, {.decimalComma = true}).toStdString(), c.csv);
+    }
+}
+
 // A loan file written by hand or by another program: what is not a number or a date where one
 // belongs stays text, and as text it is guarded.
 TEST(CliTableFormats, FieldsThatAreNotWhatTheirPlaceCallsForStayText) {
@@ -58,19 +81,14 @@ TEST(CliTableFormats, FieldsThatAreNotWhatTheirPlaceCallsForStayText) {
     const auto table = korvel::cli::readLoanTable(file);
     ASSERT_TRUE(table);
     std::ostringstream csv;
-    korvel::cli::writeCsv(*table, csv);
+    korvel::cli::writeCsv(*table, csv, {.withLoan = true});
     EXPECT_EQ(csv.str(),
-              "Loan Name,'@Home\r\n"
-              "Amount of Loan ($),1000.5\r\n"
-              "Initial Interest Rate (%),'-rate\r\n"
-              "Months in Loan,2\r\n"
-              "Loan Starting Date,\r\n"
-              "\r\n"
-              "Year,Payment,Date,Rate (%),Monthly Payment ($),Interest ($),Principal ($),"
-              "Extra Payment ($),Balance ($)\r\n"
-              "1,1,,8,500,6.67,493.33,0,507.17\r\n"
-              "1,Payment x,1997-02-30,8,500,3.38,496.62,0,10.55\r\n"
-              "1,3,1997-03-05,8,500,0.07,10.55,0,0\r\n");
+              "Loan Name,Amount of Loan ($),Initial Interest Rate (%),Term,Term Unit,"
+              "Loan Starting Date,Year,Payment,Date,Rate (%),Monthly Payment ($),Interest ($),"
+              "Principal ($),Extra Payment ($),Balance ($)\r\n"
+              "'@Home,1000.5,'-rate,2,months,,1,1,,8,500,6.67,493.33,0,507.17\r\n"
+              "'@Home,1000.5,'-rate,2,months,,1,Payment x,1997-02-30,8,500,3.38,496.62,0,10.55\r\n"
+              "'@Home,1000.5,'-rate,2,months,,1,3,1997-03-05,8,500,0.07,10.55,0,0\r\n");
 }
 
 // Amounts are given as the record file writes them, however the file spelled them.

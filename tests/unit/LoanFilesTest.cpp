@@ -2,7 +2,11 @@
 
 #include "LoanFilesTestSupport.h"
 
+#include "program/LogicActs.h"
+
 #include <QFile>
+
+#include <sys/stat.h>
 
 using namespace korvel;
 using namespace korvel::testing;
@@ -183,6 +187,54 @@ TEST_F(LoanFiles, OpenOfAFileThatCannotBeReadChangesNothing) {
         main().Open.onClick();
         EXPECT_EQ(dialogs_.messages.size(), 1u);  // the save question only, no error
         expectNothingChanged();
+    }
+}
+
+// `korvel FILE`: Open of that name once the program has started, the file dialog left out; a file
+// that reading would hang on or that is too large is refused before the save question.
+TEST_F(LoanFiles, AFileGivenAtStartIsOpenedAsOpenWould) {
+    const QString fifo = otherFile("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString large = otherFile("large.dat");
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(LogicActs::kLargestLoanFile + 1));  // sparse: takes no room
+    }
+    struct Row {
+        const char* name;
+        QString path;
+        bool opens;
+        QString refusal;  // empty: the save question comes, as in Open
+    };
+    const Row rows[] = {
+        {"a loan file", other_, true, {}},
+        {"a missing file, as Open of one", otherFile("no such loan.dat"), false, {}},
+        {"a folder", dir_.path(), false, "it is not a regular file."},
+        {"a FIFO, which reading would wait on", fifo, false, "it is not a regular file."},
+        {"larger than 64 MB", large, false, "it is larger than 64 MB."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        start();
+        dialogs_.answers = {MessageAnswer::No};
+        LogicActs(*program_).openLoanFile(row.path);
+        EXPECT_TRUE(dialogs_.fileDialogs.empty());
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        if (row.refusal.isEmpty()) {
+            expectSavePrompt(dialogs_.messages[0]);
+        } else {
+            EXPECT_EQ(dialogs_.messages[0].text,
+                      "Korvel cannot read '" + row.path + "': " + row.refusal);
+            EXPECT_EQ(dialogs_.messages[0].buttons, MessageButtons::OK);
+            EXPECT_EQ(dialogs_.messages[0].icon, MessageIcon::None);
+        }
+        if (row.opens) {
+            expectOtherLoaded();
+        } else {
+            expectNothingChanged();
+        }
     }
 }
 
