@@ -33,7 +33,9 @@ protected:
         }
         window().action("LoanCalculator")->trigger();
         desktop::FormView* v = view();
-        if (v) EXPECT_TRUE(QTest::qWaitFor([v] { return QApplication::activeWindow() == v; }));
+        if (v) {
+            EXPECT_TRUE(QTest::qWaitFor([v] { return QApplication::activeWindow() == v; }));
+        }
         return v;
     }
     desktop::FormView* view() const { return views_->view(frmLoan::kName); }
