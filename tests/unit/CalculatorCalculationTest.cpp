@@ -75,6 +75,12 @@ const Solved kSolved[] = {
      Box::Y,
      "Your Minimum Monthly Payment Is $1,000.00",
      "Unpayable Loan !!!"},
+    // Above 2^53 cents a double's hundredths drift: the digits come from the whole cents.
+    {"amount of a trillion a month: grouped, to the cent",
+     {"", "8", "30", "1,000,000,000,000", kYears},
+     Box::P,
+     "136,283,494,133,962.91",
+     ""},
 };
 
 TEST(CalculatorCalculation, SolvesTheFirstEmptyBox) {
@@ -150,6 +156,7 @@ TEST(CalculatorCalculation, BoxTextRoundsAsAnAmount) {
         {-0.004, "0.00"},    // never a negative zero
         {-1234.5, "-1,234.50"},
         {922337203685477.0, "922,337,203,685,477.00"},
+        {-136283494133962.90625, "-136,283,494,133,962.91"},  // to ...962.9062, then away
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.value);
