@@ -1,5 +1,7 @@
 #include "calculator/CalculatorFormulas.h"
 
+#include "engine/LoanMath.h"
+
 #include <cmath>
 
 namespace korvel::calculator {
@@ -38,46 +40,53 @@ private:
     bool failed_ = false;
 };
 
-// 1 − 1 / (1 + R / 1200)^N
-double annuityFactor(Steps& s, double R, double N) {
-    return s.sub(1, s.div(1, s.pow(s.add(1, s.div(R, 1200)), N)));
-}
-
 }  // namespace
 
 std::optional<double> monthlyPayment(double P, double R, double N) {
     Steps s;
-    // (P × R / 1200) / (1 − 1 / (1 + R / 1200)^N)
-    const double interest = s.div(s.mul(P, R), 1200);
-    const double factor = annuityFactor(s, R, N);
-    return s.result(s.div(interest, factor));
+    // (P × R / 1200) / (1 − 1 / (1 + R / 1200)^N); P / N at 0 %.
+    const double growth = s.add(1, s.div(R, 1200));
+    return s.result(loanmath::levelPayment(s, P, R, growth, N));
 }
 
 std::optional<double> loanAmount(double M, double R, double N) {
     Steps s;
     // M / ((R / 1200) / (1 − 1 / (1 + R / 1200)^N))
     const double rate = s.div(R, 1200);
-    const double factor = annuityFactor(s, R, N);
+    const double power = s.pow(s.add(1, rate), N);
+    // At 0 %: N payments of M with no interest.
+    if (loanmath::noGrowth(power, N)) return s.result(s.mul(M, N));
+    const double factor = s.sub(1, s.div(1, power));
     return s.result(s.div(M, s.div(rate, factor)));
 }
 
 std::optional<TimeInLoan> timeInLoan(double P, double R, double M) {
     Steps s;
-    // q = 1 − (P × R) / (1200 × M): the share of the first payment that goes to principal.
-    const double q = s.sub(1, s.div(s.mul(P, R), s.mul(1200, M)));
-    if (s.failed()) return std::nullopt;
-    if (q <= 0) {
-        // The payment does not get past the first month's interest. At q = 0 it only keeps
-        // pace with it, which never pays the loan off either (and ln(0) has no value).
+    auto unpayable = [&]() -> std::optional<TimeInLoan> {
         const double minimum = s.div(s.mul(P, R), 1200);
         if (s.failed()) return std::nullopt;
         return TimeInLoan{false, 0, 0, minimum};
+    };
+    auto payable = [&](double years, double months) -> std::optional<TimeInLoan> {
+        if (s.failed()) return std::nullopt;
+        return TimeInLoan{true, years, months, 0};
+    };
+    // At 0 % (or a rate too small to move 1200 + R) both logarithms below are 0: P / M months,
+    // and a payment of 0 or less never pays the loan off.
+    if (1200 / (1200 + R) == 1) {
+        if (!(M > 0)) return unpayable();
+        const double months = s.div(P, M);
+        return payable(s.div(months, 12), months);
     }
+    // q = 1 − (P × R) / (1200 × M): the share of the first payment that goes to principal.
+    const double q = s.sub(1, s.div(s.mul(P, R), s.mul(1200, M)));
+    if (s.failed()) return std::nullopt;
+    // The payment does not get past the first month's interest. At q = 0 it only keeps pace with
+    // it, which never pays the loan off either (and ln(0) has no value).
+    if (q <= 0) return unpayable();
     // years = ln(q) / ln(1200 / (1200 + R)) / 12
     const double years = s.div(s.div(s.ln(q), s.ln(s.div(1200, s.add(1200, R)))), 12);
-    const double months = s.mul(years, 12);
-    if (s.failed()) return std::nullopt;
-    return TimeInLoan{true, years, months, 0};
+    return payable(years, s.mul(years, 12));
 }
 
 }  // namespace korvel::calculator

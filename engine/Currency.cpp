@@ -168,6 +168,13 @@ QString Currency::toRecordText() const {
 
 namespace {
 
+// `magnitude` hundredths as the locale writes a number with two decimals, in its own digits.
+QString centsNumber(std::uint64_t magnitude, const QLocale& locale) {
+    const std::uint64_t fraction = magnitude % 100;
+    return locale.toString(qulonglong(magnitude / 100)) + locale.decimalPoint() +
+           locale.toString(qulonglong(fraction / 10)) + locale.toString(qulonglong(fraction % 10));
+}
+
 // `magnitude` hundredths (or units, when `cents` is false) in the locale's currency pattern. The
 // digits come from the integer, never from a double, whose cents drift above 2^46 dollars; the
 // pattern (symbol, its place, the negative form) comes from a sample amount whose number part is
@@ -187,11 +194,7 @@ QString currencyText(bool negative, std::uint64_t magnitude, bool cents, const Q
     if (!cents) {
         return QString(sampleText).replace(sampleNumber, locale.toString(qulonglong(magnitude)));
     }
-    const std::uint64_t fraction = magnitude % 100;
-    QString number = locale.toString(qulonglong(magnitude / 100)) + locale.decimalPoint();
-    number +=
-        locale.toString(qulonglong(fraction / 10)) + locale.toString(qulonglong(fraction % 10));
-    return QString(sampleText).replace(sampleNumber, number);
+    return QString(sampleText).replace(sampleNumber, centsNumber(magnitude, locale));
 }
 
 }  // namespace
@@ -199,6 +202,12 @@ QString currencyText(bool negative, std::uint64_t magnitude, bool cents, const Q
 QString Currency::toCurrencyText(const QLocale& locale) const {
     const std::int64_t cents = roundedCents();
     return currencyText(cents < 0, magnitudeOf(cents), true, locale);
+}
+
+QString Currency::toNumberText(const QLocale& locale) const {
+    const std::int64_t cents = roundedCents();
+    const QString number = centsNumber(magnitudeOf(cents), locale);
+    return cents < 0 ? locale.negativeSign() + number : number;
 }
 
 QString Currency::toWholeCurrencyText(const QLocale& locale) const {

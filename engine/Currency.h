@@ -57,6 +57,9 @@ public:
     QString toRecordText() const;
     // The locale's currency form with two decimals ("$1,234.56").
     QString toCurrencyText(const QLocale& locale) const;
+    // Its number part alone, in the same digits, a negative amount with the locale's minus sign
+    // before it ("-1,234.56"), never a negative zero.
+    QString toNumberText(const QLocale& locale) const;
     // The same form of the whole amount, rounded to units (halves away from zero), without the
     // decimals ("$1,235"): for marks on a chart's axis.
     QString toWholeCurrencyText(const QLocale& locale) const;

@@ -1,8 +1,44 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 namespace korvel::loanmath {
+
+// Whether a loan's growth over `months` months, growth^n, is exactly 1 with n > 0: a rate of 0, or
+// one too small to move 1 + r / 1200. There the closed formulas divide 0 by 0 (or a tiny number
+// by 0), and their limits at 0 % stand in: no interest, the balance paid off in equal parts.
+inline bool noGrowth(double power, double months) {
+    return power == 1 && months > 0;
+}
+
+// IEEE double arithmetic, step by step: a step without a value gives an infinity or a NaN, which
+// the caller's conversion to Currency then refuses.
+struct PlainSteps {
+    double mul(double a, double b) { return a * b; }
+    double div(double a, double b) { return a / b; }
+    double sub(double a, double b) { return a - b; }
+    double pow(double base, double exponent) { return std::pow(base, exponent); }
+};
+
+// The level payment that pays off `balance` in `months` payments at `ratePercent` a year:
+// (B × r / 1200) / (1 − 1 / growth^n), in this order of operations, with `growth` = 1 + r / 1200
+// as the caller holds it (the yearly window keeps it in single precision, which moves the fourth
+// decimal). Where there is no growth, B / n. `steps` carries out the arithmetic, so that the loan
+// calculator can check every step; the schedules take PlainSteps.
+template <class Steps>
+double levelPayment(Steps& steps, double balance, double ratePercent, double growth,
+                    double months) {
+    const double power = steps.pow(growth, months);
+    if (noGrowth(power, months)) return steps.div(balance, months);
+    const double interest = steps.div(steps.mul(balance, ratePercent), 1200);
+    return steps.div(interest, steps.sub(1, steps.div(1, power)));
+}
+
+inline double levelPayment(double balance, double ratePercent, double growth, double months) {
+    PlainSteps steps;
+    return levelPayment(steps, balance, ratePercent, growth, months);
+}
 
 // The interest rate of a fixed-rate loan, which no closed formula gives: found by Newton's
 // method, kept inside a bracket that always holds the answer (a step that would leave it is

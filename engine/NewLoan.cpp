@@ -1,6 +1,7 @@
 #include "engine/NewLoan.h"
 
 #include "engine/DateText.h"
+#include "engine/LoanMath.h"
 #include "engine/MonthlyStep.h"
 #include "engine/Numbers.h"
 #include "engine/Record.h"
@@ -8,19 +9,16 @@
 
 #include <QLocale>
 
-#include <cmath>
-
 namespace korvel {
 
 namespace {
 
-// The payment that pays off `amount` in `months` equal payments at `ratePercent` a year, or no
-// value where the formula has none (a rate of 0 gives 0 / 0).
+// The payment that pays off `amount` in `months` equal payments at `ratePercent` a year, the
+// growth factor in double precision; no value where the formula has none (no month) or its
+// result is no Currency.
 std::optional<Currency> fixedPayment(double amount, double ratePercent, int months) {
-    const double i = ratePercent / 1200.0;
-    const double payment =
-        (amount * ratePercent / 1200.0) / (1.0 - 1.0 / std::pow(1.0 + i, months));
-    return Currency::fromDouble(payment);
+    return Currency::fromDouble(
+        loanmath::levelPayment(amount, ratePercent, 1.0 + ratePercent / 1200.0, months));
 }
 
 // The day `months` calendar months after the start; a day missing in the target month becomes

@@ -1,5 +1,6 @@
 #include "engine/WholeLoanSummary.h"
 
+#include "engine/LoanMath.h"
 #include "engine/ScheduleRow.h"
 #include "engine/WorkFile.h"
 
@@ -54,14 +55,20 @@ PlainScan scanBesidePlainSchedule(const QByteArray& workFile, const PlainRowSink
         if (const auto p = paymentOf(row->fields[4])) payment = p->toDouble();
         if (row->yearLabel() == QLatin1String("Year 1")) {
             // The term the first payment would need at the first rate, in years (a fraction).
-            const double months = std::log(1.0 - plainBalance * rate / (1200.0 * payment)) /
-                                  std::log(1200.0 / (1200.0 + rate));
-            assignIfFinite(plainYears, months / 12.0);
+            // Without growth (a rate of 0, or one too small to move 1200 + r) both logarithms
+            // are 0; their limit is the balance over the payment, B ÷ P months.
+            const double base = 1200.0 / (1200.0 + rate);
+            if (base == 1) {
+                assignIfFinite(plainYears, plainBalance / (12.0 * payment));
+            } else {
+                const double months =
+                    std::log(1.0 - plainBalance * rate / (1200.0 * payment)) / std::log(base);
+                assignIfFinite(plainYears, months / 12.0);
+            }
             scan.firstPlainYears = plainYears;
         }
-        assignIfFinite(plainPayment,
-                       (plainBalance * rate / 1200.0) /
-                           (1.0 - 1.0 / std::pow(1.0 + rate / 1200.0, 12.0 * plainYears)));
+        assignIfFinite(plainPayment, loanmath::levelPayment(plainBalance, rate, 1.0 + rate / 1200.0,
+                                                            12.0 * plainYears));
         for (int k = 0; k < 12; ++k) {
             if (k > 0) {
                 row = readRow(reader);

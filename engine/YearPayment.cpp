@@ -1,9 +1,8 @@
 #include "engine/YearPayment.h"
 
+#include "engine/LoanMath.h"
 #include "engine/ScheduleRow.h"
 #include "engine/WorkFile.h"
-
-#include <cmath>
 
 namespace korvel {
 
@@ -11,9 +10,8 @@ std::optional<Currency> yearPayment(Currency balance, float ratePercent, int mon
     if (months <= 0) return std::nullopt;
     const double rate = double(ratePercent);
     const float growth = float(1.0 + rate / 1200.0);
-    const double payment =
-        (balance.toDouble() * rate / 1200.0) / (1.0 - 1.0 / std::pow(double(growth), months));
-    return Currency::fromDouble(payment);
+    return Currency::fromDouble(
+        loanmath::levelPayment(balance.toDouble(), rate, double(growth), months));
 }
 
 std::optional<YearPaymentResult> calculateYearPayment(const QByteArray& workFile,

@@ -12,8 +12,8 @@ namespace korvel {
 
 // The payment that pays off `balance` over `months` at `ratePercent` a year, as the yearly window
 // computes it: the growth factor 1 + r / 1200 is held in single precision, so the fourth decimal
-// can differ from the new loan calculation's. No value where the formula has none (a rate of 0,
-// no month left).
+// can differ from the new loan calculation's. A rate of 0 gives balance ÷ months. No value where
+// the formula has none (no month left).
 std::optional<Currency> yearPayment(Currency balance, float ratePercent, int months);
 
 // What "C&alculate" works from: the payment number before the year shown, the term in months as

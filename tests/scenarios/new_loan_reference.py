@@ -7,7 +7,7 @@ value kept from an earlier loan is given as that value.
     new_loan_reference.py --amount 100000 --rate 7.5 --years 30 --start 1997-01-15 > workfile.dat
 
 --payment keeps a monthly payment from an earlier loan instead of computing it, and
---previous-payment is the one kept where the formula has no value (rate or term 0); --loan-months
+--previous-payment is the one kept where the formula has no value (a term of 0); --loan-months
 keeps the number of rows; --start '' leaves every date empty.
 """
 import math
@@ -59,10 +59,13 @@ def main():
     else:
         a, r = float(args.amount), float(args.rate)
         i = r / 1200.0
-        try:
-            payment = currency((a * r / 1200.0) / (1.0 - 1.0 / math.pow(1.0 + i, months)))
-        except ZeroDivisionError:  # a rate or a term of 0: the formula has no value
-            payment = currency(Fraction(args.previous_payment))
+        if math.pow(1.0 + i, months) == 1.0 and months > 0:  # no growth: equal parts
+            payment = currency(a / months)
+        else:
+            try:
+                payment = currency((a * r / 1200.0) / (1.0 - 1.0 / math.pow(1.0 + i, months)))
+            except ZeroDivisionError:  # a term of 0: the formula has no value
+                payment = currency(Fraction(args.previous_payment))
     rate4 = currency(Fraction(rate))
     balance = loan_amount
     for m in range(1, months + 1):

@@ -44,6 +44,8 @@ def payment_formula(balance: int, rate: float, months: int):
     if months <= 0:
         return None
     growth = f32(1.0 + rate / 1200.0)
+    if math.pow(growth, months) == 1.0:  # no growth: equal parts
+        return currency(balance / SCALE / months)
     value = (balance / SCALE * rate / 1200.0) / (1.0 - 1.0 / math.pow(growth, months))
     if not math.isfinite(value):
         return None
@@ -131,9 +133,17 @@ def summary(path):
         r = f32(float(group[0][3]))
         if unq(group[0][0]) == "Year 1":
             p = currency(Fraction(group[0][4])) / SCALE
-            plain_years = math.log(1 - plain_balance * r / (1200 * p)) / math.log(1200 / (1200 + r)) / 12
+            if 1200 / (1200 + r) == 1:  # no growth: the balance in payments of p
+                plain_years = plain_balance / (12 * p)
+            else:
+                plain_years = (math.log(1 - plain_balance * r / (1200 * p))
+                               / math.log(1200 / (1200 + r)) / 12)
             first_plain_years = plain_years
-        plain_payment = (plain_balance * r / 1200) / (1 - 1 / math.pow(1 + r / 1200, 12 * plain_years))
+        n = 12 * plain_years
+        if math.pow(1 + r / 1200, n) == 1 and n > 0:
+            plain_payment = plain_balance / n
+        else:
+            plain_payment = (plain_balance * r / 1200) / (1 - 1 / math.pow(1 + r / 1200, n))
         for row in group:
             rr = f32(float(row[3]))
             plain_balance -= plain_payment - plain_balance * rr / 1200

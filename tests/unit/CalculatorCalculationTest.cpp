@@ -75,6 +75,39 @@ const Solved kSolved[] = {
      Box::Y,
      "Your Minimum Monthly Payment Is $1,000.00",
      "Unpayable Loan !!!"},
+    // Above 2^53 cents a double's hundredths drift: the digits come from the whole cents.
+    {"amount of a trillion a month: grouped, to the cent",
+     {"", "8", "30", "1,000,000,000,000", kYears},
+     Box::P,
+     "136,283,494,133,962.91",
+     ""},
+    // At 0 % the formulas are 0 / 0; their limits give the straight figures.
+    {"rate 0: payment P / N", {"100000", "0", "30", "", kYears}, Box::M, "277.78", ""},
+    {"rate 0: payment, months mode", {"1000", "0", "7", "", kMonths}, Box::M, "142.86", ""},
+    {"rate 0: amount M × N", {"", "0", "30", "733.76", kYears}, Box::P, "264,153.60", ""},
+    {"rate 0: time in loan P / M months",
+     {"100000", "0", "", "800", kYears},
+     Box::Y,
+     "10.42 Years or\r\n125.00 Months",
+     "Time In Loan"},
+    {"rate 0: a payment of 0 never pays off",
+     {"100000", "0", "", "0", kYears},
+     Box::Y,
+     "Your Minimum Monthly Payment Is $0.00",
+     "Unpayable Loan !!!"},
+    {"rate 0: a negative payment never pays off",
+     {"100000", "0", "", "-800", kYears},
+     Box::Y,
+     "Your Minimum Monthly Payment Is $0.00",
+     "Unpayable Loan !!!"},
+    // A rate too small to move 1 + R / 1200 has no growth either: taken as 0, not as a failure.
+    {"rate 1e-50: payment", {"100000", "1e-50", "30", "", kYears}, Box::M, "277.78", ""},
+    {"rate 1e-50: amount", {"", "1e-50", "30", "733.76", kYears}, Box::P, "264,153.60", ""},
+    {"rate 1e-50: time in loan",
+     {"100000", "1e-50", "", "800", kYears},
+     Box::Y,
+     "10.42 Years or\r\n125.00 Months",
+     "Time In Loan"},
 };
 
 TEST(CalculatorCalculation, SolvesTheFirstEmptyBox) {
@@ -95,11 +128,12 @@ struct Unsolved {
 };
 
 const Unsolved kUnsolved[] = {
-    {"rate 0: payment", {"100000", "0", "30", "", kYears}},
-    {"rate 0: amount", {"", "0", "30", "733.76", kYears}},
-    {"rate 0: time in loan", {"100000", "0", "", "800", kYears}},
     {"term 0: payment", {"100000", "8", "0", "", kYears}},
     {"term 0: amount", {"", "8", "0", "733.76", kMonths}},
+    // The limits at 0 % hold only where there are months to pay.
+    {"rate 0, term 0: payment", {"100000", "0", "0", "", kYears}},
+    {"rate 0, negative term: amount", {"", "0", "-12", "733.76", kMonths}},
+    {"rate 0: time in loan too long for a double", {"1e300", "0", "", "1e-300", kYears}},
     {"M and P empty: the payment fails on P", {"", "8", "30", "", kYears}},
     {"M and Y empty: the payment fails on Y", {"100000", "8", "", "", kYears}},
     {"P and Y empty: the amount fails on Y", {"", "8", "", "733.76", kYears}},
@@ -150,6 +184,7 @@ TEST(CalculatorCalculation, BoxTextRoundsAsAnAmount) {
         {-0.004, "0.00"},    // never a negative zero
         {-1234.5, "-1,234.50"},
         {922337203685477.0, "922,337,203,685,477.00"},
+        {-136283494133962.90625, "-136,283,494,133,962.91"},  // to ...962.9062, then away
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.value);

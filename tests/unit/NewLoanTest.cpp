@@ -4,6 +4,7 @@
 #include "automation/ScriptedDialogs.h"
 #include "engine/LoanState.h"
 #include "engine/NewLoan.h"
+#include "engine/Numbers.h"
 #include "engine/Record.h"
 #include "engine/WorkFile.h"
 #include "mainwindow/MDIForm1.h"
@@ -143,6 +144,49 @@ TEST(ComputeNewLoan, DatesCountFromTheStartNotFromThePreviousPayment) {
     EXPECT_EQ(leap.values.PaymentDate, QDate(1996, 3, 31));
 }
 
+struct NoGrowthCase {
+    const char* name;
+    const char* amount;
+    const char* rate;
+    const char* months;
+    const char* payment;
+    const char* lastBalance;
+};
+
+// Where the payment formula is 0 / 0 its limit, amount ÷ months, is the payment, never the one of
+// the loan before; no month pays interest and the balance falls in equal steps.
+TEST(ComputeNewLoan, WithoutGrowthTheAmountIsPaidInEqualParts) {
+    const NoGrowthCase cases[] = {
+        {"rate 0, a whole quotient: paid off exactly", "36000", "0", "360", "100", "0"},
+        // 833.33333... to 833.3333: twelve of them leave 0.0004.
+        {"rate 0, the quotient rounded as a Currency", "10000", "0", "12", "833.3333", "0.0004"},
+        // 1 + 1e-50 / 1200 is 1 in double precision.
+        {"a rate too small to move the growth factor", "36000", "1e-50", "360", "100", "0"},
+    };
+    for (const NoGrowthCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanValues carried;
+        carried.MonthlyPayment = Currency::fromRaw(6992145);
+        const NewLoanResult result =
+            computeNewLoan({"", c.amount, c.rate, c.months, "1/15/1997", false}, carried, enUS(),
+                           QDate(1998, 2, 3));
+        const auto rows = rowsOf(result.file);
+        const int months = QByteArray(c.months).toInt();
+        ASSERT_EQ(rows.size(), 5u + std::size_t(months));
+        EXPECT_EQ(result.values.MonthlyPayment.toRecordText().toStdString(), c.payment);
+        Currency balance = *numbers::typedCurrency(c.amount, enUS());
+        for (int m = 1; m <= months; ++m) {
+            const Row& row = rows[4 + m];
+            balance = *Currency::subtract(balance, result.values.MonthlyPayment);
+            ASSERT_EQ(row.join(4), std::string(c.payment) + ",0," + c.payment + ",0," +
+                                       balance.toRecordText().toStdString())
+                << "payment " << m;
+        }
+        EXPECT_EQ(rows.back()[8], c.lastBalance);
+        EXPECT_EQ(result.values.Balance.toRecordText().toStdString(), c.lastBalance);
+    }
+}
+
 // A failed conversion keeps the value of the loan before, and the schedule is written with it.
 TEST(ComputeNewLoan, TextsThatAreNotNumbersKeepThePreviousValues) {
     // Each calculation starts from the values the one before left, as the main window keeps them.
@@ -154,19 +198,15 @@ TEST(ComputeNewLoan, TextsThatAreNotNumbersKeepThePreviousValues) {
     };
     calculate({"", "100000", "7.5", "30", "1/15/1997", true});
 
-    // Rate 0: 0 / 0 has no value, the payment stays and every interest part is 0.
+    // A loan of 10000 at 0 % over 12 months: 10000 / 12 a month.
     auto rows = calculate({"", "10000", "0", "12", "1/15/1997", false});
-    ASSERT_EQ(rows.size(), 17u);
-    EXPECT_EQ(rows[2][1], "0");
-    EXPECT_EQ(rows[5].join(3), "0,699.2145,0,699.2145,0,9300.7855");
-    EXPECT_EQ(rows.back().join(3), "0,699.2145,0,699.2145,0,1609.426");
-    EXPECT_EQ(state.MonthlyPayment, Currency::fromRaw(6992145));
+    EXPECT_EQ(state.MonthlyPayment, Currency::fromRaw(8333333));
 
     // An amount that is not a number: the amount and the payment of the loan before.
     rows = calculate({"", "ten", "6", "12", "1/15/1997", false});
     EXPECT_EQ(rows[1][1], "10000");
     EXPECT_EQ(rows[2][1], "6");
-    EXPECT_EQ(rows[5][4], "699.2145");
+    EXPECT_EQ(rows[5][4], "833.3333");
     EXPECT_EQ(rows[5][5], "50");  // 10000 × 6 / 1200
 
     // A term that is not a number: LoanMonths stays 12, and the years written are those the

@@ -239,5 +239,53 @@ TEST(WholeLoanCarriesOver, AnAmountThatIsNotANumberGivesTheHeldAmount) {
     EXPECT_EQ(held.figures.totalPayment, Currency::add(plain.interestTotal, carried.LoanAmount));
 }
 
+// ---- The plain figures at 0 % ------------------------------------------------------------------
+
+// A loan of 36000 over 360 months at `rate`: 100 a month while the rate is 0.
+QList<QByteArray> straightLoan(const char* rate) {
+    return linesOf(computeNewLoan({"", "36000", rate, "360", "1/15/1997", false}, LoanValues(),
+                                  enUS(), QDate(1998, 2, 3))
+                       .file);
+}
+
+// At 0 % the plain schedule's term is the amount over the payment, 36000 / 100 = 360 months, and
+// its payment the balance over the months left: there is no interest to save.
+TEST(WholeLoanWithoutGrowth, ThePlainScheduleRepaysTheAmountInEqualParts) {
+    const QList<QByteArray> file = straightLoan("0");
+    const PlainScan scan = scanBesidePlainSchedule(fileOf(file));
+    EXPECT_EQ(scan.firstPlainYears, 30.0);
+    EXPECT_EQ(scan.plainPayment, 100.0);
+    EXPECT_EQ(scan.plainBalance, 0.0);
+    EXPECT_EQ(summarizeWholeLoan(fileOf(file), LoanValues()).figures.saved, 0.0);
+
+    // An extra 1000 in payment 49 ends the loan ten months early, and saves nothing still.
+    UpdateInput input = typed(48, "0", "100");
+    input.extraTexts[0] = "1000";
+    const Updated early = update(file, input, LoanValues());
+    ASSERT_EQ(early.lines.size(), 5 + 350);
+    const WholeLoanFigures figures = summarizeWholeLoan(early.result.file, LoanValues()).figures;
+    EXPECT_EQ(figures.interestTotal, Currency());
+    EXPECT_EQ(figures.saved, 0.0);
+}
+
+// A rate of 0 from year 5 on: the plain schedule follows it, its payment spreading its balance
+// over the months left, and pays off with the term; what is saved is the interest of years 3 and
+// 4 that the extra 1000 in payment 25 took away (tests/scenarios/update_reference.py summary).
+TEST(WholeLoanWithoutGrowth, ARateOfZeroLaterInTheLoan) {
+    QList<QByteArray> file = linesOf(computeNewLoan({"", "10000", "6", "10", "1/15/1997", true},
+                                                    LoanValues(), enUS(), QDate(1998, 2, 3))
+                                         .file);
+    UpdateInput extra = typed(24, "6", "0");
+    extra.extraTexts[0] = "1000";
+    file = update(file, extra, LoanValues()).lines;
+    file = update(file, typed(48, "0", "100"), LoanValues()).lines;
+    const PlainScan scan = scanBesidePlainSchedule(fileOf(file));
+    // The plain term from the log formula is a hair off 120 months: a few ten-thousandths left.
+    EXPECT_NEAR(scan.plainBalance, 0.0, 0.001);
+    EXPECT_EQ(scan.rate, 0.0);
+    const WholeLoanFigures figures = summarizeWholeLoan(fileOf(file), LoanValues()).figures;
+    EXPECT_NEAR(figures.saved, 121.55176174563712, 1e-9);
+}
+
 }  // namespace
 }  // namespace korvel

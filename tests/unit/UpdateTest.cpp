@@ -3,6 +3,7 @@
 
 #include "YearItemTestSupport.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace korvel::yeartest {
@@ -219,7 +220,6 @@ TEST_P(CalculateWithoutValue, LeavesEverythingAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Formula, CalculateWithoutValue,
                          ::testing::Values(NoValueCase{"RateNotANumber", 3, "abc", "30"},
                                            NoValueCase{"TermNotANumber", 3, "6", "thirty"},
-                                           NoValueCase{"RateZero", 3, "0", "30"},
                                            NoValueCase{"NoMonthLeft", 5, "6", "4"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -240,6 +240,35 @@ TEST_F(Update, CalculatePaysTheOpeningBalanceOffOverTheRestOfTheTerm) {
     shown().MPay.text.clear();
     click(shown().NewMP);
     EXPECT_EQ(shown().MPay.text, "$603.34");
+}
+
+// At 0 % Calculate pays the opening balance off in equal parts, and Update's later years each
+// start with what is left spread over the months left; no month pays interest.
+TEST_F(Update, AtRateZeroTheBalanceIsPaidOffInEqualParts) {
+    calculate();
+    openYear(5);
+    shown().IRate.text = "0";
+    click(shown().NewMP);
+    // 95860.6221 left after payment 48, over 312 months: 307.24558...
+    EXPECT_EQ(shown().MPay.text, "$307.25");
+    EXPECT_EQ(main().yearValues.NewPayment, Currency::fromRaw(3072456));
+    EXPECT_EQ(program_->state().CurrentRate, 0.0f);
+
+    shown().e1(0).text = "1000";
+    click(shown().Command2);
+    ASSERT_EQ(rows(), 360);
+    EXPECT_EQ(row(49), "\"Year 5\",\"Payment 49\",#2001-02-15#,0,307.25,0,307.25,1000,94553.3721");
+    // 91173.6221 left after payment 60, over 300 months: 303.91207...
+    EXPECT_EQ(fields(row(61))[4], "303.9121");
+    for (int m = 49; m <= 360; ++m) {
+        const QList<QByteArray> f = fields(row(m));
+        ASSERT_EQ(f[3], "0") << "rate of payment " << m;
+        ASSERT_EQ(f[5], "0") << "interest of payment " << m;
+        ASSERT_EQ(f[6], f[4]) << "principal of payment " << m;
+    }
+    // Each year's payment is rounded to 0.0001: twelve of them leave less than 0.0006.
+    const double last = fields(row(360))[8].toDouble();
+    EXPECT_LE(std::abs(last), 0.0006) << last;
 }
 
 TEST_F(Update, CalculateInAYearAfterThePayoffDoesNothing) {
