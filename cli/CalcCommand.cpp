@@ -102,17 +102,14 @@ public:
 
         std::optional<double> solved;
         if (!havePayment) {
-            solved = rate == 0 ? std::optional(amount / months)
-                               : calculator::monthlyPayment(amount, rate, months);
+            solved = calculator::monthlyPayment(amount, rate, months);
             payment = solved.value_or(0);
         } else if (!haveAmount) {
-            solved = rate == 0 ? std::optional(payment * months)
-                               : calculator::loanAmount(payment, rate, months);
+            solved = calculator::loanAmount(payment, rate, months);
             amount = solved.value_or(0);
         } else if (!haveTerm) {
-            if (rate == 0) {
-                solved = amount / payment;
-            } else if (const auto time = calculator::timeInLoan(amount, rate, payment)) {
+            // The calculator's formulas and their limits at 0 %, as the loan calculator solves.
+            if (const auto time = calculator::timeInLoan(amount, rate, payment)) {
                 if (!time->payable) {
                     err << "korvel-cli calc: a monthly payment of " << moneyText(payment)
                         << " never pays off the loan: the first month's interest is "
