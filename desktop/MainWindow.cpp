@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace korvel::desktop {
@@ -111,7 +112,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+    // A fixed-size window refuses full screen as it refuses maximize.
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         QTimer::singleShot(0, this, [this] { snapBack(); });
     }
 }
@@ -127,10 +130,16 @@ void MainWindow::showEvent(QShowEvent* event) {
     // The start-up sequence ran after the window was made: show what it filled in.
     registry_.syncAll();
     QMainWindow::showEvent(event);
+    // Centred again once the window system has put its frame around the window: before that the
+    // frame cannot be measured.
+    if (!centred_ && !event->spontaneous()) {
+        centred_ = true;
+        QTimer::singleShot(0, this, [this] { centre(); });
+    }
 }
 
 void MainWindow::snapBack() {
-    if (windowState() & Qt::WindowMaximized) {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         showNormal();
         return;
     }

@@ -64,7 +64,7 @@ TEST_F(HelpViewsTest, AboutBoxHasItsRedTitleAndIsMadeAnewEachTime) {
     auto* title = qobject_cast<QLabel*>(first->widget("Label1"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), "Korvel");
-    EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), desktop::kRed);
     EXPECT_EQ(title->font().pointSizeF(), 18);
     EXPECT_TRUE(title->font().bold());
 
