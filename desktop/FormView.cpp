@@ -37,11 +37,19 @@ Qt::Alignment alignmentOf(Align align) {
 void setColours(QWidget& widget, const ControlLayout& row, QPalette::ColorRole foreRole,
                 QPalette::ColorRole backRole) {
     QPalette palette = widget.palette();
-    if (row.fore.isValid()) palette.setColor(foreRole, row.fore);
+    // Styles differ in the roles they draw a caption or an indicator with (an option button's
+    // text with the window's or the button's): a fixed colour holds for all of them.
+    if (row.fore.isValid()) {
+        for (QPalette::ColorRole role :
+             {foreRole, QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            palette.setColor(role, row.fore);
+        }
+    }
     if (row.back.isValid()) {
-        palette.setColor(backRole, row.back);
-        // Some widgets fill with a role of their own (an option button with the button's).
-        palette.setColor(widget.backgroundRole(), row.back);
+        for (QPalette::ColorRole role : {backRole, widget.backgroundRole(), QPalette::Window,
+                                         QPalette::Button, QPalette::Base}) {
+            palette.setColor(role, row.back);
+        }
         widget.setAutoFillBackground(true);
     }
     widget.setPalette(palette);
@@ -94,6 +102,12 @@ FormView::FormView(ViewRegistry& registry, Form& form, WindowLayout window,
         w->installEventFilter(this);
         bound_.push_back({control, w, &row});
         bindSignals(*control, w);
+    }
+    // A box's label is its buddy, which is how some platforms tell a screen reader its name.
+    for (const Bound& b : bound_) {
+        auto* label =
+            b.row->label.isEmpty() ? nullptr : qobject_cast<QLabel*>(widget(b.row->label));
+        if (label && b.control->takesFocus()) label->setBuddy(b.widget);
     }
     // The tab order of the logic, as far as it has widgets.
     QWidget* previous = nullptr;

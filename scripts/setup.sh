@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth poppler-utils
+  adwaita-qt6  # a dark style (Adwaita-Dark) for the screenshots of the windows under one
   locales
 )
 
