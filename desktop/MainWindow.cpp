@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShowEvent>
 #include <QTimer>
 
 namespace korvel::desktop {
@@ -112,6 +111,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    // Centred again when it first becomes active: by then the window system has put its frame
+    // around it, which cannot be measured before.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !centred_) {
+        centred_ = true;
+        centre();
+    }
     // A fixed-size window refuses full screen as it refuses maximize.
     if (event->type() == QEvent::WindowStateChange &&
         (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
@@ -130,12 +135,6 @@ void MainWindow::showEvent(QShowEvent* event) {
     // The start-up sequence ran after the window was made: show what it filled in.
     registry_.syncAll();
     QMainWindow::showEvent(event);
-    // Centred again once the window system has put its frame around the window: before that the
-    // frame cannot be measured.
-    if (!centred_ && !event->spontaneous()) {
-        centred_ = true;
-        QTimer::singleShot(0, this, [this] { centre(); });
-    }
 }
 
 void MainWindow::snapBack() {
