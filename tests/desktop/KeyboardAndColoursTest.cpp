@@ -146,6 +146,9 @@ TEST_P(EveryWindow, EachTabDrawsTheFocusWhereTheLogicPutsIt) {
     desktop::FormView* view = open();
     ASSERT_NE(view, nullptr);
     Form& form = *view->form();
+    // Where the window opens with the focus is shown too: Enter presses that button.
+    ASSERT_NE(form.focus(), nullptr);
+    EXPECT_TRUE(drawnWithKeyboardFocus(view->widget(*form.focus()))) << "on opening";
     // Round the whole tab order and back to where it started.
     const std::size_t steps = form.tabOrder().size() + 1;
     for (std::size_t step = 0; step < steps; ++step) {
@@ -274,6 +277,19 @@ TEST_F(NamesAndKeysTest, ControlsAreNamedByTheirCaptionOrTheLabelBesideThem) {
         // What the view names it; some platforms read a combo box by its text instead.
         EXPECT_EQ(w->accessibleName(), c.name);
     }
+}
+
+// Calculate moves the focus on as a Tab does, and the next Enter presses where it went.
+TEST_F(NamesAndKeysTest, TheCalculatorsOwnTabAfterAClickIsShown) {
+    start();
+    views_->forward([this] { program_->show("frmLoan"); });
+    desktop::FormView* view = views_->view("frmLoan");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return QApplication::activeWindow() == view; }));
+    QTest::mouseClick(view->widget("Command2"), Qt::LeftButton);
+    QWidget* close = view->widget("Command3");
+    EXPECT_TRUE(close->hasFocus());
+    EXPECT_TRUE(drawnWithKeyboardFocus(close));
 }
 
 // Escape presses the button that closes a dialog without acting, wherever its focus is; in the
