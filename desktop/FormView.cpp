@@ -396,8 +396,9 @@ bool FormView::forwardKey(const QKeyEvent& key, Control* control) {
 }
 
 void FormView::keyPressEvent(QKeyEvent* event) {
-    // A key that no control took, such as Escape in a window with the focus on none.
-    if (form_ && forwardKey(*event, nullptr)) return;
+    // Escape that no control took (the focus on none of them) still closes the window; other
+    // keys reach the logic only from the control they were pressed in.
+    if (form_ && event->key() == Qt::Key_Escape && forwardKey(*event, nullptr)) return;
     QWidget::keyPressEvent(event);
 }
 
