@@ -192,7 +192,8 @@ private:
         const QString name = rest.mid(space + 1).trimmed();
         Control* control = token.contains(u'.') ? &enabledControl(token) : nullptr;
         Form& form = control ? control->form() : *resolve(token).form;
-        if (name != u"Tab" && name != u"Enter" && !Form::isMenuShortcut(name)) {
+        if (name != u"Tab" && name != u"Enter" && name != u"Escape" &&
+            !Form::isMenuShortcut(name)) {
             scriptError("unknown key " + str(name));
         }
         driver_->key(form, control, name);

@@ -14,6 +14,7 @@ frmLoan::frmLoan(WindowServices& program) : Form(kName, "Loan Calculator"), prog
     OptionYear.selected = true;
     setTabOrder({&OptionMonth, &P, &R, &Y, &M, &Command1, &Command2, &Command3, &OptionYear});
     setDefaultButton(&Command2);
+    setCancelButton(&Command3);
 
     OptionYear.onClick = [this] { selectUnit(true); };
     OptionMonth.onClick = [this] { selectUnit(false); };

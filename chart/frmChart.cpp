@@ -8,6 +8,7 @@ namespace korvel {
 frmChart::frmChart(WindowServices& program)
     : Form(kName, QStringLiteral("Balance Chart")), program_(program) {
     setTabOrder({&Command1});
+    setCancelButton(&Command1);
     Command1.onClick = [this] { program_.unload(kName); };
 }
 

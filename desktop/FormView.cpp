@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTextDocument>
 
 namespace korvel::desktop {
 
@@ -35,11 +37,19 @@ Qt::Alignment alignmentOf(Align align) {
 void setColours(QWidget& widget, const ControlLayout& row, QPalette::ColorRole foreRole,
                 QPalette::ColorRole backRole) {
     QPalette palette = widget.palette();
-    if (row.fore.isValid()) palette.setColor(foreRole, row.fore);
+    // Styles differ in the roles they draw a caption or an indicator with (an option button's
+    // text with the window's or the button's): a fixed colour holds for all of them.
+    if (row.fore.isValid()) {
+        for (QPalette::ColorRole role :
+             {foreRole, QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            palette.setColor(role, row.fore);
+        }
+    }
     if (row.back.isValid()) {
-        palette.setColor(backRole, row.back);
-        // Some widgets fill with a role of their own (an option button with the button's).
-        palette.setColor(widget.backgroundRole(), row.back);
+        for (QPalette::ColorRole role : {backRole, widget.backgroundRole(), QPalette::Window,
+                                         QPalette::Button, QPalette::Base}) {
+            palette.setColor(role, row.back);
+        }
         widget.setAutoFillBackground(true);
     }
     widget.setPalette(palette);
@@ -62,7 +72,11 @@ QFont layoutFont(const QString& face, double points, bool bold) {
 
 FormView::FormView(ViewRegistry& registry, Form& form, WindowLayout window,
                    std::vector<ControlLayout> layout, QWidget* parent)
-    : QWidget(parent), registry_(registry), form_(&form), window_(window) {
+    : QWidget(parent),
+      registry_(registry),
+      form_(&form),
+      window_(window),
+      layout_(std::move(layout)) {
     setObjectName(form.name());
     if (window_.back.isValid()) {
         QPalette palette = this->palette();
@@ -71,7 +85,7 @@ FormView::FormView(ViewRegistry& registry, Form& form, WindowLayout window,
         setAutoFillBackground(true);
     }
     setFixedSize(window_.client.width / 15, window_.client.height / 15);
-    for (const ControlLayout& row : layout) {
+    for (const ControlLayout& row : layout_) {
         const QString rowName =
             row.index < 0 ? row.name : QStringLiteral("%1(%2)").arg(row.name).arg(row.index);
         Control* control = form.find(row.name, row.index);
@@ -86,8 +100,14 @@ FormView::FormView(ViewRegistry& registry, Form& form, WindowLayout window,
         w->setObjectName(control->qualifiedName());
         w->setGeometry(row.geometry.pixels());
         w->installEventFilter(this);
-        bound_.push_back({control, w});
+        bound_.push_back({control, w, &row});
         bindSignals(*control, w);
+    }
+    // A box's label is its buddy, which is how some platforms tell a screen reader its name.
+    for (const Bound& b : bound_) {
+        auto* label =
+            b.row->label.isEmpty() ? nullptr : qobject_cast<QLabel*>(widget(b.row->label));
+        if (label && b.control->takesFocus()) label->setBuddy(b.widget);
     }
     // The tab order of the logic, as far as it has widgets.
     QWidget* previous = nullptr;
@@ -154,6 +174,10 @@ QWidget* FormView::createWidget(const ControlLayout& row, Control& control, QWid
                 auto* box = new QPlainTextEdit(parent);
                 setColours(*box, row, QPalette::Text, QPalette::Base);
                 box->setTabChangesFocus(true);
+                // Its lines are counted: they fit without a scroll bar.
+                box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                box->document()->setDocumentMargin(1);
                 w = box;
             } else {
                 auto* box = new QLineEdit(parent);
@@ -246,33 +270,66 @@ void FormView::sync() {
     if (!form_) return;
     syncing_ = true;
     for (const Bound& b : bound_)
-        syncControl(*b.control, b.widget);
+        syncControl(b);
     syncing_ = false;
     // The title of the window that frames the view (the main window sets its own).
     QWidget* frame =
         isWindow() ? static_cast<QWidget*>(this) : qobject_cast<QMdiSubWindow*>(parentWidget());
     if (frame && frame->windowTitle() != form_->Caption) frame->setWindowTitle(form_->Caption);
     // The focus follows the logic only where the logic moved it, so that it never fights the
-    // user, nor another view in the same window.
+    // user, nor another view in the same window. The logic moves it as the keyboard does (Tab, a
+    // window opening, a refused box), so the style draws it as a keyboard focus; a move by Tab
+    // is made as Tab makes it (a box's text then is selected).
     const Control* focus = form_->focus();
     if (focus != mirroredFocus_) {
         mirroredFocus_ = focus;
         if (QWidget* w = focus ? widget(*focus) : nullptr) {
-            if (!w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+            w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            if (!w->hasFocus()) {
+                w->setFocus(form_->focusMovedByTab() ? Qt::TabFocusReason : Qt::OtherFocusReason);
+            }
+            w->update();
         }
     }
     for (Bound& b : bound_) {
         if (b.selectAllSeen == b.control->selectAllRequests) continue;
         b.selectAllSeen = b.control->selectAllRequests;
         if (auto* box = qobject_cast<QLineEdit*>(b.widget)) {
+            box->window()->setAttribute(Qt::WA_KeyboardFocusChange);
             box->setFocus(Qt::OtherFocusReason);
             box->selectAll();
         }
     }
 }
 
-void FormView::syncControl(const Control& c, QWidget* widget) {
+QString FormView::accessibleName(const Bound& bound) const {
+    // An access key's marker is not read out.
+    static const QRegularExpression accessKey(QStringLiteral("&(.)"));
+    auto spoken = [](QString text) {
+        return text.replace(accessKey, QStringLiteral("\\1")).simplified();
+    };
+    const ControlLayout& row = *bound.row;
+    const Control& c = *bound.control;
+    QString base;
+    if (!row.label.isEmpty()) {
+        const Control* label = form_->find(row.label);
+        if (label) base = spoken(label->text);
+        if (c.index() >= 0) base += QStringLiteral(", row %1").arg(c.index() + 1);
+    }
+    if (base.isEmpty()) base = row.accessible;
+    const QString own = spoken(c.text);
+    if (base.isEmpty()) return own;
+    // A label that shows a figure says what the figure is, and the figure.
+    if (c.kind() == ControlKind::Label && !own.isEmpty()) return base + QStringLiteral(": ") + own;
+    return base;
+}
+
+void FormView::syncControl(const Bound& bound) {
+    const Control& c = *bound.control;
+    QWidget* widget = bound.widget;
     if (widget->isEnabled() != c.enabled) widget->setEnabled(c.enabled);
+    const QString name = accessibleName(bound);
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->text() != c.text) label->setText(c.text);
     } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
@@ -321,6 +378,30 @@ QPoint FormView::freePoint() const {
     return seen.topLeft() + QPoint(1, 1);
 }
 
+bool FormView::forwardKey(const QKeyEvent& key, Control* control) {
+    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    QString name;
+    if (plain && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)) {
+        name = QStringLiteral("Enter");
+    } else if (plain && key.key() == Qt::Key_Tab) {
+        name = QStringLiteral("Tab");
+    } else if (plain && key.key() == Qt::Key_Escape) {
+        name = QStringLiteral("Escape");
+    }
+    if (name.isEmpty()) return false;
+    Form* form = form_;
+    registry_.forward(
+        [this, form, control, name] { registry_.events().key(*form, control, name); });
+    return true;
+}
+
+void FormView::keyPressEvent(QKeyEvent* event) {
+    // Escape that no control took (the focus on none of them) still closes the window; other
+    // keys reach the logic only from the control they were pressed in.
+    if (form_ && event->key() == Qt::Key_Escape && forwardKey(*event, nullptr)) return;
+    QWidget::keyPressEvent(event);
+}
+
 void FormView::mouseReleaseEvent(QMouseEvent* event) {
     if (form_ && event->button() == Qt::LeftButton &&
         rect().contains(event->position().toPoint())) {
@@ -360,22 +441,14 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         }
-        case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-            QString name;
-            if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-                name = QStringLiteral("Enter");
-            } else if (plain && key->key() == Qt::Key_Tab) {
-                name = QStringLiteral("Tab");
-            }
-            if (name.isEmpty()) break;
-            Form* form = form_;
-            registry_.forward([this, form, c, name] { registry_.events().key(*form, c, name); });
-            return true;
-        }
+        case QEvent::KeyPress:
+            if (forwardKey(*static_cast<QKeyEvent*>(event), c)) return true;
+            break;
         case QEvent::MouseButtonDblClick:
             registry_.forward([this, c] { registry_.events().dblclick(*c); });
+            // A box that the double click fills keeps the text it was given, with nothing
+            // selected: the box's own double click would select a word of it.
+            if (c->onDblClick) return true;
             break;
         case QEvent::MouseButtonRelease: {
             // Labels, frames and picture boxes have no click signal of their own.

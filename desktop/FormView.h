@@ -47,6 +47,8 @@ public:
     ViewRegistry& registry() const { return registry_; }
     Program& program() const;
     const WindowLayout& windowLayout() const { return window_; }
+    // The rows the view was drawn from.
+    const std::vector<ControlLayout>& layout() const { return layout_; }
 
     // The widget drawn for a control, or null when it has none.
     QWidget* widget(const Control& control) const;
@@ -70,6 +72,7 @@ public:
     QPoint freePoint() const;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,17 +81,22 @@ private:
     struct Bound {
         Control* control;
         QWidget* widget;
+        const ControlLayout* row;
         unsigned selectAllSeen = 0;  // the control's selectAllRequests when last mirrored
     };
 
     QWidget* createWidget(const ControlLayout& row, Control& control, QWidget* parent);
     void bindSignals(Control& control, QWidget* widget);
-    void syncControl(const Control& control, QWidget* widget);
+    void syncControl(const Bound& bound);
+    QString accessibleName(const Bound& bound) const;
+    // Hands a key the window logic knows to it; false for any other key.
+    bool forwardKey(const QKeyEvent& key, Control* control);
     void typed(Control& control, const QString& text);
 
     ViewRegistry& registry_;
     Form* form_;
     WindowLayout window_;
+    std::vector<ControlLayout> layout_;
     std::vector<Bound> bound_;
     QStringList unboundRows_;
     const Control* mirroredFocus_ = nullptr;

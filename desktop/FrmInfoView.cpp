@@ -2,6 +2,8 @@
 
 #include "help/frmInfo.h"
 
+#include <QLabel>
+
 namespace korvel::desktop {
 
 namespace {
@@ -10,7 +12,8 @@ std::vector<ControlLayout> aboutLayout() {
     return {
         {.name = "Label1",
          .geometry = {2805, 240, 3645, 435},
-         .fore = QColor(255, 0, 0),
+         .fore = kRed,
+         .back = kWhite,
          .font = QStringLiteral("Arial"),
          .size = 18,
          .align = Align::Center},
@@ -22,6 +25,13 @@ std::vector<ControlLayout> aboutLayout() {
 }  // namespace
 
 FrmInfoView::FrmInfoView(ViewRegistry& registry, frmInfo& form, QWidget* parent)
-    : FormView(registry, form, {.client = {-1, -1, 9045, 4695}}, aboutLayout(), parent) {}
+    : FormView(registry, form, {.client = {-1, -1, 9045, 4695}}, aboutLayout(), parent) {
+    // Below the title, in the window's own colours.
+    auto* version = new QLabel(frmInfo::versionText(), this);
+    version->setObjectName(QStringLiteral("Version"));
+    version->setAlignment(Qt::AlignCenter);
+    version->setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    version->setGeometry(Twips{2805, 780, 3645, 300}.pixels());
+}
 
 }  // namespace korvel::desktop

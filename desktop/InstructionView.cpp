@@ -9,15 +9,22 @@ namespace korvel::desktop {
 namespace {
 
 const QColor kGrey{192, 192, 192};
-const QColor kRed{255, 0, 0};
 
 ControlLayout heading(const char* name, Twips geometry) {
-    return {
-        .name = name, .geometry = geometry, .back = kGrey, .align = Align::Center, .border = true};
+    return {.name = name,
+            .geometry = geometry,
+            .fore = kBlack,
+            .back = kGrey,
+            .align = Align::Center,
+            .border = true};
 }
 
-ControlLayout step(const char* name, Twips geometry, QColor back = QColor()) {
-    return {.name = name, .geometry = geometry, .back = back};
+// A step on the window's own background, or on white.
+ControlLayout step(const char* name, Twips geometry, bool onWhite = false) {
+    return {.name = name,
+            .geometry = geometry,
+            .fore = onWhite ? kBlack : QColor(),
+            .back = onWhite ? kWhite : QColor()};
 }
 
 ControlLayout note(const char* name, Twips geometry) {
@@ -41,7 +48,7 @@ std::vector<ControlLayout> instructionLayout() {
         heading("Label7", {120, 3600, 3735, 300}),
         step("Label22", {360, 3960, 8175, 375}),
         step("Label23", {360, 4200, 8175, 375}),
-        step("Label4", {360, 4440, 8175, 375}, kWhite),
+        step("Label4", {360, 4440, 8175, 375}, true),
         {.name = "Label8",
          .geometry = {240, 4680, 8175, 735},
          .fore = kRed,

@@ -19,10 +19,14 @@ struct Twips {
 
 enum class Align { Left, Center, Right };
 
-// The colours the layouts name.
+// The colours the layouts name. A control that sets one of its colours sets both, so that a
+// dark style never puts its own text on a fixed background or the reverse.
 inline const QColor kWhite{255, 255, 255};
 inline const QColor kBlue{0, 0, 255};
 inline const QColor kLightGrey{224, 224, 224};
+inline const QColor kBlack{0, 0, 0};
+// A red dark enough for text on white or on cyan (7.4:1 and 5.9:1).
+inline const QColor kRed{176, 0, 0};
 
 // How one control of a window is drawn. Its caption or text, enabled state and the rest come
 // from the window logic (Control), never from here.
@@ -40,6 +44,11 @@ struct ControlLayout {
     bool border = false;     // a single line around a label
     bool multiLine = false;  // a text box of several lines
     bool editable = true;    // a combo box that takes typing
+    // What a screen reader calls it: the caption of the control named here (a box's label,
+    // a cell's column heading, followed by the row's number in a control array), else
+    // `accessible`, else the control's own caption.
+    QString label{};
+    QString accessible{};
 };
 
 // The window itself: its client size (what lies inside the frame) and position in twips, and its

@@ -24,13 +24,17 @@ ControlLayout caption(const char* name, Twips geometry, bool border = true) {
             .border = border};
 }
 
-ControlLayout box(const char* name, Twips geometry, double size = 8.25, Align align = Align::Left) {
+// A box, named after the caption beside it.
+ControlLayout box(const char* name, const char* label, Twips geometry, double size = 8.25,
+                  Align align = Align::Left) {
     return {.name = name,
             .geometry = geometry,
             .parent = "Picture1",
             .fore = kBlue,
+            .back = kWhite,
             .size = size,
-            .align = align};
+            .align = align,
+            .label = label};
 }
 
 ControlLayout inFrame(const char* name, Twips geometry, double size = 8.25) {
@@ -44,32 +48,35 @@ ControlLayout inFrame(const char* name, Twips geometry, double size = 8.25) {
 
 std::vector<ControlLayout> mainLayout() {
     std::vector<ControlLayout> rows = {
-        {.name = "Picture1", .geometry = kPanel},
+        {.name = "Picture1", .geometry = kPanel, .accessible = "Loan"},
         caption("Label6", {0, 0, 1695, 300}, false),
-        box("LoanFileName", {1680, 0, 4750, 300}),
+        box("LoanFileName", "Label6", {1680, 0, 4750, 300}),
         caption("Label5", {0, 300, 1692, 300}),
-        box("LoanName", {1680, 300, 4750, 300}),
+        box("LoanName", "Label5", {1680, 300, 4750, 300}),
         caption("Label1", {0, 600, 1692, 300}),
-        box("p", {1680, 600, 1780, 300}),
+        box("p", "Label1", {1680, 600, 1780, 300}),
         caption("Label2", {3480, 600, 2295, 300}),
-        box("r", {5760, 600, 675, 300}),
+        box("r", "Label2", {5760, 600, 675, 300}),
         caption("Label4", {6450, 600, 1360, 300}),
-        box("d", {7800, 600, 1200, 300}),
+        box("d", "Label4", {7800, 600, 1200, 300}),
         {.name = "Frame1",
          .geometry = {6450, -90, 2565, 690},
          .parent = "Picture1",
-         .back = kWhite},
+         .fore = kBlue,
+         .back = kWhite,
+         .accessible = "Term"},
         inFrame("Label3", {50, 240, 650, 375}, 9.75),
         inFrame("OptionYear", {1560, 120, 855, 255}),
         inFrame("OptionMonth", {1560, 360, 975, 255}),
-        box("YM", {7150, 120, 780, 360}, 9.75, Align::Center),
+        box("YM", "Label3", {7150, 120, 780, 360}, 9.75, Align::Center),
         // Below the panel's lower edge: it holds the term unit and is never seen.
         caption("YearOrMonth", {7440, 1320, 840, 300}),
     };
     for (int k = 1; k <= 30; ++k) {
         rows.push_back({.name = QStringLiteral("YearButton%1").arg(k),
                         .geometry = {300 * (k - 1), 910, 330, 300},
-                        .parent = "Picture1"});
+                        .parent = "Picture1",
+                        .accessible = QStringLiteral("Year %1").arg(k)});
     }
     return rows;
 }

@@ -111,7 +111,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+    // Centred again when it first becomes active: by then the window system has put its frame
+    // around it, which cannot be measured before.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !centred_) {
+        centred_ = true;
+        centre();
+    }
+    // A fixed-size window refuses full screen as it refuses maximize.
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         QTimer::singleShot(0, this, [this] { snapBack(); });
     }
 }
@@ -130,7 +138,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::snapBack() {
-    if (windowState() & Qt::WindowMaximized) {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         showNormal();
         return;
     }

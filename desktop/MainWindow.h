@@ -56,6 +56,7 @@ private:
     MDIForm1* form_;
     MDIForm1View* view_;
     std::vector<std::pair<Control*, QAction*>> actions_;
+    bool centred_ = false;
 };
 
 }  // namespace korvel::desktop

@@ -10,11 +10,13 @@ namespace {
 
 const QColor kTableGrey{192, 192, 192};
 const QColor kCyan{0, 255, 255};
-const QColor kRed{255, 0, 0};
 const QColor kMagenta{255, 0, 255};
 const QColor kYellow{255, 255, 0};
-const QColor kDarkOrange{255, 128, 0};
-const QColor kGreen{0, 192, 0};
+// Dark enough under white text (4.8:1).
+const QColor kDarkOrange{192, 80, 0};
+// A light red on a dark green (5.1:1): the two differ in lightness, not only in hue.
+const QColor kLightRed{255, 200, 200};
+const QColor kDarkGreen{0, 100, 0};
 
 // The six columns of the table: left and width, and the header label above each.
 struct Column {
@@ -28,31 +30,40 @@ constexpr Column kColumns[] = {
     {"p1", "Label5", 2880, 1170}, {"e1", "Label6", 4080, 1180}, {"r1", "Label7", 5300, 1250},
 };
 
-ControlLayout cell(QString name, int index, Twips geometry) {
+ControlLayout cell(QString name, int index, Twips geometry, QString label = QString()) {
     return {.name = std::move(name),
             .index = index,
             .geometry = geometry,
+            .fore = kBlack,
             .back = kTableGrey,
             .align = Align::Center,
-            .border = true};
+            .border = true,
+            .label = std::move(label)};
 }
 
 ControlLayout panelLabel(const char* name, Twips geometry, QColor fore, QColor back,
-                         bool bold = true) {
-    return {.name = name, .geometry = geometry, .fore = fore, .back = back, .bold = bold};
+                         const char* label = "") {
+    return {.name = name, .geometry = geometry, .fore = fore, .back = back, .label = label};
 }
 
 std::vector<ControlLayout> yearLayout() {
     std::vector<ControlLayout> rows = {
         // The two coloured panels lie behind the boxes drawn on them.
-        panelLabel("Label15", {6600, 0, 2490, 1870}, QColor(), kMagenta),
+        {.name = "Label15",
+         .geometry = {6600, 0, 2490, 1870},
+         .fore = kBlack,
+         .back = kMagenta,
+         .accessible = "Current Rate and Payment"},
         {.name = "Label11",
          .geometry = {6600, 1920, 2490, 2150},
          .fore = kWhite,
          .back = kDarkOrange,
          .align = Align::Center},
-        {.name = "Picture1", .index = 0, .geometry = {0, 0, 9132, 80}},
-        {.name = "Picture1", .index = 1, .geometry = {0, 4640, 9132, 80}},
+        {.name = "Picture1", .index = 0, .geometry = {0, 0, 9132, 80}, .accessible = "Top edge"},
+        {.name = "Picture1",
+         .index = 1,
+         .geometry = {0, 4640, 9132, 80},
+         .accessible = "Bottom edge"},
         {.name = "YearBar",
          .geometry = {48, 80, 6500, 280},
          .fore = kRed,
@@ -70,21 +81,34 @@ std::vector<ControlLayout> yearLayout() {
     for (int i = 0; i < YearItem::kRows; ++i) {
         const int top = 840 + 285 * i;
         const bool firstTwo = i < 2;
-        rows.push_back(cell("n1", i, {firstTwo ? 45 : 50, top, 600, 285}));
-        rows.push_back(cell("d1", i, {firstTwo ? 675 : 680, top, 1050, 285}));
-        rows.push_back(cell("t1", i, {firstTwo ? 1755 : 1760, top, firstTwo ? 1095 : 1090, 285}));
-        rows.push_back(cell("p1", i, {2880, top, 1170, 285}));
+        rows.push_back(cell("n1", i, {firstTwo ? 45 : 50, top, 600, 285}, "Label1"));
+        rows.push_back(cell("d1", i, {firstTwo ? 675 : 680, top, 1050, 285}, "Label2"));
         rows.push_back(
-            {.name = "e1", .index = i, .geometry = {4080, top, 1180, 285}, .align = Align::Center});
-        rows.push_back(cell("r1", i, {5300, top, i == 0 ? 1245 : 1250, 285}));
+            cell("t1", i, {firstTwo ? 1755 : 1760, top, firstTwo ? 1095 : 1090, 285}, "Label4"));
+        rows.push_back(cell("p1", i, {2880, top, 1170, 285}, "Label5"));
+        rows.push_back({.name = "e1",
+                        .index = i,
+                        .geometry = {4080, top, 1180, 285},
+                        .align = Align::Center,
+                        .label = "Label6"});
+        rows.push_back(cell("r1", i, {5300, top, i == 0 ? 1245 : 1250, 285}, "Label7"));
     }
     ControlLayout total = cell("Label9", -1, {48, 4290, 1692, 350});
     total.size = 9.75;
     rows.push_back(total);
-    rows.push_back(cell("TotalInterestPaid", -1, {1760, 4290, 1090, 350}));
-    rows.push_back(cell("TotalPrinciplePaid", -1, {2880, 4290, 1170, 350}));
-    rows.push_back(cell("TotalExtraPaid", -1, {4080, 4290, 1180, 350}));
-    rows.push_back(cell("RPrinciple", -1, {5300, 4290, 1250, 350}));
+    const std::pair<const char*, Twips> totals[] = {
+        {"TotalInterestPaid", {1760, 4290, 1090, 350}},
+        {"TotalPrinciplePaid", {2880, 4290, 1170, 350}},
+        {"TotalExtraPaid", {4080, 4290, 1180, 350}},
+    };
+    const char* totalNames[] = {"Total Interest Payment", "Total Principle Payment",
+                                "Total Extra Payment"};
+    for (std::size_t k = 0; k < std::size(totals); ++k) {
+        ControlLayout row = cell(totals[k].first, -1, totals[k].second);
+        row.accessible = totalNames[k];
+        rows.push_back(row);
+    }
+    rows.push_back(cell("RPrinciple", -1, {5300, 4290, 1250, 350}, "Label7"));
 
     const std::vector<ControlLayout> side = {
         {.name = "Label8",
@@ -92,18 +116,24 @@ std::vector<ControlLayout> yearLayout() {
          .fore = kBlue,
          .back = kTableGrey,
          .multiLine = true},
-        {.name = "IRate", .geometry = {8140, 130, 820, 430}, .align = Align::Center},
+        {.name = "IRate",
+         .geometry = {8140, 130, 820, 430},
+         .align = Align::Center,
+         .label = "Label8"},
         panelLabel("Label3", {6630, 600, 2345, 285}, kBlue, kTableGrey),
         {.name = "NewMP", .geometry = {6630, 890, 1185, 345}},
-        {.name = "MPay", .geometry = {7800, 885, 1170, 345}, .align = Align::Center},
+        {.name = "MPay",
+         .geometry = {7800, 885, 1170, 345},
+         .align = Align::Center,
+         .label = "Label3"},
         panelLabel("Label10", {6630, 1260, 2345, 285}, kBlue, kTableGrey),
-        panelLabel("TPay", {6630, 1530, 2345, 285}, QColor(), kYellow),
-        panelLabel("Label13", {6630, 2220, 2345, 285}, kRed, kGreen),
-        panelLabel("EntireInterest", {6630, 2495, 2345, 300}, QColor(), kCyan),
-        panelLabel("Label16", {6630, 2820, 2345, 285}, kRed, kGreen),
-        panelLabel("EntirePayment1", {6630, 3090, 2345, 300}, QColor(), kCyan),
-        panelLabel("Label14", {6630, 3420, 2345, 285}, kRed, kGreen),
-        panelLabel("EntirePayment", {6630, 3690, 2345, 300}, QColor(), kCyan),
+        panelLabel("TPay", {6630, 1530, 2345, 285}, kBlack, kYellow, "Label10"),
+        panelLabel("Label13", {6630, 2220, 2345, 285}, kLightRed, kDarkGreen),
+        panelLabel("EntireInterest", {6630, 2495, 2345, 300}, kBlack, kCyan, "Label13"),
+        panelLabel("Label16", {6630, 2820, 2345, 285}, kLightRed, kDarkGreen),
+        panelLabel("EntirePayment1", {6630, 3090, 2345, 300}, kBlack, kCyan, "Label16"),
+        panelLabel("Label14", {6630, 3420, 2345, 285}, kLightRed, kDarkGreen),
+        panelLabel("EntirePayment", {6630, 3690, 2345, 300}, kBlack, kCyan, "Label14"),
         {.name = "Command2", .geometry = {6670, 4095, 1100, 495}, .size = 9.75},
         {.name = "Command3", .geometry = {7850, 4080, 1100, 495}, .size = 9.75},
     };

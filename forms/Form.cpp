@@ -42,7 +42,10 @@ void Form::setMousePointer(Pointer pointer) {
 }
 
 void Form::setFocus(Control* control) {
-    if (control && control->takesFocus()) focus_ = control;
+    if (control && control->takesFocus()) {
+        focus_ = control;
+        focusMovedByTab_ = false;
+    }
 }
 
 void Form::selectAllOf(Control& box) {
@@ -52,6 +55,7 @@ void Form::selectAllOf(Control& box) {
 
 void Form::focusFirst() {
     focus_ = nullptr;
+    focusMovedByTab_ = false;
     for (Control* c : tabOrder_) {
         if (c->enabled) {
             focus_ = c;
@@ -68,6 +72,7 @@ void Form::focusNext() {
         Control* c = tabOrder_[(start + step) % tabOrder_.size()];
         if (c->enabled) {
             focus_ = c;
+            focusMovedByTab_ = true;
             return;
         }
     }
@@ -85,6 +90,9 @@ void Form::pressKey(const QString& key) {
             Control* button = defaultButton();
             if (button && button->enabled && button->onClick) button->onClick();
         }
+    } else if (key == u"Escape") {
+        Control* button = cancelButton();
+        if (button && button->enabled && button->onClick) button->onClick();
     } else if (isMenuShortcut(key)) {
         Form* menu = menuForm();
         if (!menu) return;

@@ -35,6 +35,9 @@ public:
     // Controls in tab order.
     const std::vector<Control*>& tabOrder() const { return tabOrder_; }
     Control* focus() const { return focus_; }
+    // Whether the focus got where it is by Tab (a key or the window's own Tab), so that a view
+    // moves it as the keyboard does.
+    bool focusMovedByTab() const { return focusMovedByTab_; }
     void setFocus(Control* control);
     // The first enabled control of the tab order: where the focus is when the window opens.
     void focusFirst();
@@ -43,10 +46,12 @@ public:
     void selectAllOf(Control& box);
     // The button that Enter presses from a text box, if any.
     Control* defaultButton() const { return defaultButton_; }
+    // The button that Escape presses: the one that closes the window without acting, if any.
+    Control* cancelButton() const { return cancelButton_; }
 
     // A key pressed with the focus where it is: Tab moves the focus on, Enter presses the focused
-    // button or, from a text box, the default button, and a menu shortcut runs the command of the
-    // menu this window shares.
+    // button or, from a text box, the default button, Escape presses the cancel button, and a menu
+    // shortcut runs the command of the menu this window shares.
     void pressKey(const QString& key);
     // The keys that run a command of a menu.
     static bool isMenuShortcut(const QString& key);
@@ -72,6 +77,7 @@ public:
 protected:
     void setTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }
     void setDefaultButton(Control* button) { defaultButton_ = button; }
+    void setCancelButton(Control* button) { cancelButton_ = button; }
 
 private:
     friend class Control;
@@ -82,7 +88,9 @@ private:
     std::vector<Control*> controls_;
     std::vector<Control*> tabOrder_;
     Control* focus_ = nullptr;
+    bool focusMovedByTab_ = false;
     Control* defaultButton_ = nullptr;
+    Control* cancelButton_ = nullptr;
 };
 
 }  // namespace korvel

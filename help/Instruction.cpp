@@ -7,6 +7,7 @@ namespace korvel {
 Instruction::Instruction(WindowServices& program)
     : Form(kName, QStringLiteral("Korvel Instruction")), program_(program) {
     setTabOrder({&Command1});
+    setCancelButton(&Command1);
     Command1.onClick = [this] { program_.unload(kName); };
 }
 

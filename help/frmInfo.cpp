@@ -8,8 +8,13 @@ namespace korvel {
 frmInfo::frmInfo(WindowServices& program)
     : Form(kName, QStringLiteral("About")), program_(program) {
     setTabOrder({&Command1, &Command2});
+    setCancelButton(&Command1);
     Command2.onClick = [this] { showDisclaimer(program_); };
     Command1.onClick = [this] { program_.unload(kName); };
+}
+
+QString frmInfo::versionText() {
+    return QStringLiteral("Version " KORVEL_VERSION);
 }
 
 }  // namespace korvel

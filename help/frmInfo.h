@@ -13,6 +13,9 @@ public:
     explicit frmInfo(WindowServices& program);
 
     static inline const QString kName = QStringLiteral("frmInfo");
+    // "Version 1.2.3": the version this program was built as. It is no control of the window, so
+    // a script's view of the window stays as it was.
+    static QString versionText();
 
     Control Label1{*this, "Label1", ControlKind::Label, "Korvel"};
     Control Command2{*this, "Command2", ControlKind::CommandButton, "&Disclaimer"};

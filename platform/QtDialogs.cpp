@@ -70,6 +70,11 @@ std::optional<QString> QtDialogs::fileDialog(FileDialogKind kind, const QString&
 }
 
 void QtDialogs::printerSetup() {
+    // Until a file is chosen here the setup's paper is used by nothing: it offers the paper every
+    // other print path uses, so that Print to File gives the same page.
+    if (const auto layout = SystemPrinting::documentsLayout(*printer_, systemLocale())) {
+        printer_->setPageLayout(*layout);
+    }
     QPrintDialog dialog(printer_.get(), parent_);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     dialog.exec();

@@ -50,6 +50,7 @@ ReportWindow::ReportWindow(WindowServices& program, const QString& name, const Q
       Command1(*this, "Command1", ControlKind::CommandButton, captions.close),
       program_(program) {
     setTabOrder({&Command1, &Command2, &Command3, &Command5, &CAYear, &Command4, &CYear});
+    setCancelButton(&Command1);
     Command2.onClick = [this] { reportChosen(ReportLayout::EntireLoanByAnniversaryYear); };
     Command3.onClick = [this] { reportChosen(ReportLayout::EntireLoanByCalendarYear); };
     Command4.onClick = [this] { reportChosen(ReportLayout::CalendarYear); };

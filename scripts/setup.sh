@@ -11,6 +11,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth poppler-utils
   help2man lintian bash-completion python3
+  adwaita-qt6  # a dark style (Adwaita-Dark) for the screenshots of the windows under one
   locales
 )
 

@@ -63,7 +63,6 @@ void YearItem::update() {
         return;
     }
     const QLocale& locale = program_.locale();
-    const int firstShown = *before + 1;
     std::vector<TypedBox> typed = {boxes::interestRate(IRate, locale),
                                    boxes::monthlyPayment(MPay, locale)};
     for (int i = 0; i < kRows; ++i)

@@ -15,7 +15,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -142,6 +145,23 @@ TEST_F(CalculatorViewTest, OpensCentredAndModelessAtItsLayout) {
     for (const char* box : {"P", "R", "Y", "M"})
         EXPECT_EQ(shown(box), "") << box;
     EXPECT_EQ(focused(), "OptionMonth");
+}
+
+TEST_F(CalculatorViewTest, BothLinesOfATimeInLoanShowWithoutAScrollBar) {
+    ASSERT_NE(open(), nullptr);
+    typeAll({false, "100000", "8", "", "800"});
+    click("Command2");
+    auto* y = widget<QPlainTextEdit>("Y");
+    ASSERT_NE(y, nullptr);
+    ASSERT_EQ(y->toPlainText(), "22.47 Years or\n269.66 Months");
+    // The box lays its text out once events run.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(y->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(y->horizontalScrollBar()->isVisible());
+    // The second line lies inside the box.
+    QTextCursor last(y->document());
+    last.movePosition(QTextCursor::End);
+    EXPECT_LE(y->cursorRect(last).bottom(), y->viewport()->height());
 }
 
 TEST_F(CalculatorViewTest, TabFollowsTheWindowsOrderAndWraps) {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace korvel::testing {
@@ -64,9 +65,16 @@ TEST_F(HelpViewsTest, AboutBoxHasItsRedTitleAndIsMadeAnewEachTime) {
     auto* title = qobject_cast<QLabel*>(first->widget("Label1"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), "Korvel");
-    EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), desktop::kRed);
     EXPECT_EQ(title->font().pointSizeF(), 18);
     EXPECT_TRUE(title->font().bold());
+    // The version the program was built as, below the title.
+    auto* version = first->findChild<QLabel*>("Version");
+    ASSERT_NE(version, nullptr);
+    EXPECT_TRUE(
+        QRegularExpression("^Version \\d+\\.\\d+\\.\\d+$").match(version->text()).hasMatch())
+        << version->text().toStdString();
+    EXPECT_GT(version->geometry().top(), title->geometry().bottom());
 
     QTest::mouseClick(first->widget("Command2"), Qt::LeftButton);
     EXPECT_EQ(dialogOutput_.str(),

@@ -297,8 +297,12 @@ TEST_F(MainWindowTest, TermUnitClicksAndDateDoubleClickGoToTheLogic) {
     EXPECT_FALSE(widget<QRadioButton>("OptionYear")->isChecked());
     EXPECT_EQ(widget<QLabel>("YearOrMonth")->text(), "Months");
 
-    QTest::mouseDClick(widget("d"), Qt::LeftButton);
+    // Double-clicked on a word of what it held: the date replaces all of it, and nothing of the
+    // date is selected for the next key to replace.
+    widget<QLineEdit>("d")->setText("MM/DD/YY");
+    QTest::mouseDClick(widget("d"), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
     EXPECT_EQ(widget<QLineEdit>("d")->text(), "3/14/2026");
+    EXPECT_FALSE(widget<QLineEdit>("d")->hasSelectedText());
 }
 
 TEST_F(MainWindowTest, TypingIsNotDisturbedByTheMirror) {
