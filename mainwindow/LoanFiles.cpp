@@ -23,7 +23,7 @@ void MDIForm1::openLoanFile() {
     if (LoanFileName.text.isEmpty()) LoanFileName.text = kAllFiles;
     const std::optional<QString> chosen =
         program_.dialogs().fileDialog(FileDialogKind::Open, LoanFileName.text);
-    if (!chosen || !namesALoanFile(*chosen)) return;
+    if (!chosen || !namesALoanFile(*chosen) || refusesLoanFileName(*chosen)) return;
 
     const QString previous = LoanFileName.text;
     const QString previousLoanFile = s.CurrentLoanFile;
@@ -68,11 +68,13 @@ void MDIForm1::saveLoanFileAs() {
 }
 
 void MDIForm1::saveWorkFileAs(const QString& target) {
-    if (!namesALoanFile(target)) return;
+    if (!namesALoanFile(target) || refusesLoanFileName(target)) return;
     LoanState& s = program_.state();
     s.WorkFilePath = program_.programFile("workfile.dat");
     // A missing working file is a skipped step; any other failure ends the command unsaved.
-    if (program_.reportFailure(program_.files().copyKeepingTime(s.WorkFilePath, target))) return;
+    if (program_.reportFailure(
+            program_.files().copyKeepingTime(s.WorkFilePath, target, Files::Owner::User)))
+        return;
     LoanFileName.text = target;
 }
 

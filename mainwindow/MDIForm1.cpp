@@ -175,6 +175,8 @@ bool MDIForm1::closeRequested() {
     s.WorkFilePath = program_.programFile("workfile.dat");
     s.CurrentLoanFile = LoanFileName.text;
     s.ListFilePath = program_.programFile("korvel.lst");
+    // Before the save question, whose Yes would copy to that name.
+    if (refusesLoanFileName(LoanFileName.text)) return false;
     if (!offerToSave(s.CurrentLoanFile, LoanFileName.text)) return false;
     if (!rewriteLoanList()) return false;
     program_.end();
