@@ -104,6 +104,12 @@ FileResult Files::destinationOf(const QString& target, Owner owner, Destination&
     if (fs_.inspect(target, info, false)) return FileResult::done();  // new, or fails on create
     if (info.kind == Kind::Link) {
         if (owner == Owner::Program) return FileResult::done();  // the link itself is replaced
+        // A link to a FIFO or device (/dev/stdout) is opened through the link: the name it ends
+        // at may be no name at all ("pipe:[...]").
+        if (FileSystem::FileInfo ends; !fs_.inspect(target, ends, true) && ends.special()) {
+            destination.direct = true;
+            return FileResult::done();
+        }
         if (auto error = fs_.linkTarget(target, destination.path)) {
             return FileResult::failure(target, error);
         }
