@@ -187,11 +187,13 @@ TEST_F(BoundedReads, TheCommandsRefuseWhatTheyMustNotReadWhole) {
          1,
          "Korvel cannot read '/dev/zero': it is not a regular file.\n",
          64},
+        // The line the bound cuts is held until then, at up to twice its size as it grows (and
+        // more under the sanitizers); without the bound it grew by gigabytes.
         {"run of /dev/zero grew without end and exited 0",
          {"run", "/dev/zero", "--data-dir", data_.toStdString()},
          1,
          "Korvel cannot read '/dev/zero': it is larger than 64 MB.\n",
-         64 + 96},
+         384},
         {"run of a script file over the bound",
          {"run", path("large.dat")},
          1,

@@ -2,41 +2,20 @@
 # korvel-cli against a folder someone else can write to, or that an accident left strange:
 # planted links, FIFOs and devices as outputs, every state of the lock, write-protected targets,
 # permissions to keep, and files no reader may take whole.
-#   hostile_fs_test.sh KORVEL_CLI links|outputs|locks|protected|modes|bounds|temporaries
+#   hostile_fs_test.sh KORVEL_CLI links|outputs|locks|locks-full-disk|protected|modes|bounds|temporaries
 # Exit 0 passed, 1 failed, 77 skipped (with the reason on standard output).
 set -euo pipefail
-cli=$(readlink -f "$1")
 what=$2
-work=$(mktemp -d)
-mounted=
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [[ -n "$mounted" ]] && umount "$mounted" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 TZ=UTC QT_QPA_PLATFORM=offscreen
+source "$(dirname "$0")/fs_test_support.sh"
 
-fail() { echo "FAIL: $*"; exit 1; }
-skip() { echo "SKIP: $*"; exit 77; }
-
-# A program folder holding a one-year loan of AMOUNT, calculated and closed normally.
-make_loan() {
-  local data=$1 amount=$2
-  mkdir -p "$data"
-  printf 'set MDIForm1.p %s\nset MDIForm1.r 7.5\nset MDIForm1.YM 1\nset MDIForm1.d 1/15/1997\nclick MDIForm1.NewLoanCalculation\nclose MDIForm1\n' \
-    "$amount" > "$work/make.kvs"
-  "$cli" run "$work/make.kvs" --data-dir "$data" > /dev/null || fail "could not make a loan in $data"
-}
-
-# Runs a script given on standard input as the user nobody, or skips where that is impossible.
+# Whether the program can run as the user nobody here.
 can_be_nobody() {
   [[ $(id -u) -eq 0 ]] || return 1
   command -v setpriv > /dev/null || return 1
   id nobody > /dev/null 2>&1 || return 1
   setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$cli"
 }
+# Runs a command as the user nobody.
 as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
 
 # Anything a program of ours left behind in FOLDER: its temporaries.
@@ -205,7 +184,7 @@ protected() {
   local data=$work/data
   make_loan "$data" 100000
   save_as "$data" "$work/loan.dat" > /dev/null
-  check_refused() {  # RUNNER...: Save and New Loan Calculation on 444 files are refused
+  check_refused() {  # RUNNER: Save and New Loan Calculation on 444 files are refused
     chmod 444 "$work/loan.dat" "$data/workfile.dat"
     local loan_before work_before
     loan_before=$(stat -c '%a %s %Y' "$work/loan.dat"; md5sum < "$work/loan.dat")
@@ -227,7 +206,7 @@ protected() {
     chmod 755 "$work"
     chown -R nobody "$data" "$work/loan.dat"
     chown nobody "$work"
-    check_refused setpriv --reuid=nobody --regid=nogroup --clear-groups
+    check_refused as_nobody
     who="root and nobody"
   fi
   echo "write-protected files: refused with the message, unchanged, as $who"
