@@ -82,6 +82,14 @@ QString folderOf(const QString& path) {
     return path.left(slash);
 }
 
+bool Files::writeProtected(const QString& path) {
+    // A rename needs only the folder's permission; the file's own write bit is kept as a
+    // refusal, for root too, as its owner meant it.
+    FileSystem::FileInfo info;
+    return !fs_.inspect(path, info, false) && info.kind == FileSystem::FileInfo::Kind::Regular &&
+           (info.permissions & 0200) == 0;
+}
+
 void Files::removeStaleTemporaries(const QString& folder) {
     removeStaleTemporaries(folder, QString());
 }
@@ -123,9 +131,7 @@ FileResult Files::destinationOf(const QString& target, Owner owner, Destination&
         return FileResult::done();
     }
     if (info.kind != Kind::Regular) return FileResult::done();
-    // A rename needs only the folder's permission; the file's own write bit is kept as a
-    // refusal, for root too, as the user meant it.
-    if ((info.permissions & 0200) == 0) {
+    if (writeProtected(destination.path)) {
         return FileResult::failure(target, std::make_error_code(std::errc::permission_denied));
     }
     destination.old = info;
@@ -271,6 +277,9 @@ FileResult Files::keepBackup(const QString& source, const QString& backup) {
 }
 
 FileResult Files::moveOver(const QString& from, const QString& to) {
+    if (writeProtected(to)) {
+        return FileResult::failure(to, std::make_error_code(std::errc::permission_denied));
+    }
     if (auto error = fs_.rename(from, to)) {
         if (isMissingFile(error) && !fs_.exists(from)) return FileResult::missing(from, error);
         return FileResult::failure(to, error);
@@ -283,9 +292,7 @@ FileResult Files::moveOver(const QString& from, const QString& to) {
 
 FileResult Files::moveInPlace(const QString& source, const QString& target,
                               const Replace& replace) {
-    FileSystem::FileInfo info;
-    if (!fs_.inspect(target, info, false) && info.kind == FileSystem::FileInfo::Kind::Regular &&
-        (info.permissions & 0200) == 0) {
+    if (writeProtected(target)) {
         return FileResult::failure(target, std::make_error_code(std::errc::permission_denied));
     }
     if (replace.laterThanOld) {

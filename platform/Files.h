@@ -59,12 +59,15 @@ public:
         QString backupOfOld;
         Owner owner = Owner::Program;
     };
-    // Writes `data` as `target`.
+    // Writes `data` as `target`. A target without its owner's write permission is refused
+    // (Permission denied), even for root, as its owner meant; the new file takes the replaced
+    // one's permissions and, where allowed, its group.
     FileResult writeWhole(const QString& target, const QByteArray& data, const Replace& replace);
     FileResult writeWhole(const QString& target, const QByteArray& data) {
         return writeWhole(target, data, Replace());
     }
-    // Copies `source` over `target`, keeping the source's modification time to the nanosecond.
+    // Copies `source` over `target` as writeWhole writes, keeping the source's modification time
+    // to the nanosecond.
     FileResult copyKeepingTime(const QString& source, const QString& target,
                                Owner owner = Owner::Program);
     // Makes `backup` hold what `source` holds now (a hard link, else a time-keeping copy),
@@ -93,6 +96,8 @@ private:
         std::optional<FileSystem::FileInfo> old;  // the regular file replaced, if any
     };
     FileResult destinationOf(const QString& target, Owner owner, Destination& destination);
+    // A regular file without its owner's write permission, which is never replaced.
+    bool writeProtected(const QString& path);
     FileResult writeDirect(const QString& target, const QString& path, const QByteArray& data);
     // Writes `data` to a new temporary beside `target`, named in `temp`.
     FileResult writeTemp(const QString& target, const QByteArray& data, QString& temp,
