@@ -141,7 +141,34 @@ locks() {
     fail "held, its lock file removed: $(start_on "$data")"
   exec 3>&-
   wait "${pids[-1]}"
-  echo "locks: empty, garbage, link, FIFO and dead owner taken over; another host named; a held one kept"
+  local who=root
+  if can_be_nobody; then
+    # Another user's lock file, which this user can neither write nor lock, in a folder both
+    # share: the folder's own lock still decides.
+    chmod 755 "$work"
+    chmod 1777 "$data"
+    chmod a+rw "$data"/*
+    printf '%s\nkorvel\n%s\n' "$dead" "$host" > "$lock"
+    chmod 644 "$lock"
+    local status=0
+    printf 'show MDIForm1.p\n' | as_nobody "$cli" run - --data-dir "$data" > "$work/out" 2>&1 || status=$?
+    [[ $status -eq 0 ]] && grep -q '^MDIForm1.p = "100000"' "$work/out" ||
+      { cat "$work/out"; fail "nobody on root's stale lock file: status $status"; }
+    # ... and keeps out root while nobody's program runs.
+    rm -f "$work/script"
+    mkfifo "$work/script"
+    chmod 666 "$work/script"
+    as_nobody "$cli" run - --data-dir "$data" < "$work/script" > /dev/null 2>&1 &
+    pids+=($!)
+    exec 3> "$work/script"
+    for _ in $(seq 1 100); do [[ "$(start_on "$data")" == 4* ]] && break; sleep 0.05; done
+    [[ "$(start_on "$data")" == "4 Another Korvel is using the folder '$data'." ]] ||
+      fail "root beside nobody's program: $(start_on "$data")"
+    exec 3>&-
+    wait "${pids[-1]}"
+    who="root and nobody"
+  fi
+  echo "locks: empty, garbage, link, FIFO and dead owner taken over; another host named; a held one kept; as $who"
 }
 
 # Two programs on one folder on a disk that is full when the first starts and has room when the
