@@ -136,7 +136,7 @@ public:
             }
             return kExitFailed;
         }
-        if (!readLoanTable(bytes)) {
+        if (!isLoanFile(bytes)) {
             err << "korvel-cli report: '" << shown << "' is not a Korvel loan file\n";
             return kExitFailed;
         }

@@ -24,6 +24,19 @@ namespace {
 
 constexpr long long kOverTheBound = 64LL * 1024 * 1024 + 1;
 
+// The sanitizers' shadow memory and quarantine raise every peak: the bounds grow with them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kSanitizerFactor = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr long kSanitizerFactor = 4;
+#else
+constexpr long kSanitizerFactor = 1;
+#endif
+#else
+constexpr long kSanitizerFactor = 1;
+#endif
+
 struct Ran {
     int status = -1;
     std::string out;
@@ -155,7 +168,7 @@ TEST_F(BoundedReads, TheWindowsRefuseWhatTheyMustNotReadWhole) {
         const Ran ran = run({"run", "-", "--data-dir", data_.toStdString()});
         EXPECT_EQ(ran.status, 0) << ran.out;
         EXPECT_NE(ran.out.find("text=\"" + row.message + "\""), std::string::npos) << ran.out;
-        EXPECT_LT(ran.peakMegabytes, baseline_ + 64) << "baseline " << baseline_;
+        EXPECT_LT(ran.peakMegabytes, baseline_ + kSanitizerFactor * 64) << "baseline " << baseline_;
         if (!row.replace.isEmpty()) QFile::remove(data_ + u'/' + row.replace);
     }
 }
@@ -169,6 +182,12 @@ TEST_F(BoundedReads, TheCommandsRefuseWhatTheyMustNotReadWhole) {
     described.replace("\"Loan Name: \",\"\"",
                       "\"Loan Name: \",\"" + QByteArray(10 * 1024 * 1024, 'x') + '"');
     write(dir_.filePath("described.dat"), described);
+    // Eight megabytes of rows past the loan's end, as a hand-edited file may hold.
+    QByteArray longFile = readAll(data_ + "/workfile.dat").c_str();
+    const QByteArray row = "\"Year 2\",\"Payment 13\",#1998-02-15#,7.5,699.2145,0,0,0,0\r\n";
+    while (longFile.size() < 8 * 1024 * 1024)
+        longFile += row;
+    write(dir_.filePath("long.dat"), longFile);
 
     const struct {
         const char* fault;
@@ -187,13 +206,13 @@ TEST_F(BoundedReads, TheCommandsRefuseWhatTheyMustNotReadWhole) {
          1,
          "Korvel cannot read '/dev/zero': it is not a regular file.\n",
          64},
-        // The line the bound cuts is held until then, at up to twice its size as it grows (and
-        // more under the sanitizers); without the bound it grew by gigabytes.
+        // The line the bound cuts is held until then, at up to twice its size as it grows;
+        // without the bound it grew by gigabytes.
         {"run of /dev/zero grew without end and exited 0",
          {"run", "/dev/zero", "--data-dir", data_.toStdString()},
          1,
          "Korvel cannot read '/dev/zero': it is larger than 64 MB.\n",
-         384},
+         64 + 96},
         {"run of a script file over the bound",
          {"run", path("large.dat")},
          1,
@@ -204,13 +223,26 @@ TEST_F(BoundedReads, TheCommandsRefuseWhatTheyMustNotReadWhole) {
          0,
          "",
          64},
+        // Some 140,000 rows: every page of the text was held until the job ended (300 MB).
+        {"an entire-loan text report of eight megabytes of rows",
+         {"report", "anniversary", path("long.dat"), "--text", "/dev/null"},
+         0,
+         "",
+         96},
+        // One year's report read every row into a table first, only to check the file's kind.
+        {"a one-year report of eight megabytes of rows",
+         {"report", "anniversary-year", path("long.dat"), "--year", "1", "--text", "/dev/null"},
+         0,
+         "",
+         48},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.fault);
         const Ran ran = run(row.arguments);
         EXPECT_EQ(ran.status, row.status) << ran.out;
         EXPECT_EQ(ran.out, row.output);
-        EXPECT_LT(ran.peakMegabytes, baseline_ + row.extraMegabytes) << "baseline " << baseline_;
+        EXPECT_LT(ran.peakMegabytes, baseline_ + kSanitizerFactor * row.extraMegabytes)
+            << "baseline " << baseline_;
     }
     // The description is printed as its first 10,000 characters.
     const std::string report = readAll(dir_.filePath("r.txt"));
