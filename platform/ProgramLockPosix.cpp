@@ -115,25 +115,13 @@ ProgramLock::ProgramLock(const QString& folder)
             return;
         }
     }
-    switch (lockFile()) {
-        case Taken::Yes:
-            acquired_ = true;
-            break;
-        case Taken::Busy:
-            break;
-        case Taken::Unsupported:
-            if (lockByContents() == Taken::Yes) acquired_ = true;
-            break;
-        case Taken::Failed:
-            // No korvel.lock can be made here (the folder may not be written): the folder's own
-            // lock still keeps out every other program of this host, and one elsewhere could not
-            // write here either.
-            if (folderLocked) {
-                acquired_ = true;
-                message_.clear();
-            }
-            break;
-    }
+    Taken taken = lockFile();
+    if (taken == Taken::Unsupported) taken = lockByContents();
+    // Where no korvel.lock can be made (the folder may not be written), the folder's own lock
+    // still keeps out every other program of this host, and one elsewhere could not write here
+    // either.
+    acquired_ = taken == Taken::Yes || (taken == Taken::Failed && folderLocked);
+    if (acquired_) message_.clear();
 }
 
 ProgramLock::Taken ProgramLock::lockFile() {
