@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
     const QString folder = korvel::resolveProgramFolder(arguments.dataDir);
     korvel::ProgramLock lock(folder);
     if (!lock.acquired()) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel"),
-                        korvel::ProgramLock::busyMessage(folder), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel"), lock.message(),
+                        QMessageBox::Ok);
         box.exec();
         return 4;
     }

@@ -57,7 +57,12 @@ public:
         const std::string shown = QDir::toNativeSeparators(path).toStdString();
         QByteArray bytes;
         if (const std::error_code error = systemFileSystem().readFile(path, bytes)) {
-            err << "korvel-cli export: cannot read '" << shown << "': " << error.message() << '\n';
+            if (const QString refused = refusedReadMessage(path, error); !refused.isEmpty()) {
+                err << refused.toStdString() << '\n';
+            } else {
+                err << "korvel-cli export: cannot read '" << shown << "': " << error.message()
+                    << '\n';
+            }
             return kExitFailed;
         }
         const auto table = readLoanTable(bytes);

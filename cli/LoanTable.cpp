@@ -110,14 +110,24 @@ Cell labelledNumberCell(const std::optional<Field>& field, const char* prefix) {
 
 }  // namespace
 
+namespace {
+
+bool isLoanNameLabel(const std::optional<Field>& first) {
+    return first && first->kind == Field::Kind::Text &&
+           first->text == QLatin1String(workfile::kLoanNameLabel);
+}
+
+}  // namespace
+
+bool isLoanFile(const QByteArray& bytes) {
+    RecordReader reader(bytes);
+    return isLoanNameLabel(reader.next());
+}
+
 std::optional<LoanTable> readLoanTable(const QByteArray& bytes) {
     RecordReader reader(bytes);
     const workfile::Header header = workfile::readHeader(reader);
-    const std::optional<Field>& first = header.fields[0];
-    if (!first || first->kind != Field::Kind::Text ||
-        first->text != QLatin1String(workfile::kLoanNameLabel)) {
-        return std::nullopt;
-    }
+    if (!isLoanNameLabel(header.fields[0])) return std::nullopt;
 
     LoanTable table;
     table.loanName = Cell::textCell(workfile::textOf(header.loanName()));

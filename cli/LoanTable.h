@@ -37,5 +37,7 @@ struct LoanTable {
 
 // No value when the bytes are not a working file (the first field is not "Loan Name: ").
 std::optional<LoanTable> readLoanTable(const QByteArray& bytes);
+// Whether the bytes are a working file, by their first field alone: no row is read.
+bool isLoanFile(const QByteArray& bytes);
 
 }  // namespace korvel::cli

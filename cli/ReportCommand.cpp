@@ -133,10 +133,15 @@ public:
         const std::string shown = QDir::toNativeSeparators(path).toStdString();
         QByteArray bytes;
         if (const std::error_code error = systemFileSystem().readFile(path, bytes)) {
-            err << "korvel-cli report: cannot read '" << shown << "': " << error.message() << '\n';
+            if (const QString refused = refusedReadMessage(path, error); !refused.isEmpty()) {
+                err << refused.toStdString() << '\n';
+            } else {
+                err << "korvel-cli report: cannot read '" << shown << "': " << error.message()
+                    << '\n';
+            }
             return kExitFailed;
         }
-        if (!readLoanTable(bytes)) {
+        if (!isLoanFile(bytes)) {
             err << "korvel-cli report: '" << shown << "' is not a Korvel loan file\n";
             return kExitFailed;
         }

@@ -3,7 +3,10 @@
 #include "platform/FileSystem.h"
 #include "platform/ProgramFolder.h"
 
+#include <QFileInfo>
+
 #include <fstream>
+#include <streambuf>
 
 namespace korvel::cli {
 
@@ -15,6 +18,34 @@ constexpr const char* kHelp =
     "  SCRIPT is a file of commands, or - for standard input.\n"
     "  Exit status: 0 every line ran, 1 the output cannot be written, 2 a script error,\n"
     "  3 a dialog nobody answered, 4 another Korvel is using the program folder.\n";
+
+// The script as read from its stream, held to the bound of every file the program reads: past
+// it the stream fails, so the line it cuts is never run. One character at a time, so that a
+// script typed or piped line by line runs as each line comes.
+class BoundedScript final : public std::streambuf {
+public:
+    explicit BoundedScript(std::istream& in) : in_(*in.rdbuf()) {}
+    bool exceeded() const { return exceeded_; }
+
+private:
+    struct Exceeded {};
+    int_type underflow() override {
+        const int_type c = in_.sbumpc();
+        if (traits_type::eq_int_type(c, traits_type::eof())) return c;
+        if (++read_ > kReadLimit) {
+            exceeded_ = true;
+            throw Exceeded{};  // the stream takes it as a read failure
+        }
+        c_ = traits_type::to_char_type(c);
+        setg(&c_, &c_, &c_ + 1);
+        return c;
+    }
+
+    std::streambuf& in_;
+    long long read_ = 0;
+    bool exceeded_ = false;
+    char c_ = 0;
+};
 
 int usage(std::ostream& err) {
     err << "usage: korvel-cli run SCRIPT [--data-dir DIR]\n"
@@ -59,15 +90,28 @@ public:
                 return kExitUsage;
             }
             script = &file;
+            // A script in a file is measured before anything runs.
+            const QFileInfo info(scriptName);
+            if (info.isFile() && info.size() > kReadLimit) {
+                err << refusedReadMessage(scriptName, FileError::TooLarge).toStdString() << '\n';
+                return kExitFailed;
+            }
         }
+        BoundedScript bounded(*script);
+        std::istream boundedScript(&bounded);
 
         const QString folder = resolveProgramFolder(dataDir);
         ProgramLock lock(folder);
         if (!lock.acquired()) {
-            err << ProgramLock::busyMessage(folder).toStdString() << '\n';
+            err << lock.message().toStdString() << '\n';
             return 4;
         }
-        return runScript(*script, out, err, folder, systemFileSystem());
+        const int status = runScript(boundedScript, out, err, folder, systemFileSystem());
+        if (bounded.exceeded()) {
+            err << refusedReadMessage(scriptName, FileError::TooLarge).toStdString() << '\n';
+            return kExitFailed;
+        }
+        return status;
     }
 
 private:

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -114,7 +116,11 @@ std::optional<QDate> parseTypedDate(const QString& text, const QLocale& locale,
 }
 
 int monthsBetween(const QDate& from, const QDate& to) {
-    return 12 * (to.year() - from.year()) + (to.month() - from.month());
+    // Years as far apart as QDate allows give more months than an int holds.
+    const long long months =
+        12LL * (static_cast<long long>(to.year()) - from.year()) + (to.month() - from.month());
+    return int(std::clamp<long long>(months, std::numeric_limits<int>::min(),
+                                     std::numeric_limits<int>::max()));
 }
 
 }  // namespace korvel::dates

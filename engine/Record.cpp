@@ -30,6 +30,19 @@ QString textOf(const char* data, qsizetype length) {
     return QString::fromLatin1(data, length);
 }
 
+// At most the reader's limit of characters: a UTF-8 character takes at most four bytes.
+QString limitedTextOf(const char* data, qsizetype length) {
+    constexpr qsizetype limit = RecordReader::kTextLimit;
+    if (length <= limit) return textOf(data, length);
+    QString text = textOf(data, std::min(length, 4 * limit));
+    if (text.size() > limit) {
+        qsizetype keep = limit;
+        if (text[keep - 1].isHighSurrogate()) --keep;  // never half a character
+        text.truncate(keep);
+    }
+    return text;
+}
+
 std::optional<DecimalNumber> numberOf(const Field& field) {
     if (field.kind != Field::Kind::Number && field.kind != Field::Kind::Text) return std::nullopt;
     return DecimalNumber::parseRecord(field.text);
@@ -80,12 +93,12 @@ QString Field::toDisplayText(const QLocale& locale) const {
     return text;
 }
 
-bool RecordReader::onlyBlanksFrom(qsizetype from) const {
-    for (qsizetype i = from; i < bytes_.size(); ++i) {
-        const char c = bytes_[i];
-        if (!isBlank(c) && !isLineBreak(c)) return false;
-    }
-    return true;
+RecordReader::RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {
+    // Found once, so that a run of blank lines is read in one pass, not once per line.
+    blankTail_ = bytes_.size();
+    while (blankTail_ > 0 &&
+           (isBlank(bytes_[blankTail_ - 1]) || isLineBreak(bytes_[blankTail_ - 1])))
+        --blankTail_;
 }
 
 bool RecordReader::atEnd() const { return onlyBlanksFrom(pos_); }
@@ -109,7 +122,7 @@ std::optional<Field> RecordReader::next() {
         qsizetype q = start;
         while (q < size && bytes_[q] != close)
             ++q;  // a field that never closes runs to the end
-        field.text = textOf(bytes_.constData() + start, q - start);
+        field.text = limitedTextOf(bytes_.constData() + start, q - start);
         if (close == '#') {
             field.kind = Field::Kind::Date;
             field.date = parseRecordDate(field.text);
@@ -130,7 +143,7 @@ std::optional<Field> RecordReader::next() {
             ++first;
         while (last > first && isBlank(bytes_[last - 1]))
             --last;
-        field.text = textOf(bytes_.constData() + first, last - first);
+        field.text = limitedTextOf(bytes_.constData() + first, last - first);
         field.kind = first == last ? Field::Kind::Empty : Field::Kind::Number;
     }
     // Consume the delimiter.

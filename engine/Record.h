@@ -36,7 +36,11 @@ struct Field {
 class RecordReader {
 public:
     RecordReader() = default;
-    explicit RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    explicit RecordReader(QByteArray bytes);
+
+    // A text field holds at most this many characters; the rest of it is skipped. A real loan
+    // description is one line.
+    static constexpr qsizetype kTextLimit = 10'000;
 
     // The next field, or no value at the end of the file (position unchanged).
     std::optional<Field> next();
@@ -44,9 +48,10 @@ public:
     bool atEnd() const;
 
 private:
-    bool onlyBlanksFrom(qsizetype from) const;
+    bool onlyBlanksFrom(qsizetype from) const { return from >= blankTail_; }
 
     QByteArray bytes_;
+    qsizetype blankTail_ = 0;  // where the blanks and line breaks that end the file begin
     qsizetype pos_ = 0;
     bool afterComma_ = false;
 };

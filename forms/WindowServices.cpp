@@ -15,6 +15,10 @@ Form* WindowServices::loadedForm(const QString& name) const {
 
 bool WindowServices::reportFailure(const FileResult& result) {
     if (!result.failed()) return false;
+    if (const QString refused = refusedReadMessage(result.path, result.error); !refused.isEmpty()) {
+        showMessage(refused);
+        return true;
+    }
     showMessage(QStringLiteral("Korvel could not write '%1': %2")
                     .arg(QDir::toNativeSeparators(result.path),
                          QString::fromStdString(result.error.message())));

@@ -51,7 +51,9 @@ public:
     // The closing sequence completed: every window goes without any further handler running.
     virtual void end() = 0;
 
-    // Shows "Korvel could not write 'PATH': REASON" when `result` failed; returns whether it did.
+    // Shows "Korvel could not write 'PATH': REASON" when `result` failed (or, for a file it could
+    // not read as too large or not a regular file, "Korvel cannot read 'PATH': ..."); returns
+    // whether it did.
     bool reportFailure(const FileResult& result);
     // An OK-only message box titled "Korvel" with no icon.
     void showMessage(const QString& text);

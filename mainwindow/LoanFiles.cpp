@@ -23,7 +23,7 @@ void MDIForm1::openLoanFile(const std::optional<QString>& named) {
         if (LoanFileName.text.isEmpty()) LoanFileName.text = kAllFiles;
         chosen = program_.dialogs().fileDialog(FileDialogKind::Open, LoanFileName.text);
     }
-    if (!chosen || !namesALoanFile(*chosen)) return;
+    if (!chosen || !namesALoanFile(*chosen) || refusesLoanFileName(*chosen)) return;
 
     const QString previous = LoanFileName.text;
     const QString previousLoanFile = s.CurrentLoanFile;
@@ -70,10 +70,11 @@ void MDIForm1::saveLoanFileAs() {
 }
 
 void MDIForm1::saveWorkFileAs(const QString& target) {
-    if (!namesALoanFile(target)) return;
+    if (!namesALoanFile(target) || refusesLoanFileName(target)) return;
     // A missing working file is a skipped step; any other failure ends the command unsaved.
     const QString& work = program_.paths().workFile;
-    if (program_.reportFailure(program_.files().copyKeepingTime(work, target))) return;
+    if (program_.reportFailure(program_.files().copyKeepingTime(work, target, Files::Owner::User)))
+        return;
     LoanFileName.text = target;
 }
 

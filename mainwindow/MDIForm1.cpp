@@ -177,6 +177,8 @@ bool MDIForm1::closeRequested() {
     if (program_.ended()) return true;
     LoanState& s = program_.state();
     s.CurrentLoanFile = LoanFileName.text;
+    // Before the save question, whose Yes would copy to that name.
+    if (refusesLoanFileName(LoanFileName.text)) return false;
     if (!offerToSave(s.CurrentLoanFile, LoanFileName.text)) return false;
     // The loan itself is safe in the working file: a list that cannot be written loses only the
     // remembered name, said in its message, and must not keep the program from ending.

@@ -56,6 +56,9 @@ public:
     bool rewriteLoanList();
     // Whether a loan file name names a file: not empty, and not the dialogs' wildcard "*.*".
     static bool namesALoanFile(const QString& name);
+    // korvel.lst cannot hold a double quote or a line break, so a name with one would come back
+    // as another file's name after a restart: such a name is refused with a message (true).
+    bool refusesLoanFileName(const QString& name);
 
     // Closing sequence: the save prompt, korvel.lst, the end. False when the user cancelled.
     bool closeRequested() override;

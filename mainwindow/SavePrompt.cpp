@@ -2,10 +2,21 @@
 #include "forms/WindowServices.h"
 #include "mainwindow/MDIForm1.h"
 
+#include <QDir>
+
 namespace korvel {
 
 bool MDIForm1::namesALoanFile(const QString& name) {
     return !name.isEmpty() && name != QLatin1String("*.*");
+}
+
+bool MDIForm1::refusesLoanFileName(const QString& name) {
+    if (!name.contains(u'"') && !name.contains(u'\r') && !name.contains(u'\n')) return false;
+    program_.showMessage(
+        QStringLiteral(
+            "Korvel cannot use a loan file name with a double quote or a line break: '%1'")
+            .arg(QDir::toNativeSeparators(name)));
+    return true;
 }
 
 namespace {
@@ -48,7 +59,7 @@ bool MDIForm1::offerToSave(const QString& compareWith, const QString& copyTo) {
         MessageButtons::YesNoCancel, MessageIcon::Question);
     if (answer == MessageAnswer::Yes) {
         if (!namesALoanFile(copyTo)) return true;
-        return !program_.reportFailure(files.copyKeepingTime(work, copyTo));
+        return !program_.reportFailure(files.copyKeepingTime(work, copyTo, Files::Owner::User));
     }
     return answer == MessageAnswer::No;
 }

@@ -49,10 +49,10 @@ void MDIForm1::openCurrentYear() {
     if (!reader || !start) return showNothing(*this);
     // Payment m falls in the m-th month after the start: skip the loan years before this month's.
     const int months = dates::monthsBetween(*start, program_.clock().today());
-    const int skip = 12 * int(std::floor((months - 1) / 12.0));
+    const double skip = 12 * std::floor((double(months) - 1) / 12.0);
     if (skip < 0 || skip > 360) return showNothing(*this);
-    skipToPayment(*reader, program_.state(), skip, SkipMatch::Label);
-    showYearItemFrom(program_, std::move(reader), skip / 12 + 1);
+    skipToPayment(*reader, program_.state(), int(skip), SkipMatch::Label);
+    showYearItemFrom(program_, std::move(reader), int(skip) / 12 + 1);
 }
 
 }  // namespace korvel

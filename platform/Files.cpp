@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 
 namespace korvel {
 
@@ -18,6 +19,60 @@ bool linkUnsupported(const std::error_code& error) {
            error == std::errc::function_not_supported;
 }
 
+const QLatin1String kTempMark(".korvel-");
+
+// Every byte of `data`, a short write counted as what it is.
+std::error_code writeAll(FileSystem& fs, FileSystem::Handle handle, const QByteArray& data) {
+    const char* p = data.constData();
+    std::size_t left = std::size_t(data.size());
+    while (left > 0) {
+        std::size_t written = 0;
+        if (auto error = fs.write(handle, p, left, written)) return error;
+        if (written == 0) return std::make_error_code(std::errc::no_space_on_device);
+        if (written > left) return std::make_error_code(std::errc::io_error);
+        p += written;
+        left -= written;
+    }
+    return {};
+}
+
+QString baseNameOf(const QString& path) {
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+// The host part of a temporary's name: short, and without the separators the name uses.
+QString hostPart() {
+    QString host = thisHost().left(32);
+    host.replace(u'/', u'_');
+    return host;
+}
+
+// ".NAME.korvel-HOST-PID-RANDOM" beside `target`: the host and process say whose it is, the
+// random part makes it unpredictable, so nobody can plant a link at it beforehand.
+QString tempNameFor(const QString& target) {
+    const qsizetype slash = target.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QString() : target.left(slash + 1);
+    return folder + u'.' + target.mid(slash + 1) + kTempMark + hostPart() +
+           QStringLiteral("-%1-%2")
+               .arg(QCoreApplication::applicationPid())
+               .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+// The process that made a temporary of this host, or 0 when `name` is not one.
+long long ownerOfTemp(const QString& name) {
+    if (!name.startsWith(u'.')) return 0;
+    const qsizetype mark = name.lastIndexOf(kTempMark);
+    if (mark <= 1) return 0;
+    const QString owner = name.mid(mark + kTempMark.size());  // HOST-PID-RANDOM
+    const qsizetype randomAt = owner.lastIndexOf(u'-');
+    if (randomAt <= 0) return 0;
+    const qsizetype pidAt = owner.lastIndexOf(u'-', randomAt - 1);
+    if (pidAt <= 0 || owner.left(pidAt) != hostPart()) return 0;
+    bool ok = false;
+    const long long pid = owner.mid(pidAt + 1, randomAt - pidAt - 1).toLongLong(&ok);
+    return ok ? pid : 0;
+}
+
 }  // namespace
 
 QString folderOf(const QString& path) {
@@ -27,30 +82,87 @@ QString folderOf(const QString& path) {
     return path.left(slash);
 }
 
-QString Files::tempNameFor(const QString& target) const {
-    const qsizetype slash = target.lastIndexOf(u'/');
-    const QString folder = slash < 0 ? QString() : target.left(slash + 1);
-    const QString name = target.mid(slash + 1);
-    return folder + u'.' + name +
-           QStringLiteral(".korvel-%1").arg(QCoreApplication::applicationPid());
+bool Files::writeProtected(const QString& path) {
+    // A rename needs only the folder's permission; the file's own write bit is kept as a
+    // refusal, for root too, as its owner meant it.
+    FileSystem::FileInfo info;
+    return !fs_.inspect(path, info, false) && info.kind == FileSystem::FileInfo::Kind::Regular &&
+           (info.permissions & 0200) == 0;
 }
 
-FileResult Files::writeTemp(const QString& temp, const QByteArray& data) {
-    FileSystem::Handle handle = -1;
-    if (auto error = fs_.create(temp, handle)) return FileResult::failure(temp, error);
-    const char* p = data.constData();
-    std::size_t left = std::size_t(data.size());
-    std::error_code failure;
-    while (left > 0 && !failure) {
-        std::size_t written = 0;
-        failure = fs_.write(handle, p, left, written);
-        if (!failure && written == 0) failure = std::make_error_code(std::errc::no_space_on_device);
-        if (!failure && written > left) failure = std::make_error_code(std::errc::io_error);
-        if (!failure) {
-            p += written;
-            left -= written;
-        }
+void Files::removeStaleTemporaries(const QString& folder) {
+    removeStaleTemporaries(folder, QString());
+}
+
+void Files::removeStaleTemporaries(const QString& folder, const QString& forName) {
+    QStringList names;
+    if (fs_.listFolder(folder, names)) return;
+    const QString prefix = forName.isEmpty() ? QString() : u'.' + forName + kTempMark;
+    for (const QString& name : names) {
+        if (!prefix.isEmpty() && !name.startsWith(prefix)) continue;
+        const long long pid = ownerOfTemp(name);
+        if (pid > 0 && !processRunning(pid)) fs_.remove(folder + u'/' + name);
     }
+}
+
+FileResult Files::destinationOf(const QString& target, Owner owner, Destination& destination) {
+    using Kind = FileSystem::FileInfo::Kind;
+    destination = Destination{target, false, std::nullopt};
+    FileSystem::FileInfo info;
+    if (fs_.inspect(target, info, false)) return FileResult::done();  // new, or fails on create
+    if (info.kind == Kind::Link) {
+        if (owner == Owner::Program) return FileResult::done();  // the link itself is replaced
+        // A link to a FIFO or device (/dev/stdout) is opened through the link: the name it ends
+        // at may be no name at all ("pipe:[...]").
+        if (FileSystem::FileInfo ends; !fs_.inspect(target, ends, true) && ends.special()) {
+            destination.direct = true;
+            return FileResult::done();
+        }
+        if (auto error = fs_.linkTarget(target, destination.path)) {
+            return FileResult::failure(target, error);
+        }
+        if (fs_.inspect(destination.path, info, false)) return FileResult::done();
+    }
+    if (info.kind == Kind::Folder) {
+        return FileResult::failure(target, std::make_error_code(std::errc::is_a_directory));
+    }
+    if (info.special() && owner == Owner::User) {
+        destination.direct = true;
+        return FileResult::done();
+    }
+    if (info.kind != Kind::Regular) return FileResult::done();
+    if (writeProtected(destination.path)) {
+        return FileResult::failure(target, std::make_error_code(std::errc::permission_denied));
+    }
+    destination.old = info;
+    return FileResult::done();
+}
+
+FileResult Files::writeDirect(const QString& target, const QString& path, const QByteArray& data) {
+    FileSystem::Handle handle = -1;
+    if (auto error = fs_.openSpecial(path, handle)) return FileResult::failure(target, error);
+    std::error_code failure = writeAll(fs_, handle, data);
+    const std::error_code closed = fs_.close(handle);
+    if (!failure) failure = closed;
+    if (failure) return FileResult::failure(target, failure);
+    changed(target);
+    return FileResult::done();
+}
+
+FileResult Files::writeTemp(const QString& target, const QByteArray& data, QString& temp,
+                            const std::optional<FileSystem::FileInfo>& like) {
+    removeStaleTemporaries(folderOf(target), baseNameOf(target));
+    FileSystem::Handle handle = -1;
+    std::error_code created;
+    // A clash with an existing name (planted, or another program's) takes another name.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = tempNameFor(target);
+        created = fs_.create(temp, handle);
+        if (created != std::errc::file_exists) break;
+    }
+    if (created) return FileResult::failure(temp, created);
+    std::error_code failure = writeAll(fs_, handle, data);
+    if (!failure && like) failure = fs_.matchAttributes(handle, *like);
     if (!failure) failure = fs_.flush(handle);
     const std::error_code closed = fs_.close(handle);
     if (!failure) failure = closed;
@@ -96,24 +208,31 @@ FileResult Files::moveTimeAfter(const QString& path, FileSystem::Time after) {
 
 FileResult Files::writeWhole(const QString& target, const QByteArray& data,
                              const Replace& replace) {
-    const QString temp = tempNameFor(target);
-    if (auto result = writeTemp(temp, data); result.failed()) {
+    Destination destination;
+    if (auto result = destinationOf(target, replace.owner, destination); result.failed()) {
+        return result;
+    }
+    if (destination.direct) return writeDirect(target, destination.path, data);
+    QString temp;
+    if (auto result = writeTemp(destination.path, data, temp, destination.old); result.failed()) {
         result.path = target;
         return result;
     }
-    FileResult result = moveInPlace(temp, target, replace);
+    FileResult result = moveInPlace(temp, destination.path, replace);
     if (result.failed()) {
         fs_.remove(temp);
-        if (result.path == temp)
-            result.path = target;  // the temporary name means nothing to a user
+        // The temporary name, or the file a link ends at, means nothing to the user.
+        if (result.path == temp || result.path == destination.path) result.path = target;
     }
     return result;
 }
 
-FileResult Files::copyKeepingTime(const QString& source, const QString& target) {
+FileResult Files::copyKeepingTime(const QString& source, const QString& target, Owner owner) {
     QByteArray data;
     if (auto error = fs_.readFile(source, data)) {
         if (isMissingFile(error)) return FileResult::missing(source, error);
+        // A source refused as too large or not a regular file is named as the file read.
+        if (error.category() == fileErrorCategory()) return FileResult::failure(source, error);
         return FileResult::failure(target, error);
     }
     FileSystem::Time time = 0;
@@ -121,8 +240,11 @@ FileResult Files::copyKeepingTime(const QString& source, const QString& target) 
         if (isMissingFile(error)) return FileResult::missing(source, error);
         return FileResult::failure(target, error);
     }
-    const QString temp = tempNameFor(target);
-    if (auto result = writeTemp(temp, data); result.failed()) {
+    Destination destination;
+    if (auto result = destinationOf(target, owner, destination); result.failed()) return result;
+    if (destination.direct) return writeDirect(target, destination.path, data);
+    QString temp;
+    if (auto result = writeTemp(destination.path, data, temp, destination.old); result.failed()) {
         result.path = target;
         return result;
     }
@@ -130,14 +252,21 @@ FileResult Files::copyKeepingTime(const QString& source, const QString& target) 
         fs_.remove(temp);
         return FileResult::failure(target, error);
     }
-    return putInPlace(temp, target);
+    FileResult result = putInPlace(temp, destination.path);
+    if (result.failed()) result.path = target;
+    return result;
 }
 
 FileResult Files::keepBackup(const QString& source, const QString& backup) {
     // The new backup is linked beside the old one and renamed over it, so a failure leaves the
     // old backup as it was.
-    const QString temp = tempNameFor(backup);
-    const std::error_code error = fs_.link(source, temp);
+    QString temp;
+    std::error_code error;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = tempNameFor(backup);
+        error = fs_.link(source, temp);
+        if (error != std::errc::file_exists) break;
+    }
     if (!error) return putInPlace(temp, backup);
     if (isMissingFile(error)) {
         if (auto result = removeIfPresent(backup); result.failed()) return result;
@@ -148,6 +277,9 @@ FileResult Files::keepBackup(const QString& source, const QString& backup) {
 }
 
 FileResult Files::moveOver(const QString& from, const QString& to) {
+    if (writeProtected(to)) {
+        return FileResult::failure(to, std::make_error_code(std::errc::permission_denied));
+    }
     if (auto error = fs_.rename(from, to)) {
         if (isMissingFile(error) && !fs_.exists(from)) return FileResult::missing(from, error);
         return FileResult::failure(to, error);
@@ -160,6 +292,9 @@ FileResult Files::moveOver(const QString& from, const QString& to) {
 
 FileResult Files::moveInPlace(const QString& source, const QString& target,
                               const Replace& replace) {
+    if (writeProtected(target)) {
+        return FileResult::failure(target, std::make_error_code(std::errc::permission_denied));
+    }
     if (replace.laterThanOld) {
         // Only a missing file has no time to follow; a time that cannot be read could let the
         // new file compare equal with a saved loan, so that is a failure.
@@ -196,7 +331,10 @@ std::optional<FileSystem::Time> Files::modificationTime(const QString& path) {
 
 std::optional<QByteArray> Files::read(const QString& path) {
     QByteArray data;
-    if (fs_.readFile(path, data)) return std::nullopt;
+    if (auto error = fs_.readFile(path, data)) {
+        if (error.category() == fileErrorCategory() && onRefusedRead) onRefusedRead(path, error);
+        return std::nullopt;
+    }
     return data;
 }
 

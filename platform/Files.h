@@ -41,6 +41,15 @@ public:
     // temporary names a write goes through are not told. It runs in the middle of a command, so
     // it may read files but never change them.
     std::function<void(const QString& path)> onChanged;
+    // Told when read() refuses a file (too large, not a regular file); read() then gives nothing,
+    // as for a missing file.
+    std::function<void(const QString& path, const std::error_code& why)> onRefusedRead;
+
+    // Whose file a write replaces. The program folder's own files are replaced as names: a link
+    // or FIFO planted there is replaced, never followed. A file the user named is treated as a
+    // shell's redirection would: a link is written through (the new file goes beside the file
+    // it ends at), and a FIFO, device or socket is written straight to.
+    enum class Owner { Program, User };
 
     struct Replace {
         // Give the new file a modification time later than the old one's, so a rewrite is never
@@ -48,14 +57,19 @@ public:
         bool laterThanOld = false;
         // Keep the old file under this name, made before the new one takes its place.
         QString backupOfOld;
+        Owner owner = Owner::Program;
     };
-    // Writes `data` as `target`.
+    // Writes `data` as `target`. A target without its owner's write permission is refused
+    // (Permission denied), even for root, as its owner meant; the new file takes the replaced
+    // one's permissions and, where allowed, its group.
     FileResult writeWhole(const QString& target, const QByteArray& data, const Replace& replace);
     FileResult writeWhole(const QString& target, const QByteArray& data) {
         return writeWhole(target, data, Replace());
     }
-    // Copies `source` over `target`, keeping the source's modification time to the nanosecond.
-    FileResult copyKeepingTime(const QString& source, const QString& target);
+    // Copies `source` over `target` as writeWhole writes, keeping the source's modification time
+    // to the nanosecond.
+    FileResult copyKeepingTime(const QString& source, const QString& target,
+                               Owner owner = Owner::Program);
     // Makes `backup` hold what `source` holds now (a hard link, else a time-keeping copy),
     // replacing an older backup. A missing source leaves no backup.
     FileResult keepBackup(const QString& source, const QString& backup);
@@ -70,9 +84,25 @@ public:
     std::optional<FileSystem::Time> modificationTime(const QString& path);
     std::optional<QByteArray> read(const QString& path);
 
+    // Removes the temporaries a program of this host left in `folder` when it ended before it
+    // could put them in place (its process is gone); never another host's.
+    void removeStaleTemporaries(const QString& folder);
+
 private:
-    QString tempNameFor(const QString& target) const;
-    FileResult writeTemp(const QString& temp, const QByteArray& data);
+    // Where a write to `target` goes, and how.
+    struct Destination {
+        QString path;         // the name replaced: `target`, or the file a link ends at
+        bool direct = false;  // written straight to (a FIFO, a device, a socket)
+        std::optional<FileSystem::FileInfo> old;  // the regular file replaced, if any
+    };
+    FileResult destinationOf(const QString& target, Owner owner, Destination& destination);
+    // A regular file without its owner's write permission, which is never replaced.
+    bool writeProtected(const QString& path);
+    FileResult writeDirect(const QString& target, const QString& path, const QByteArray& data);
+    // Writes `data` to a new temporary beside `target`, named in `temp`.
+    FileResult writeTemp(const QString& target, const QByteArray& data, QString& temp,
+                         const std::optional<FileSystem::FileInfo>& like = std::nullopt);
+    void removeStaleTemporaries(const QString& folder, const QString& forName);
     FileResult putInPlace(const QString& temp, const QString& target);
     FileResult moveTimeAfter(const QString& path, FileSystem::Time after);
     void changed(const QString& path) {

@@ -14,7 +14,7 @@ void PrintToFile::setOutput(Output output, const QString& path) {
 PrintResult PrintToFile::deliver(const QByteArray& bytes, int pages) {
     if (output_ != Output::Discard) {
         Files files(fs_);
-        const FileResult written = files.writeWhole(path_, bytes);
+        const FileResult written = files.writeWhole(path_, bytes, {false, {}, Files::Owner::User});
         if (written.outcome != FileResult::Outcome::Done) {
             return PrintResult::failure(QString::fromStdString(written.error.message()));
         }

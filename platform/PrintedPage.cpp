@@ -37,15 +37,24 @@ void PagedPrinter::endLine() {
     lineStarted_ = false;
 }
 
+void PagedPrinter::finishPage() {
+    if (takePage(pages_.back())) {
+        pages_.pop_back();
+        ++taken_;
+    }
+}
+
 void PagedPrinter::newPage() {
     if (ended_) return;
     if (lineStarted_) endLine();
+    finishPage();
     pages_.emplace_back();
 }
 
 PrintResult PagedPrinter::endDocument() {
     if (ended_) return PrintResult::failure(QStringLiteral("the job has ended"));
     if (lineStarted_) endLine();
+    finishPage();
     ended_ = true;
     return render(pages_);
 }

@@ -51,15 +51,25 @@ protected:
     // Where text column n (n >= 1) starts, in device units.
     virtual double columnX(int column, const PrintFont& font) = 0;
     virtual double advance(const QString& text, const PrintFont& font) = 0;
-    // Renders the finished job.
+    // Renders the finished job: the pages takePage did not take.
     virtual PrintResult render(const std::vector<PrintedPage>& pages) = 0;
+    // A device that renders a page as soon as it is finished takes it (true): the page is then
+    // let go, so a long job holds one page at a time instead of all of them.
+    virtual bool takePage(const PrintedPage& page) {
+        (void)page;
+        return false;
+    }
+    int pagesTaken() const { return taken_; }
 
 private:
+    void finishPage();
+
     PrintFont font_;
     double x_ = 0;
     PrintLine line_;
     bool lineStarted_ = false;
     std::vector<PrintedPage> pages_{1};
+    int taken_ = 0;
     bool ended_ = false;
 };
 

@@ -67,7 +67,7 @@ std::unique_ptr<Printer> SystemPrinting::pdfJob(const QString& path, const QPage
     FileSystem& fs = fs_;
     return std::make_unique<PdfPrinter>(layout, [&fs, path](const QByteArray& pdf, int pages) {
         Files files(fs);
-        const FileResult written = files.writeWhole(path, pdf);
+        const FileResult written = files.writeWhole(path, pdf, {false, {}, Files::Owner::User});
         if (written.outcome != FileResult::Outcome::Done) {
             return PrintResult::failure(QString::fromStdString(written.error.message()));
         }

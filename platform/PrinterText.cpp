@@ -34,26 +34,35 @@ QString renderLine(const PrintLine& line) {
     return out;
 }
 
+void appendPage(QByteArray& out, const PrintedPage& page, bool first) {
+    if (!first) out += "\f\n";
+    for (const PrintLine& line : page.lines) {
+        out += renderLine(line).toUtf8();
+        out += '\n';
+    }
+}
+
 }  // namespace
 
 QByteArray renderPrintedText(const std::vector<PrintedPage>& pages) {
-    QString out;
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        if (p > 0) out += QStringLiteral("\f\n");
-        for (const PrintLine& line : pages[p].lines) {
-            out += renderLine(line);
-            out += u'\n';
-        }
-    }
-    return out.toUtf8();
+    QByteArray out;
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        appendPage(out, pages[p], p == 0);
+    return out;
 }
 
 double TextPrinter::advance(const QString& text, const PrintFont&) {
     return double(characters(text));
 }
 
-PrintResult TextPrinter::render(const std::vector<PrintedPage>& pages) {
-    return deliver_(renderPrintedText(pages), int(pages.size()));
+bool TextPrinter::takePage(const PrintedPage& page) {
+    appendPage(text_, page, pagesTaken() == 0);
+    return true;
+}
+
+PrintResult TextPrinter::render(const std::vector<PrintedPage>&) {
+    // Every page was taken as it was finished: none is left here.
+    return deliver_(text_, pagesTaken());
 }
 
 PrintService& discardPrinting() {

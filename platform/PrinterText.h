@@ -13,7 +13,8 @@ namespace korvel {
 // line holding only a form feed. Font name, size and weight are not shown.
 QByteArray renderPrintedText(const std::vector<PrintedPage>& pages);
 
-// A print job rendered as text and handed to `deliver` when it ends.
+// A print job rendered as text, page by page as each is finished, and handed to `deliver` when
+// it ends.
 class TextPrinter final : public PagedPrinter {
 public:
     using Deliver = std::function<PrintResult(const QByteArray& text, int pages)>;
@@ -23,9 +24,11 @@ protected:
     double columnX(int column, const PrintFont&) override { return column - 1; }
     double advance(const QString& text, const PrintFont&) override;
     PrintResult render(const std::vector<PrintedPage>& pages) override;
+    bool takePage(const PrintedPage& page) override;
 
 private:
     Deliver deliver_;
+    QByteArray text_;
 };
 
 }  // namespace korvel

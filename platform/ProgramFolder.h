@@ -2,10 +2,6 @@
 
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
 namespace korvel {
 
 // The folder that holds the working file, its backups and korvel.lst: --data-dir, else
@@ -14,17 +10,43 @@ namespace korvel {
 QString resolveProgramFolder(const QString& dataDirOption);
 
 // One running program per folder: a second one finds the lock taken and touches nothing.
+//
+// The lock is a kernel lock, which the system releases however the program ends, so a crashed
+// program's lock never outlives it: one on the folder itself (it needs neither space nor write
+// permission, and holds every program on this host) and one on korvel.lock (which reaches other
+// hosts on a network folder, and names the holder: process and host). A program runs only while
+// it holds the folder's lock and korvel.lock, or the folder's lock where korvel.lock cannot be
+// created (a folder it may not write to); with neither it does not run. Where the file system
+// has no kernel locks, korvel.lock alone decides: it is taken over when its process is gone from
+// this host, or when it cannot be read and is older than 5 seconds; another host's is never
+// taken over.
 class ProgramLock {
 public:
     explicit ProgramLock(const QString& folder);
     ~ProgramLock();
+    ProgramLock(const ProgramLock&) = delete;
+    ProgramLock& operator=(const ProgramLock&) = delete;
+
     bool acquired() const { return acquired_; }
+    // Why the program may not run: "Another Korvel is using the folder 'DIR'.", the same naming
+    // the other host, or the reason the lock could not be made.
+    QString message() const { return message_; }
     // "Another Korvel is using the folder 'DIR'."
     static QString busyMessage(const QString& folder);
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    enum class Taken { Yes, Busy, Unsupported, Failed };
+    Taken lockFile();
+    Taken lockByContents();
+    void busy(const QString& holderHost);
+
+    QString folder_;
+    QString path_;
+    int folderFd_ = -1;
+    int fileFd_ = -1;
+    bool ownsFile_ = false;  // korvel.lock is this program's, removed when it ends
     bool acquired_ = false;
+    QString message_;
 };
 
 }  // namespace korvel

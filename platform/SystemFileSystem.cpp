@@ -1,12 +1,17 @@
 #include "platform/FileSystem.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvel {
@@ -21,13 +26,54 @@ std::error_code lastError() { return std::error_code(errno, std::generic_categor
 
 std::error_code noSuchFile() { return std::make_error_code(std::errc::no_such_file_or_directory); }
 
+FileSystem::FileInfo infoOf(const struct stat& st) {
+    using Kind = FileSystem::FileInfo::Kind;
+    FileSystem::FileInfo info;
+    if (S_ISREG(st.st_mode)) {
+        info.kind = Kind::Regular;
+    } else if (S_ISLNK(st.st_mode)) {
+        info.kind = Kind::Link;
+    } else if (S_ISDIR(st.st_mode)) {
+        info.kind = Kind::Folder;
+    } else if (S_ISFIFO(st.st_mode)) {
+        info.kind = Kind::Fifo;
+    } else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
+        info.kind = Kind::Device;
+    } else if (S_ISSOCK(st.st_mode)) {
+        info.kind = Kind::Socket;
+    } else {
+        info.kind = Kind::Other;
+    }
+    info.permissions = unsigned(st.st_mode & 07777);
+    info.group = static_cast<long long>(st.st_gid);
+    info.links = static_cast<unsigned long long>(st.st_nlink);
+    info.size = static_cast<long long>(st.st_size);
+    return info;
+}
+
 class SystemFileSystem final : public FileSystem {
 public:
     std::error_code readFile(const QString& path, QByteArray& contents) override {
         if (path.isEmpty()) return noSuchFile();
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        // Without O_NONBLOCK a FIFO would hold the open until a writer came.
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) return lastError();
+        struct stat st {};
+        std::error_code refused;
+        if (::fstat(fd, &st) != 0) {
+            refused = lastError();
+        } else if (!S_ISREG(st.st_mode)) {
+            refused = FileError::NotRegular;
+        } else if (st.st_size > kReadLimit) {
+            refused = FileError::TooLarge;
+        }
+        if (refused) {
+            ::close(fd);
+            return refused;
+        }
         QByteArray data;
+        data.reserve(qsizetype(st.st_size));
         char buffer[65536];
         for (;;) {
             const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -38,6 +84,11 @@ public:
                 return error;
             }
             if (n == 0) break;
+            // A file that grows while it is read is held to the same bound.
+            if (data.size() + n > kReadLimit) {
+                ::close(fd);
+                return FileError::TooLarge;
+            }
             data.append(buffer, n);
         }
         ::close(fd);
@@ -52,10 +103,90 @@ public:
 
     std::error_code create(const QString& path, Handle& handle) override {
         if (path.isEmpty()) return noSuchFile();
+        // Never an existing name: a link or file planted there is neither followed nor reused.
         const int fd = ::open(QFile::encodeName(path).constData(),
-                              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) return lastError();
         handle = fd;
+        return {};
+    }
+
+    std::error_code inspect(const QString& path, FileInfo& info, bool followLinks) override {
+        if (path.isEmpty()) return noSuchFile();
+        struct stat st {};
+        const QByteArray name = QFile::encodeName(path);
+        if ((followLinks ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0) {
+            return lastError();
+        }
+        info = infoOf(st);
+        return {};
+    }
+
+    std::error_code linkTarget(const QString& path, QString& target) override {
+        QString at = path;
+        for (int hops = 0; hops < 40; ++hops) {
+            struct stat st {};
+            if (::lstat(QFile::encodeName(at).constData(), &st) != 0) {
+                if (errno == ENOENT && hops > 0) break;  // a dangling link: its target is made
+                return lastError();
+            }
+            if (!S_ISLNK(st.st_mode)) break;
+            QByteArray buffer(qsizetype(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+            const ssize_t n = ::readlink(QFile::encodeName(at).constData(), buffer.data(),
+                                         std::size_t(buffer.size()));
+            if (n < 0) return lastError();
+            if (n >= buffer.size()) return std::make_error_code(std::errc::filename_too_long);
+            const QString next = QFile::decodeName(buffer.left(n));
+            const qsizetype slash = at.lastIndexOf(u'/');
+            at = next.startsWith(u'/') || slash < 0 ? next : at.left(slash + 1) + next;
+            if (hops == 39) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        }
+        target = QDir::cleanPath(at);
+        return {};
+    }
+
+    std::error_code openSpecial(const QString& path, Handle& handle) override {
+        // O_NONBLOCK: a FIFO without a reader fails at once (ENXIO) instead of hanging.
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return lastError();
+        struct stat st {};
+        std::error_code error;
+        if (::fstat(fd, &st) != 0) {
+            error = lastError();
+        } else if (S_ISREG(st.st_mode)) {
+            // It became a regular file since it was looked at: that one is replaced, not written.
+            error = std::make_error_code(std::errc::invalid_argument);
+        }
+        if (error) {
+            ::close(fd);
+            return error;
+        }
+        // Once open, a write waits for the reader as a shell's redirection would.
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        handle = fd;
+        return {};
+    }
+
+    std::error_code matchAttributes(Handle handle, const FileInfo& like) override {
+        if (::fchmod(handle, mode_t(like.permissions)) != 0) return lastError();
+        // Only an owner who belongs to the group (or root) may give it; elsewhere the new file
+        // keeps its own group, which is no failure.
+        const bool groupKept =
+            like.group < 0 || ::fchown(handle, uid_t(-1), gid_t(like.group)) == 0;
+        static_cast<void>(groupKept);
+        return {};
+    }
+
+    std::error_code listFolder(const QString& folder, QStringList& names) override {
+        names.clear();
+        DIR* dir = ::opendir(
+            QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
+        if (!dir) return lastError();
+        while (const dirent* entry = ::readdir(dir))
+            names << QFile::decodeName(entry->d_name);
+        ::closedir(dir);
         return {};
     }
 
@@ -135,6 +266,48 @@ public:
 FileSystem& systemFileSystem() {
     static SystemFileSystem instance;
     return instance;
+}
+
+namespace {
+
+class FileErrorCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "korvel-file"; }
+    std::string message(int value) const override {
+        switch (FileError(value)) {
+            case FileError::TooLarge:
+                return "it is larger than 64 MB";
+            case FileError::NotRegular:
+                return "it is not a regular file";
+        }
+        return "unknown";
+    }
+};
+
+}  // namespace
+
+const std::error_category& fileErrorCategory() {
+    static const FileErrorCategory category;
+    return category;
+}
+
+QString refusedReadMessage(const QString& path, const std::error_code& error) {
+    if (error.category() != fileErrorCategory()) return {};
+    return QStringLiteral("Korvel cannot read '%1': %2.")
+        .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.message()));
+}
+
+QString thisHost() {
+    static const QString host = [] {
+        QString name = QSysInfo::machineHostName();
+        return name.isEmpty() ? QStringLiteral("localhost") : name;
+    }();
+    return host;
+}
+
+bool processRunning(long long pid) {
+    if (pid <= 0 || pid != static_cast<long long>(static_cast<pid_t>(pid))) return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 bool isMissingFile(const std::error_code& error) {

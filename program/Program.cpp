@@ -12,6 +12,9 @@ Program::Program(Services services, QString folder)
       paths_(ProgramPaths::in(folder_)),
       files_(services_.fileSystem) {
     files_.onChanged = [this](const QString& path) { fileChanged(path); };
+    files_.onRefusedRead = [this](const QString& path, const std::error_code& why) {
+        showMessage(refusedReadMessage(path, why));
+    };
 }
 
 Program::~Program() = default;
@@ -28,6 +31,7 @@ void Program::start() {
     windows_.clear();
     state_ = LoanState();
     ended_ = false;
+    files_.removeStaleTemporaries(folder_);
     main_ = std::make_unique<MDIForm1>(*this);
     if (onFormLoaded) onFormLoaded(*main_);
     main_->load();

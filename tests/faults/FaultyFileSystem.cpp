@@ -93,11 +93,8 @@ std::error_code FaultyFileSystem::create(const QString& path, Handle& handle) {
     if (hit(Op::Create, error)) return error;
     if (path.isEmpty()) return errc(std::errc::no_such_file_or_directory);
     auto& node = files_[path];
-    if (node) {
-        node->data.clear();  // truncates every name of the file, as O_TRUNC does
-    } else {
-        node = std::make_shared<Node>();
-    }
+    if (node) return errc(std::errc::file_exists);  // only ever a new file, as on the disk
+    node = std::make_shared<Node>();
     node->time = now_;
     handle = nextHandle_++;
     open_[handle] = node;

@@ -4,33 +4,13 @@
 #   real_fs_test.sh KORVEL_CLI full-disk|read-only|killed|two-programs
 # Exit 0 passed, 1 failed, 77 skipped (with the reason on standard output).
 set -euo pipefail
-cli=$(readlink -f "$1")
 what=$2
-work=$(mktemp -d)
-mounted=
-cleanup() {
-  [[ -n "$mounted" ]] && umount "$mounted" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 TZ=UTC QT_QPA_PLATFORM=offscreen
-
-fail() { echo "FAIL: $*"; exit 1; }
-skip() { echo "SKIP: $*"; exit 77; }
+source "$(dirname "$0")/fs_test_support.sh"
 
 # Everything in a folder: names, sizes, times to the nanosecond and contents.
 state_of() {
   (cd "$1" && find . -type f ! -name korvel.lock -printf '%p %s %T@\n' | sort &&
     find . -type f ! -name korvel.lock -exec md5sum {} + | sort)
-}
-
-# A program folder holding a one-year loan of AMOUNT, calculated and closed normally.
-make_loan() {
-  local data=$1 amount=$2
-  mkdir -p "$data"
-  printf 'set MDIForm1.p %s\nset MDIForm1.r 7.5\nset MDIForm1.YM 1\nset MDIForm1.d 1/15/1997\nclick MDIForm1.NewLoanCalculation\nclose MDIForm1\n' \
-    "$amount" > "$work/make.kvs"
-  "$cli" run "$work/make.kvs" --data-dir "$data" > /dev/null || fail "could not make a loan in $data"
 }
 
 # Asks the program what loan a start-up on DATA shows; prints the amount box.

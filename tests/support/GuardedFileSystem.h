@@ -52,6 +52,22 @@ public:
     std::error_code flushFolder(const QString& folder) override {
         return real().flushFolder(folder);
     }
+    std::error_code inspect(const QString& path, FileInfo& info, bool followLinks) override {
+        return real().inspect(path, info, followLinks);
+    }
+    std::error_code linkTarget(const QString& path, QString& target) override {
+        return real().linkTarget(path, target);
+    }
+    std::error_code openSpecial(const QString& path, Handle& handle) override {
+        if (auto error = refusal(Op::Create, path)) return error;
+        return real().openSpecial(path, handle);
+    }
+    std::error_code matchAttributes(Handle handle, const FileInfo& like) override {
+        return real().matchAttributes(handle, like);
+    }
+    std::error_code listFolder(const QString& folder, QStringList& names) override {
+        return real().listFolder(folder, names);
+    }
 
 protected:
     // The error the operation fails with, or none to let it through.

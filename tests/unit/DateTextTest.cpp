@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 namespace korvel {
@@ -87,6 +88,18 @@ TEST(TypedDate, ShownDateReadsBackAsTheSameDate) {
 TEST(TypedDate, ALongTextIsNotADate) {
     EXPECT_EQ(dates::parseTypedDate(QString(10000, u'1'), enUS(), QDate(2026, 1, 1)), std::nullopt);
     EXPECT_EQ(dates::parseTypedDate(QString(10000, u'/'), enUS(), QDate(2026, 1, 1)), std::nullopt);
+}
+
+// Dates as far apart as a record file can name give more months than an int holds: the count
+// stops at the int's bounds instead of overflowing.
+TEST(DateText, MonthsBetweenFarDatesStopsAtTheBoundsOfAnInt) {
+    const QDate farFuture(2147483647, 12, 31), farPast(-2147483647, 1, 1);
+    const QDate today(2026, 12, 30);
+    ASSERT_TRUE(farFuture.isValid());
+    EXPECT_EQ(dates::monthsBetween(farFuture, today), std::numeric_limits<int>::min());
+    EXPECT_EQ(dates::monthsBetween(today, farFuture), std::numeric_limits<int>::max());
+    EXPECT_EQ(dates::monthsBetween(farPast, farFuture), std::numeric_limits<int>::max());
+    EXPECT_EQ(dates::monthsBetween(QDate(1997, 1, 15), QDate(1998, 2, 3)), 13);
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ const HostileFile kHostileFiles[] = {
              b.append(char((i * 7919) % 256));
          return b;
      }},
-    {"HundredMegabytes", [] { return rowsPastTheEnd(100 * 1024 * 1024); }, false},
+    // Just under the bound of what the program reads (a larger file is refused).
+    {"SixtyMegabytes", [] { return rowsPastTheEnd(60 * 1024 * 1024); }, false},
     {"RowsPastTheEnd", [] { return rowsPastTheEnd(1024 * 1024); }},
     {"OneEndlessLine", [] { return QByteArray(4 * 1024 * 1024, '7'); }},
     {"EndlessLineOfCommas", [] { return QByteArray(1024 * 1024, ','); }},

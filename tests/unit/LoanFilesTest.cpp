@@ -178,14 +178,23 @@ TEST_F(LoanFiles, OpenWithAnEmptyNameShowsTheWildcardAndKeepsItOnCancel) {
 }
 
 TEST_F(LoanFiles, OpenOfAFileThatCannotBeReadChangesNothing) {
-    for (const QString& chosen : {otherFile("no such loan.dat"), dir_.path(), QString("/")}) {
-        SCOPED_TRACE(chosen.toStdString());
+    // A missing file is quietly no loan; a folder is named as not a regular file.
+    const struct {
+        QString chosen;
+        bool refused;
+    } cases[] = {{otherFile("no such loan.dat"), false}, {dir_.path(), true}, {"/", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
         SetUp();
         start();
         dialogs_.answers = {MessageAnswer::No};
-        dialogs_.choices = {chosen};
+        dialogs_.choices = {c.chosen};
         main().Open.onClick();
-        EXPECT_EQ(dialogs_.messages.size(), 1u);  // the save question only, no error
+        ASSERT_EQ(dialogs_.messages.size(), c.refused ? 2u : 1u);
+        if (c.refused) {
+            EXPECT_EQ(dialogs_.messages.back().text,
+                      "Korvel cannot read '" + c.chosen + "': it is not a regular file.");
+        }
         expectNothingChanged();
     }
 }
@@ -413,8 +422,6 @@ TEST_F(LoanFiles, ExitRecordsTheNameInTheBoxForTheNextStart) {
     const Row rows[] = {
         {"empty box", "", "\"\"\r\n"},
         {"wildcard", "*.*", "\"*.*\"\r\n"},
-        {"a typed name with quotes", "/loans/my \"best\" loan.dat",
-         "\"/loans/my 'best' loan.dat\"\r\n"},
         {"the loan file, unchanged since it was saved", loan_, loanListNaming(loan_)},
     };
     for (const Row& row : rows) {
@@ -431,6 +438,65 @@ TEST_F(LoanFiles, ExitRecordsTheNameInTheBoxForTheNextStart) {
 
         start();
         EXPECT_EQ(main().LoanFileName.text, QString(row.list.mid(1, row.list.size() - 4)));
+    }
+}
+
+// korvel.lst would keep `Smith "Main".dat` as `Smith 'Main'.dat`, and a later Save would then
+// replace that other file without asking: such a name is refused wherever it enters.
+TEST_F(LoanFiles, ANameKorvelLstCannotHoldIsRefusedWhereverItEnters) {
+    enum class Via { OpenDialog, SaveTyped, SaveDialog, SaveAsDialog, ExitTyped };
+    const struct {
+        const char* name;
+        Via via;
+        QString bad;
+    } rows[] = {
+        {"Open dialog, quote", Via::OpenDialog, otherFile("Smith \"Main\".dat")},
+        {"Save of the typed name, quote", Via::SaveTyped, otherFile("Smith \"Main\".dat")},
+        {"Save of the typed name, line break", Via::SaveTyped, otherFile("Smith\nMain.dat")},
+        {"Save dialog, carriage return", Via::SaveDialog, otherFile("Smith\rMain.dat")},
+        {"Save As dialog, quote", Via::SaveAsDialog, otherFile("Smith \"Main\".dat")},
+        {"closing with the typed name", Via::ExitTyped, otherFile("Smith \"Main\".dat")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        const QString lookalike = otherFile("Smith 'Main'.dat");
+        writeFile(lookalike, otherText_);
+        writeFile(row.bad, otherText_);
+        start();
+        dialogs_.answers = {MessageAnswer::No};
+        switch (row.via) {
+            case Via::OpenDialog:
+                dialogs_.choices = {row.bad};
+                main().Open.onClick();
+                break;
+            case Via::SaveTyped:
+                main().LoanFileName.text = row.bad;
+                main().Save.onClick();
+                break;
+            case Via::SaveDialog:
+                main().LoanFileName.text.clear();
+                dialogs_.choices = {row.bad};
+                main().Save.onClick();
+                break;
+            case Via::SaveAsDialog:
+                dialogs_.choices = {row.bad};
+                main().Saveas.onClick();
+                break;
+            case Via::ExitTyped:
+                main().LoanFileName.text = row.bad;
+                main().Exit.onClick();
+                EXPECT_FALSE(program_->ended());
+                break;
+        }
+        ASSERT_FALSE(dialogs_.messages.empty());
+        EXPECT_EQ(dialogs_.messages.back().text,
+                  "Korvel cannot use a loan file name with a double quote or a line break: '" +
+                      row.bad + "'");
+        EXPECT_EQ(readFile(lookalike), otherText_);
+        EXPECT_EQ(readFile(row.bad), otherText_);
+        EXPECT_EQ(readFile(list_), loanListNaming(loan_));
+        EXPECT_EQ(readFile(work_), workText_);
     }
 }
 

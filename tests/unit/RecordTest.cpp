@@ -231,5 +231,48 @@ TEST(RecordWriter, TextFieldsCannotBreakTheRecord) {
     EXPECT_EQ(readAll(longText.bytes()).front().text, QString(10000, u'\''));
 }
 
+// A text field keeps its first 10,000 characters, the reader goes on after the whole field, and
+// a character of several bytes is never cut in half.
+TEST(RecordReader, ALongTextFieldIsReadAsItsFirstTenThousandCharacters) {
+    const struct {
+        const char* name;
+        QString text;
+        QString kept;
+    } rows[] = {
+        {"exactly the bound", QString(10'000, u'a'), QString(10'000, u'a')},
+        {"ten megabytes of a description", QString(10'000'000, u'a'), QString(10'000, u'a')},
+        {"characters of two bytes", QString(20'000, QChar(0xE9)), QString(10'000, QChar(0xE9))},
+        {"a character outside the first plane at the cut",
+         QString(9'999, u'a') + QString::fromUcs4(U"\U0001F600") + "tail", QString(9'999, u'a')},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RecordWriter writer;
+        writer.text(row.text).integer(7).endLine();
+        RecordReader reader(writer.bytes());
+        const auto text = reader.next();
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->text, row.kept);
+        const auto next = reader.next();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->toInteger(), 7);
+        EXPECT_TRUE(reader.atEnd());
+    }
+}
+
+// Blank lines inside a file are empty fields; only those at its very end are none.
+TEST(RecordReader, BlankLinesAreFieldsExceptAtTheEnd) {
+    RecordReader reader("1\r\n\r\n \r\n2\r\n\r\n  \r\n\n");
+    std::vector<Field> fields;
+    while (auto field = reader.next())
+        fields.push_back(*field);
+    ASSERT_EQ(fields.size(), 4u);
+    EXPECT_EQ(fields[0].text, "1");
+    EXPECT_EQ(fields[1].kind, Kind::Empty);
+    EXPECT_EQ(fields[2].kind, Kind::Empty);
+    EXPECT_EQ(fields[3].text, "2");
+    EXPECT_TRUE(reader.atEnd());
+}
+
 }  // namespace
 }  // namespace korvel

@@ -1,0 +1,264 @@
+// The program lock on a system with POSIX files: kernel locks on the folder and on korvel.lock.
+#include "platform/FileSystem.h"
+#include "platform/ProgramFolder.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace korvel {
+
+namespace {
+
+constexpr long long kUnreadableLockAge = 5;  // seconds
+
+// Who korvel.lock says holds the folder: "PID\nkorvel\nHOST\n".
+struct Holder {
+    bool readable = false;
+    long long pid = 0;
+    QString host;
+};
+
+Holder holderIn(const QByteArray& text) {
+    Holder holder;
+    const QList<QByteArray> lines = text.split('\n');
+    if (lines.size() < 3) return holder;
+    bool ok = false;
+    holder.pid = lines[0].trimmed().toLongLong(&ok);
+    holder.host = QString::fromUtf8(lines[2].trimmed());
+    holder.readable =
+        ok && holder.pid > 0 && lines[1].trimmed() == "korvel" && !holder.host.isEmpty();
+    return holder;
+}
+
+QByteArray readSmall(int fd) {
+    QByteArray text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buffer, n);
+        if (text.size() >= 4096) break;  // a lock is a few bytes; nothing more is read
+    }
+    return text;
+}
+
+// What korvel.lock says, read without following a link or waiting on a FIFO.
+Holder holderOf(const QString& path) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat st {};
+    Holder holder;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) holder = holderIn(readSmall(fd));
+    ::close(fd);
+    return holder;
+}
+
+QByteArray ownContents() {
+    return QByteArray::number(qint64(::getpid())) + "\nkorvel\n" + thisHost().toUtf8() + '\n';
+}
+
+bool wouldBlock(int error) {
+    return error == EWOULDBLOCK || error == EAGAIN || error == EACCES;
+}
+
+// An exclusive kernel lock on the whole file, without waiting. Open-file locks where the system
+// has them: unlike process locks they survive another descriptor of the file being closed.
+int lockWhole(int fd) {
+#ifdef F_OFD_SETLK
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return 0;
+    if (errno != EINVAL) return errno;
+#endif
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+}
+
+bool sameFile(int fd, const QString& path) {
+    struct stat open {
+    }, named{};
+    return ::fstat(fd, &open) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+void writeOwn(int fd) {
+    // Only a name for the messages: a full disk leaves it empty, and the lock holds all the same.
+    const QByteArray text = ownContents();
+    if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.constData(), std::size_t(text.size()), 0) > 0)
+        (void)::fsync(fd);
+}
+
+}  // namespace
+
+ProgramLock::ProgramLock(const QString& folder)
+    : folder_(folder), path_(folder + QStringLiteral("/korvel.lock")) {
+    bool folderLocked = false;
+    folderFd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd_ >= 0) {
+        if (::flock(folderFd_, LOCK_EX | LOCK_NB) == 0) {
+            folderLocked = true;
+        } else if (errno == EWOULDBLOCK) {
+            busy(holderOf(path_).host);
+            return;
+        }
+    }
+    Taken taken = lockFile();
+    if (taken == Taken::Unsupported) taken = lockByContents();
+    // Where no korvel.lock can be made (the folder may not be written), the folder's own lock
+    // still keeps out every other program of this host, and one elsewhere could not write here
+    // either.
+    acquired_ = taken == Taken::Yes || (taken == Taken::Failed && folderLocked);
+    if (acquired_) message_.clear();
+}
+
+ProgramLock::Taken ProgramLock::lockFile() {
+    const QByteArray name = QFile::encodeName(path_);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        bool created = true;
+        int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST) {
+            created = false;
+            fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0 && errno == ENOENT) continue;  // it went between the two opens
+        }
+        if (fd < 0) {
+            const int error = errno;
+            struct stat st {};
+            if ((error == ELOOP || error == ENXIO || error == EISDIR) &&
+                ::lstat(name.constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+                ::unlink(name.constData());  // a link or the like in the folder's own name
+                continue;
+            }
+            if (error == EACCES || error == EPERM) {
+                // Another user's lock: it may still say another host holds the folder.
+                if (const Holder holder = holderOf(path_);
+                    holder.readable && holder.host != thisHost()) {
+                    busy(holder.host);
+                    return Taken::Busy;
+                }
+            }
+            message_ = QStringLiteral("Korvel could not write '%1': %2")
+                           .arg(QDir::toNativeSeparators(path_),
+                                QString::fromLocal8Bit(std::strerror(error)));
+            return Taken::Failed;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            // A FIFO or device planted as korvel.lock is replaced by a lock file.
+            ::close(fd);
+            ::unlink(name.constData());
+            continue;
+        }
+        if (const int error = lockWhole(fd)) {
+            if (wouldBlock(error)) {
+                ::close(fd);
+                busy(holderOf(path_).host);
+                return Taken::Busy;
+            }
+            ::close(fd);
+            // Nobody made the file ours to keep: the contents decide from here.
+            if (created) ::unlink(name.constData());
+            return Taken::Unsupported;
+        }
+        if (!sameFile(fd, path_)) {
+            ::close(fd);  // removed or replaced while it was locked: lock the name anew
+            continue;
+        }
+        // Held: whoever wrote it has gone, whatever it says, unless it names another host, whose
+        // lock a network folder may not show here.
+        const Holder holder = holderIn(readSmall(fd));
+        if (holder.readable && holder.host != thisHost()) {
+            ::close(fd);
+            busy(holder.host);
+            return Taken::Busy;
+        }
+        writeOwn(fd);
+        fileFd_ = fd;
+        ownsFile_ = true;
+        return Taken::Yes;
+    }
+    message_ = busyMessage(folder_);
+    return Taken::Busy;
+}
+
+ProgramLock::Taken ProgramLock::lockByContents() {
+    const QByteArray name = QFile::encodeName(path_);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int fd =
+            ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            writeOwn(fd);
+            ::close(fd);
+            ownsFile_ = true;
+            return Taken::Yes;
+        }
+        if (errno != EEXIST) {
+            message_ = QStringLiteral("Korvel could not write '%1': %2")
+                           .arg(QDir::toNativeSeparators(path_),
+                                QString::fromLocal8Bit(std::strerror(errno)));
+            return Taken::Failed;
+        }
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0) continue;
+        const Holder holder = holderOf(path_);
+        bool stale = false;
+        if (!S_ISREG(st.st_mode)) {
+            stale = !S_ISDIR(st.st_mode);
+        } else if (holder.readable) {
+            if (holder.host != thisHost()) {
+                busy(holder.host);
+                return Taken::Busy;
+            }
+            stale = !processRunning(holder.pid);
+        } else {
+            // Empty or garbled: a program killed between making it and writing it, or one that
+            // is writing it this moment; only an old one is taken over.
+            stale = ::time(nullptr) - st.st_mtime > kUnreadableLockAge;
+        }
+        if (!stale) {
+            busy(QString());
+            return Taken::Busy;
+        }
+        ::unlink(name.constData());
+    }
+    busy(QString());
+    return Taken::Busy;
+}
+
+void ProgramLock::busy(const QString& holderHost) {
+    message_ = !holderHost.isEmpty() && holderHost != thisHost()
+                   ? QStringLiteral("Another Korvel on %1 is using the folder '%2'.")
+                         .arg(holderHost, QDir::toNativeSeparators(folder_))
+                   : busyMessage(folder_);
+}
+
+ProgramLock::~ProgramLock() {
+    if (acquired_ && ownsFile_) {
+        // Removed while still held, so nobody finds it locked by a program that has gone; one
+        // that opened it meanwhile sees the name gone and locks anew.
+        const QByteArray name = QFile::encodeName(path_);
+        struct stat st {};
+        if (fileFd_ >= 0 ? sameFile(fileFd_, path_)
+                         : ::lstat(name.constData(), &st) == 0 &&
+                               holderOf(path_).pid == qint64(::getpid())) {
+            ::unlink(name.constData());
+        }
+    }
+    if (fileFd_ >= 0) ::close(fileFd_);
+    if (folderFd_ >= 0) ::close(folderFd_);
+}
+
+}  // namespace korvel

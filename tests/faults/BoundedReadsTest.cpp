@@ -1,0 +1,258 @@
+// Every reader against files it must not take whole, through korvel-cli on the real disk: a file
+// over the bound, a device, a FIFO, an endless script and an endless text field each end in the
+// program's message, and the peak memory of the process (from the kernel's own account of it)
+// stays near what the program needs with no loan at all.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr long long kOverTheBound = 64LL * 1024 * 1024 + 1;
+
+// Under the sanitizers, shadow memory and the quarantine of freed blocks make a peak mean little:
+// there only what the program says is checked.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPeaksMeanSomething = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPeaksMeanSomething = false;
+#else
+constexpr bool kPeaksMeanSomething = true;
+#endif
+#else
+constexpr bool kPeaksMeanSomething = true;
+#endif
+
+struct Ran {
+    int status = -1;
+    std::string out;
+    long peakMegabytes = 0;
+};
+
+std::string readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+}
+
+// Runs korvel-cli with `arguments`, standard input from `input`, both outputs into one file.
+Ran runCli(const std::vector<std::string>& arguments, const QString& input, const QString& out) {
+    std::vector<std::string> argv{KORVEL_CLI};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int in = ::open(QFile::encodeName(input).constData(), O_RDONLY);
+        const int to =
+            ::open(QFile::encodeName(out).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || to < 0) ::_exit(127);
+        ::dup2(in, 0);
+        ::dup2(to, 1);
+        ::dup2(to, 2);
+        std::vector<char*> args;
+        for (std::string& a : argv)
+            args.push_back(a.data());
+        args.push_back(nullptr);
+        ::execv(args[0], args.data());
+        ::_exit(127);
+    }
+    Ran ran;
+    int status = 0;
+    struct rusage usage {};
+    if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return ran;
+    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    ran.peakMegabytes = usage.ru_maxrss / 1024;
+    ran.out = readAll(out);
+    return ran;
+}
+
+class BoundedReads : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        data_ = dir_.filePath("data");
+        ASSERT_TRUE(QDir().mkpath(data_));
+        script_ = dir_.filePath("script.kvs");
+        // A one-year loan to start on, made by the program itself.
+        write(script_,
+              "set MDIForm1.p 100000\nset MDIForm1.r 7.5\nset MDIForm1.YM 1\n"
+              "set MDIForm1.d 1/15/1997\nclick MDIForm1.NewLoanCalculation\nclose MDIForm1\n");
+        const Ran made = run({"run", "-", "--data-dir", data_.toStdString()});
+        ASSERT_EQ(made.status, 0) << made.out;
+        baseline_ = run({"run", "-", "--data-dir", data_.toStdString()}).peakMegabytes;
+    }
+    static void write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    // A file of `size` bytes that takes no room on the disk.
+    static void sparse(const QString& path, long long size) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(file.resize(size));
+    }
+    Ran run(const std::vector<std::string>& arguments) {
+        return runCli(arguments, script_, dir_.filePath("out"));
+    }
+    std::string path(const QString& name) const { return dir_.filePath(name).toStdString(); }
+    std::string dataPath(const QString& name) const { return (data_ + u'/' + name).toStdString(); }
+
+    QTemporaryDir dir_;
+    QString data_;
+    QString script_;
+    long baseline_ = 0;
+};
+
+// Start-up counts a refused file as missing; Open refuses it and changes nothing.
+TEST_F(BoundedReads, TheWindowsRefuseWhatTheyMustNotReadWhole) {
+    const QString large = dir_.filePath("large.dat");
+    sparse(large, kOverTheBound);
+    const QString fifo = dir_.filePath("loan.fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QByteArray work = readAll(data_ + "/workfile.dat").c_str();
+
+    const struct {
+        const char* fault;
+        QString replace;  // the program folder's file made hostile, if any
+        QString with;     // what it becomes: a large file or a link to this
+        QString script;
+        std::string message;
+    } rows[] = {
+        {"a working file over the bound read whole at start-up", "workfile.dat", large,
+         "show MDIForm1.p\n",
+         "Korvel cannot read '" + dataPath("workfile.dat") + "': it is larger than 64 MB."},
+        {"korvel.lst as /dev/zero read until memory ran out", "korvel.lst", "/dev/zero",
+         "click MDIForm1.NewLoanCalculation\n",
+         "Korvel cannot read '" + dataPath("korvel.lst") + "': it is not a regular file."},
+        {"the backup as /dev/urandom", "workfile.bak", "/dev/urandom", "show MDIForm1.Undo\n",
+         "Korvel cannot read '" + dataPath("workfile.bak") + "': it is not a regular file."},
+        {"Open of a FIFO hung for ever",
+         {},
+         {},
+         "choose " + fifo + "\nclick MDIForm1.Open\n",
+         "Korvel cannot read '" + fifo.toStdString() + "': it is not a regular file."},
+        {"Open of a loan file over the bound",
+         {},
+         {},
+         "choose " + large + "\nclick MDIForm1.Open\n",
+         "Korvel cannot read '" + large.toStdString() + "': it is larger than 64 MB."},
+        {"Open of /dev/zero",
+         {},
+         {},
+         "choose /dev/zero\nclick MDIForm1.Open\n",
+         "Korvel cannot read '/dev/zero': it is not a regular file."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.fault);
+        write(data_ + "/workfile.dat", work);
+        if (!row.replace.isEmpty()) {
+            const QString target = data_ + u'/' + row.replace;
+            QFile::remove(target);
+            ASSERT_TRUE(QFile::link(row.with, target));
+        }
+        write(script_, row.script.toUtf8());
+        const Ran ran = run({"run", "-", "--data-dir", data_.toStdString()});
+        EXPECT_EQ(ran.status, 0) << ran.out;
+        EXPECT_NE(ran.out.find("text=\"" + row.message + "\""), std::string::npos) << ran.out;
+        if (kPeaksMeanSomething) {
+            EXPECT_LT(ran.peakMegabytes, baseline_ + 64) << "baseline " << baseline_;
+        }
+        if (!row.replace.isEmpty()) QFile::remove(data_ + u'/' + row.replace);
+    }
+}
+
+// The other commands say why on standard error and exit 1; a script is bounded by its size,
+// whatever kind of file it is, and one text field by its first 10,000 characters.
+TEST_F(BoundedReads, TheCommandsRefuseWhatTheyMustNotReadWhole) {
+    const QString large = dir_.filePath("large.dat");
+    sparse(large, kOverTheBound);
+    QByteArray described = readAll(data_ + "/workfile.dat").c_str();
+    described.replace("\"Loan Name: \",\"\"",
+                      "\"Loan Name: \",\"" + QByteArray(10 * 1024 * 1024, 'x') + '"');
+    write(dir_.filePath("described.dat"), described);
+    // Eight megabytes of rows past the loan's end, as a hand-edited file may hold.
+    QByteArray longFile = readAll(data_ + "/workfile.dat").c_str();
+    const QByteArray row = "\"Year 2\",\"Payment 13\",#1998-02-15#,7.5,699.2145,0,0,0,0\r\n";
+    while (longFile.size() < 8 * 1024 * 1024)
+        longFile += row;
+    write(dir_.filePath("long.dat"), longFile);
+
+    const struct {
+        const char* fault;
+        std::vector<std::string> arguments;
+        int status;
+        std::string output;
+        long extraMegabytes;
+    } rows[] = {
+        {"report of a file over the bound",
+         {"report", "anniversary", path("large.dat"), "--text", path("r.txt")},
+         1,
+         "Korvel cannot read '" + path("large.dat") + "': it is larger than 64 MB.\n",
+         64},
+        {"export of /dev/zero",
+         {"export", "/dev/zero"},
+         1,
+         "Korvel cannot read '/dev/zero': it is not a regular file.\n",
+         64},
+        // The line the bound cuts is held until then, at up to twice its size as it grows;
+        // without the bound it grew by gigabytes.
+        {"run of /dev/zero grew without end and exited 0",
+         {"run", "/dev/zero", "--data-dir", data_.toStdString()},
+         1,
+         "Korvel cannot read '/dev/zero': it is larger than 64 MB.\n",
+         64 + 96},
+        {"run of a script file over the bound",
+         {"run", path("large.dat")},
+         1,
+         "Korvel cannot read '" + path("large.dat") + "': it is larger than 64 MB.\n",
+         64},
+        {"report of a ten-megabyte loan description",
+         {"report", "anniversary", path("described.dat"), "--text", path("r.txt")},
+         0,
+         "",
+         64},
+        // Some 140,000 rows: every page of the text was held until the job ended (300 MB).
+        {"an entire-loan text report of eight megabytes of rows",
+         {"report", "anniversary", path("long.dat"), "--text", "/dev/null"},
+         0,
+         "",
+         96},
+        // One year's report read every row into a table first, only to check the file's kind.
+        {"a one-year report of eight megabytes of rows",
+         {"report", "anniversary-year", path("long.dat"), "--year", "1", "--text", "/dev/null"},
+         0,
+         "",
+         48},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.fault);
+        const Ran ran = run(row.arguments);
+        EXPECT_EQ(ran.status, row.status) << ran.out;
+        EXPECT_EQ(ran.out, row.output);
+        if (kPeaksMeanSomething) {
+            EXPECT_LT(ran.peakMegabytes, baseline_ + row.extraMegabytes)
+                << "baseline " << baseline_;
+        }
+    }
+    // The description is printed as its first 10,000 characters.
+    const std::string report = readAll(dir_.filePath("r.txt"));
+    EXPECT_NE(report.find(std::string(10'000, 'x')), std::string::npos);
+    EXPECT_EQ(report.find(std::string(10'001, 'x')), std::string::npos);
+}
+
+}  // namespace
