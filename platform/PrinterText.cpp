@@ -48,8 +48,8 @@ QByteArray renderPrintedText(const std::vector<PrintedPage>& pages) {
     return out.toUtf8();
 }
 
-double TextPrinter::advance(const QString& text, const PrintFont&) {
-    return double(characters(text));
+PagedPrinter::Measure TextPrinter::measure(const QString& text, const PrintFont&) {
+    return {double(characters(text))};
 }
 
 PrintResult TextPrinter::render(const std::vector<PrintedPage>& pages) {
