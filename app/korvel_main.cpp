@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     korvel::QtDialogs dialogs;
     korvel::SystemClock clock;
     // Reports go to the printer that Printer Setup chose: one printer object for both.
-    korvel::SystemPrinting printing(dialogs.printer(), korvel::systemFileSystem());
+    korvel::SystemPrinting printing([&dialogs]() -> QPrinter& { return dialogs.printer(); },
+                                    korvel::systemFileSystem());
     korvel::Program program(
         {korvel::systemFileSystem(), dialogs, clock, korvel::systemLocale(), &printing}, folder);
     korvel::desktop::ViewRegistry views(program);

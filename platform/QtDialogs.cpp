@@ -12,7 +12,12 @@
 
 namespace korvel {
 
-QtDialogs::QtDialogs() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+QtDialogs::QtDialogs() = default;
+
+QPrinter& QtDialogs::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
 
 QtDialogs::~QtDialogs() = default;
 
@@ -70,7 +75,7 @@ std::optional<QString> QtDialogs::fileDialog(FileDialogKind kind, const QString&
 }
 
 void QtDialogs::printerSetup() {
-    QPrintDialog dialog(printer_.get(), parent_);
+    QPrintDialog dialog(&printer(), parent_);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     dialog.exec();
     QApplication::restoreOverrideCursor();
@@ -80,9 +85,9 @@ PrintResult QtDialogs::printPreview(const QString& title,
                                     const std::function<PrintResult(Printer&)>& render) {
     // Without a system printer a report goes to a PDF on the locale's paper: preview that page on
     // a printer of its own, leaving the setup's printer as it was chosen.
-    QPrinter* printer = printer_.get();
+    QPrinter* printer = &this->printer();
     std::unique_ptr<QPrinter> documentsPrinter;
-    if (const auto layout = SystemPrinting::documentsLayout(*printer_, systemLocale())) {
+    if (const auto layout = SystemPrinting::documentsLayout(*printer, systemLocale())) {
         documentsPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         documentsPrinter->setPageLayout(*layout);
         printer = documentsPrinter.get();
