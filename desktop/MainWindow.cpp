@@ -17,8 +17,9 @@
 namespace korvel::desktop {
 
 QIcon applicationIcon() {
-    QIcon icon(QStringLiteral(":/korvel/korvel.svg"));
-    icon.addFile(QStringLiteral(":/korvel/korvel-32.png"), QSize(32, 32));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/korvel/korvel-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
