@@ -7,6 +7,10 @@
 #include <optional>
 #include <vector>
 
+namespace korvel {
+struct NewLoanResult;
+}
+
 namespace korvel::cli {
 
 // One value of an exported table, typed for the output formats: a number or a date is written
@@ -39,5 +43,9 @@ struct LoanTable {
 
 // No value when the bytes are not a working file (the first field is not "Loan Name: ").
 std::optional<LoanTable> readLoanTable(const QByteArray& bytes);
+// The table of a schedule just computed, the same as readLoanTable gives of its file: the header
+// is read from the file, the rows are taken from the computed values without writing and reading
+// them as text.
+std::optional<LoanTable> loanTableOf(const NewLoanResult& computed);
 
 }  // namespace korvel::cli

@@ -33,6 +33,34 @@ void put(std::ostream& out, const QString& text) {
     out << text.toStdString();
 }
 
+// Appends `text` as UTF-8; a number or a date (all a schedule's cells but one) is ASCII and is
+// copied as it is, without a converted copy of its own.
+void appendUtf8(QByteArray& out, const QString& text) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            out.truncate(start);
+            out += text.toUtf8();
+            return;
+        }
+        *to++ = char(c.unicode());
+    }
+}
+
+void appendCsvField(QByteArray& out, const Cell& cell) {
+    appendUtf8(out, cell.kind == Cell::Kind::Text ? csvField(cell) : cell.text);
+}
+
+void appendJsonValue(QByteArray& out, const Cell& cell) {
+    if (cell.kind == Cell::Kind::Number) {
+        appendUtf8(out, cell.text);
+    } else {
+        appendUtf8(out, jsonValue(cell));
+    }
+}
+
 bool startsLikeFormula(const QString& text) {
     if (text.isEmpty()) return false;
     switch (text[0].unicode()) {
@@ -105,26 +133,27 @@ QString jsonValue(const Cell& cell) {
 void writeCsv(const LoanTable& table, std::ostream& out) {
     const Cell* values[5] = {&table.loanName, &table.amount, &table.rate, &table.term,
                              &table.startDate};
-    QString text;
-    text.reserve(160 + qsizetype(table.rows.size()) * 72);
+    QByteArray bytes;
+    bytes.reserve(160 + qsizetype(table.rows.size()) * 72);
     for (std::size_t i = 0; i < 5; ++i) {
-        text += csvField(Cell::textCell(table.labels[i])) + u',' + csvField(*values[i]);
-        text += QLatin1String("\r\n");
+        appendCsvField(bytes, Cell::textCell(table.labels[i]));
+        bytes += ',';
+        appendCsvField(bytes, *values[i]);
+        bytes += "\r\n";
     }
-    text += QLatin1String("\r\n");
+    bytes += "\r\n";
     for (int c = 0; c < LoanTable::kColumns; ++c) {
-        if (c) text += u',';
-        text += QLatin1String(kColumnNames[c]);
+        if (c) bytes += ',';
+        bytes += kColumnNames[c];
     }
-    text += QLatin1String("\r\n");
+    bytes += "\r\n";
     for (const auto& row : table.rows) {
         for (int c = 0; c < LoanTable::kColumns; ++c) {
-            if (c) text += u',';
-            text += csvField(row[std::size_t(c)]);
+            if (c) bytes += ',';
+            appendCsvField(bytes, row[std::size_t(c)]);
         }
-        text += QLatin1String("\r\n");
+        bytes += "\r\n";
     }
-    const QByteArray bytes = text.toUtf8();
     out.write(bytes.constData(), bytes.size());
 }
 
@@ -142,16 +171,20 @@ void writeJson(const LoanTable& table, std::ostream& out) {
     put(out, QStringLiteral("  \"term\": %1,\n").arg(jsonValue(table.term)));
     put(out, QStringLiteral("  \"startDate\": %1,\n").arg(jsonValue(table.startDate)));
     out << "  \"payments\": [";
-    QString line;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(table.rows.size()) * 200);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        line = QLatin1String(r ? ",\n    {" : "\n    {");
+        bytes += r ? ",\n    {" : "\n    {";
         for (int c = 0; c < LoanTable::kColumns; ++c) {
-            if (c) line += QLatin1String(", ");
-            line += u'"' + QLatin1String(kJsonKeys[c]) + QLatin1String("\": ") +
-                    jsonValue(table.rows[r][std::size_t(c)]);
+            if (c) bytes += ", ";
+            bytes += '"';
+            bytes += kJsonKeys[c];
+            bytes += "\": ";
+            appendJsonValue(bytes, table.rows[r][std::size_t(c)]);
         }
-        put(out, line + u'}');
+        bytes += '}';
     }
+    out.write(bytes.constData(), bytes.size());
     out << (table.rows.empty() ? "]\n" : "\n  ]\n") << "}\n";
 }
 
