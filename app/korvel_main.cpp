@@ -1,5 +1,6 @@
 // korvel: the desktop program.
 
+#include "StartupProbe.h"
 #include "desktop/MainWindow.h"
 #include "desktop/ViewRegistry.h"
 #include "platform/FileSystem.h"
@@ -13,36 +14,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-// For scripts/measure-startup.sh: with KORVEL_STARTUP_PROBE set, the program prints the wall
-// clock (nanoseconds) at the main window's first paint, then its memory, and quits.
-class StartupProbe final : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            std::printf("shown %lld\n",
-                        static_cast<long long>(
-                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-            std::fputs(korvel::processMemoryReport().c_str(), stdout);
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool done_ = false;
-};
 
 constexpr const char* kHelp =
     "usage: korvel [--data-dir DIR] [FILE]\n"
@@ -142,7 +119,8 @@ int main(int argc, char** argv) {
     korvel::QtDialogs dialogs;
     korvel::SystemClock clock;
     // Reports go to the printer that Printer Setup chose: one printer object for both.
-    korvel::SystemPrinting printing(dialogs.printer(), korvel::systemFileSystem());
+    korvel::SystemPrinting printing([&dialogs]() -> QPrinter& { return dialogs.printer(); },
+                                    korvel::systemFileSystem());
     korvel::Program program(
         {korvel::systemFileSystem(), dialogs, clock, korvel::systemLocale(), &printing}, folder);
     korvel::desktop::ViewRegistry views(program);
@@ -152,7 +130,8 @@ int main(int argc, char** argv) {
     korvel::desktop::MainWindow* window = views.mainWindow();
     dialogs.setParent(window);
     window->centre();
-    StartupProbe probe;
+    // With KORVEL_STARTUP_PROBE set, the program reports its first paint and its memory, and quits.
+    StartupProbe probe([] { std::fputs(korvel::processMemoryReport().c_str(), stdout); });
     if (qEnvironmentVariableIsSet("KORVEL_STARTUP_PROBE")) window->installEventFilter(&probe);
     window->show();
     if (!arguments.file.isEmpty()) korvel::LogicActs(program).openLoanFile(arguments.file);

@@ -1,6 +1,7 @@
 #include "cli/LoanTable.h"
 
 #include "engine/DecimalNumber.h"
+#include "engine/NewLoan.h"
 #include "engine/Numbers.h"
 #include "engine/Record.h"
 #include "engine/WorkFile.h"
@@ -108,9 +109,24 @@ Cell labelledNumberCell(const std::optional<Field>& field, const char* prefix) {
     return rawCell(field);
 }
 
-}  // namespace
-
-namespace {
+// yyyy-mm-dd of a date in four-digit years, as the file writes it.
+QString isoDate(const QDate& date) {
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    const char16_t text[10] = {
+        char16_t(u'0' + year / 1000),
+        char16_t(u'0' + year / 100 % 10),
+        char16_t(u'0' + year / 10 % 10),
+        char16_t(u'0' + year % 10),
+        u'-',
+        char16_t(u'0' + month / 10),
+        char16_t(u'0' + month % 10),
+        u'-',
+        char16_t(u'0' + day / 10),
+        char16_t(u'0' + day % 10),
+    };
+    return QString(reinterpret_cast<const QChar*>(text), 10);
+}
 
 bool isLoanNameLabel(const std::optional<Field>& first) {
     return first && first->kind == Field::Kind::Text &&
@@ -124,8 +140,9 @@ bool isLoanFile(const QByteArray& bytes) {
     return isLoanNameLabel(reader.next());
 }
 
-std::optional<LoanTable> readLoanTable(const QByteArray& bytes) {
-    RecordReader reader(bytes);
+namespace {
+
+std::optional<LoanTable> readTableHeader(RecordReader& reader) {
     const workfile::Header header = workfile::readHeader(reader);
     if (!isLoanNameLabel(header.fields[0])) return std::nullopt;
 
@@ -147,7 +164,16 @@ std::optional<LoanTable> readLoanTable(const QByteArray& bytes) {
             break;
     }
     table.startDate = dateCell(header.startDate());
+    return table;
+}
 
+}  // namespace
+
+std::optional<LoanTable> readLoanTable(const QByteArray& bytes) {
+    RecordReader reader(bytes);
+    std::optional<LoanTable> read = readTableHeader(reader);
+    if (!read) return std::nullopt;
+    LoanTable& table = *read;
     SingleColumn rateCell;
     while (!reader.atEnd()) {
         std::array<std::optional<Field>, LoanTable::kColumns> f;
@@ -165,7 +191,59 @@ std::optional<LoanTable> readLoanTable(const QByteArray& bytes) {
             amountCell(f[8]),
         });
     }
-    return table;
+    return read;
+}
+
+std::optional<LoanTable> loanTableOf(const NewLoanResult& computed) {
+    // A date outside four-digit years is written in a form of its own: such a schedule is read
+    // back as any file is.
+    for (const NewLoanRow& row : computed.rows) {
+        if (!row.date.isNull() && (row.date.year() < 1000 || row.date.year() > 9999)) {
+            return readLoanTable(computed.file);
+        }
+    }
+    RecordReader reader(computed.file);
+    std::optional<LoanTable> made = readTableHeader(reader);
+    if (!made) return std::nullopt;
+    LoanTable& table = *made;
+    // Every row's rate is the header's (one value written in one form); the payment and the
+    // extra payment are the same in every row.
+    const Cell payment = Cell::number(computed.values.MonthlyPayment.toRecordText());
+    const Cell extra = Cell::number(computed.values.MonthExtra.toRecordText());
+    // The three amounts of every row in record form by one writer, each row a line: one buffer
+    // instead of a writer per amount.
+    RecordWriter amounts;
+    amounts.reserve(qsizetype(computed.rows.size()) * 40);
+    for (const NewLoanRow& row : computed.rows)
+        amounts.currency(row.interest).currency(row.principal).currency(row.balance).endLine();
+    const QByteArray& amountText = amounts.bytes();
+    const char* at = amountText.constData();
+    auto nextAmount = [&at] {
+        const char* end = at;
+        while (*end != ',' && *end != '\r')
+            ++end;
+        const Cell cell = Cell::number(QString::fromLatin1(at, end - at));
+        at = end + (*end == ',' ? 1 : 2);
+        return cell;
+    };
+    int yearNumber = 0;
+    Cell year;
+    table.rows.reserve(computed.rows.size());
+    for (const NewLoanRow& row : computed.rows) {
+        if (row.year != yearNumber) {
+            yearNumber = row.year;
+            year = Cell::number(QString::number(row.year));
+        }
+        Cell date;
+        if (!row.date.isNull()) date = Cell::date(isoDate(row.date));
+        Cell interest = nextAmount();
+        Cell principal = nextAmount();
+        Cell balance = nextAmount();
+        table.rows.push_back({year, Cell::number(QString::number(row.payment)), std::move(date),
+                              table.rate, payment, std::move(interest), std::move(principal), extra,
+                              std::move(balance)});
+    }
+    return made;
 }
 
 }  // namespace korvel::cli

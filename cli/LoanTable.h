@@ -7,6 +7,10 @@
 #include <optional>
 #include <vector>
 
+namespace korvel {
+struct NewLoanResult;
+}
+
 namespace korvel::cli {
 
 // One value of an exported table, typed for the output formats: a number or a date is written
@@ -39,5 +43,10 @@ struct LoanTable {
 std::optional<LoanTable> readLoanTable(const QByteArray& bytes);
 // Whether the bytes are a working file, by their first field alone: no row is read.
 bool isLoanFile(const QByteArray& bytes);
+
+// The table of a schedule just computed, the same as readLoanTable gives of its file: the header
+// is read from the file, the rows are taken from the computed values without writing and reading
+// them as text.
+std::optional<LoanTable> loanTableOf(const NewLoanResult& computed);
 
 }  // namespace korvel::cli

@@ -118,9 +118,9 @@ public:
         const NewLoanInput input{
             args->value(QStringLiteral("name")),           amount->text, rate->text, term->text,
             start->toString(QStringLiteral("yyyy-MM-dd")), term->inYears};
-        const QByteArray file = computeNewLoan(input, state, enUs(), QDate::currentDate()).file;
+        const NewLoanResult computed = computeNewLoan(input, state, enUs(), QDate::currentDate());
 
-        const auto table = readLoanTable(file);
+        const auto table = loanTableOf(computed);
         if (!table) return kExitFailed;  // cannot happen: the file was just written
         switch (format) {
             case TableFormat::Csv:

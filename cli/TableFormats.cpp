@@ -40,6 +40,37 @@ void put(std::ostream& out, const QString& text) {
     out << text.toStdString();
 }
 
+// Appends `text` as UTF-8; a number or a date (all a schedule's cells but one) is ASCII and is
+// copied as it is, without a converted copy of its own.
+void appendUtf8(QByteArray& out, const QString& text) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            out.truncate(start);
+            out += text.toUtf8();
+            return;
+        }
+        *to++ = char(c.unicode());
+    }
+}
+
+// A number or date in the plain form is copied as it is; a text, or a number written with a
+// decimal comma, goes through the field's own form.
+void appendCsvField(QByteArray& out, const Cell& cell, const CsvForm& form) {
+    const bool plain = cell.kind != Cell::Kind::Text && !form.decimalComma;
+    appendUtf8(out, plain ? cell.text : csvField(cell, form));
+}
+
+void appendJsonValue(QByteArray& out, const Cell& cell) {
+    if (cell.kind == Cell::Kind::Number) {
+        appendUtf8(out, cell.text);
+    } else {
+        appendUtf8(out, jsonValue(cell));
+    }
+}
+
 bool startsLikeFormula(const QString& text) {
     if (text.isEmpty()) return false;
     switch (text[0].unicode()) {
@@ -150,35 +181,38 @@ QString jsonValue(const Cell& cell) {
 }
 
 void writeCsv(const LoanTable& table, std::ostream& out, const CsvForm& form) {
-    const QChar separator = form.decimalComma ? u';' : u',';
+    const char separator = form.decimalComma ? ';' : ',';
     // The loan's values, repeated on every row so that the file keeps a single header row.
-    QString loan;
+    QByteArray loan;
     if (form.withLoan) {
         const Cell unit = termUnitCell(table);
         for (const Cell* cell :
              {&table.loanName, &table.amount, &table.rate, &table.term, &unit, &table.startDate}) {
-            loan += csvField(*cell, form) + separator;
+            appendCsvField(loan, *cell, form);
+            loan += separator;
         }
     }
-    QString text;
-    text.reserve(160 + qsizetype(table.rows.size()) * (72 + loan.size()));
-    for (const char* name : kLoanColumnNames) {
-        if (form.withLoan) text += QLatin1String(name) + separator;
+    QByteArray bytes;
+    bytes.reserve(160 + qsizetype(table.rows.size()) * (72 + loan.size()));
+    if (form.withLoan) {
+        for (const char* name : kLoanColumnNames) {
+            bytes += name;
+            bytes += separator;
+        }
     }
     for (int c = 0; c < LoanTable::kColumns; ++c) {
-        if (c) text += separator;
-        text += QLatin1String(kColumnNames[c]);
+        if (c) bytes += separator;
+        bytes += kColumnNames[c];
     }
-    text += QLatin1String("\r\n");
+    bytes += "\r\n";
     for (const auto& row : table.rows) {
-        text += loan;
+        bytes += loan;
         for (int c = 0; c < LoanTable::kColumns; ++c) {
-            if (c) text += separator;
-            text += csvField(row[std::size_t(c)], form);
+            if (c) bytes += separator;
+            appendCsvField(bytes, row[std::size_t(c)], form);
         }
-        text += QLatin1String("\r\n");
+        bytes += "\r\n";
     }
-    const QByteArray bytes = text.toUtf8();
     out.write(bytes.constData(), bytes.size());
 }
 
@@ -192,16 +226,20 @@ void writeJson(const LoanTable& table, std::ostream& out) {
     put(out, QStringLiteral("  \"term\": %1,\n").arg(jsonValue(table.term)));
     put(out, QStringLiteral("  \"startDate\": %1,\n").arg(jsonValue(table.startDate)));
     out << "  \"payments\": [";
-    QString line;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(table.rows.size()) * 200);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        line = QLatin1String(r ? ",\n    {" : "\n    {");
+        bytes += r ? ",\n    {" : "\n    {";
         for (int c = 0; c < LoanTable::kColumns; ++c) {
-            if (c) line += QLatin1String(", ");
-            line += u'"' + QLatin1String(kJsonKeys[c]) + QLatin1String("\": ") +
-                    jsonValue(table.rows[r][std::size_t(c)]);
+            if (c) bytes += ", ";
+            bytes += '"';
+            bytes += kJsonKeys[c];
+            bytes += "\": ";
+            appendJsonValue(bytes, table.rows[r][std::size_t(c)]);
         }
-        put(out, line + u'}');
+        bytes += '}';
     }
+    out.write(bytes.constData(), bytes.size());
     out << (table.rows.empty() ? "]\n" : "\n  ]\n") << "}\n";
 }
 

@@ -17,8 +17,13 @@
 namespace korvel::desktop {
 
 QIcon applicationIcon() {
-    QIcon icon(QStringLiteral(":/korvel/korvel.svg"));
-    icon.addFile(QStringLiteral(":/korvel/korvel-32.png"), QSize(32, 32));
+    // Made once: adding a file decodes it, and the program and its main window both ask.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (int size : {16, 24, 32, 48, 64, 128})
+            sizes.addFile(QStringLiteral(":/korvel/korvel-%1.png").arg(size), QSize(size, size));
+        return sizes;
+    }();
     return icon;
 }
 

@@ -4,10 +4,12 @@
 #include "engine/Record.h"
 
 #include <QLocale>
+#include <QStringList>
 
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace korvel {
 
@@ -168,33 +170,72 @@ QString Currency::toRecordText() const {
 
 namespace {
 
-// `magnitude` hundredths as the locale writes a number with two decimals, in its own digits.
-QString centsNumber(std::uint64_t magnitude, const QLocale& locale) {
-    const std::uint64_t fraction = magnitude % 100;
-    return locale.toString(qulonglong(magnitude / 100)) + locale.decimalPoint() +
-           locale.toString(qulonglong(fraction / 10)) + locale.toString(qulonglong(fraction % 10));
+// The locale's currency pattern for one sign and one number of decimals: a sample amount's text
+// cut where its number stands, so an amount's own digits (from the integer, never from a double,
+// whose cents drift above 2^46 dollars) go in between. Worked out once per locale: the sample
+// formatting costs several times the amount's own.
+struct CurrencyPattern {
+    bool usable = false;  // the sample's number is found in its text
+    QStringList pieces;   // the sample text split at its number
+};
+
+struct LocaleCurrency {
+    QLocale locale;
+    CurrencyPattern patterns[2][2];  // [negative][cents]
+    QString decimalPoint;
+    QString digits[10];
+};
+
+CurrencyPattern patternFor(const QLocale& locale, bool negative, bool cents) {
+    const int decimals = cents ? 2 : 0;
+    const QString sampleText =
+        locale.toCurrencyString(negative ? -1234.56 : 1234.56, QString(), decimals);
+    const QString sampleNumber = locale.toString(cents ? 1234.56 : 1235.0, 'f', decimals);
+    if (!sampleText.contains(sampleNumber)) return {};
+    return {true, sampleText.split(sampleNumber)};
 }
 
-// `magnitude` hundredths (or units, when `cents` is false) in the locale's currency pattern. The
-// digits come from the integer, never from a double, whose cents drift above 2^46 dollars; the
-// pattern (symbol, its place, the negative form) comes from a sample amount whose number part is
-// replaced.
+const LocaleCurrency& localeCurrency(const QLocale& locale) {
+    // A program uses one or two locales: a short list searched in order.
+    thread_local std::vector<LocaleCurrency> known;
+    for (const LocaleCurrency& entry : known) {
+        if (entry.locale == locale) return entry;
+    }
+    LocaleCurrency entry;
+    entry.locale = locale;
+    for (int negative = 0; negative < 2; ++negative) {
+        for (int cents = 0; cents < 2; ++cents)
+            entry.patterns[negative][cents] = patternFor(locale, negative, cents);
+    }
+    entry.decimalPoint = locale.decimalPoint();
+    for (int d = 0; d < 10; ++d)
+        entry.digits[d] = locale.toString(qulonglong(d));
+    known.push_back(std::move(entry));
+    return known.back();
+}
+
+// `magnitude` hundredths as the locale writes a number with two decimals, in its own digits.
+QString centsNumber(const LocaleCurrency& known, std::uint64_t magnitude) {
+    const std::uint64_t fraction = magnitude % 100;
+    return known.locale.toString(qulonglong(magnitude / 100)) + known.decimalPoint +
+           known.digits[fraction / 10] + known.digits[fraction % 10];
+}
+
+// `magnitude` hundredths (or units, when `cents` is false) in the locale's currency pattern.
 QString currencyText(bool negative, std::uint64_t magnitude, bool cents, const QLocale& locale) {
-    const int decimals = cents ? 2 : 0;
-    const double sample = negative ? -1234.56 : 1234.56;
-    const QString sampleText = locale.toCurrencyString(sample, QString(), decimals);
-    const QString sampleNumber = locale.toString(cents ? 1234.56 : 1235.0, 'f', decimals);
-    if (!sampleText.contains(sampleNumber)) {
+    const LocaleCurrency& known = localeCurrency(locale);
+    const CurrencyPattern& pattern = known.patterns[negative][cents];
+    if (!pattern.usable) {
+        const int decimals = cents ? 2 : 0;
         const double value = double(magnitude) / (cents ? 100.0 : 1.0);
         return locale.toCurrencyString(magnitude == 0 ? 0.0
                                        : negative     ? -value
                                                       : value,
                                        QString(), decimals);
     }
-    if (!cents) {
-        return QString(sampleText).replace(sampleNumber, locale.toString(qulonglong(magnitude)));
-    }
-    return QString(sampleText).replace(sampleNumber, centsNumber(magnitude, locale));
+    const QString number =
+        cents ? centsNumber(known, magnitude) : locale.toString(qulonglong(magnitude));
+    return pattern.pieces.join(number);
 }
 
 }  // namespace
@@ -206,7 +247,7 @@ QString Currency::toCurrencyText(const QLocale& locale) const {
 
 QString Currency::toNumberText(const QLocale& locale) const {
     const std::int64_t cents = roundedCents();
-    const QString number = centsNumber(magnitudeOf(cents), locale);
+    const QString number = centsNumber(localeCurrency(locale), magnitudeOf(cents));
     return cents < 0 ? locale.negativeSign() + number : number;
 }
 

@@ -9,6 +9,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <cmath>
+
 namespace korvel {
 
 namespace {
@@ -42,7 +45,7 @@ void addMonths(int startYear, int startMonth, int startDay, int months, int& yea
 
 NewLoanResult computeNewLoan(const NewLoanInput& input, const LoanValues& carried,
                              const QLocale& locale, const QDate& today) {
-    NewLoanResult result{QByteArray(), carried};
+    NewLoanResult result{QByteArray(), carried, {}};
     LoanValues& state = result.values;
     const std::optional<QDate> start = dates::parseTypedDate(input.startDate, locale, today);
     assignIf(state.LoanAmount, numbers::typedCurrency(input.amount, locale));
@@ -86,6 +89,7 @@ NewLoanResult computeNewLoan(const NewLoanInput& input, const LoanValues& carrie
     extra.currency(state.MonthExtra);
     int year = 0, month = 0, day = 0;
     bool dated = false;
+    result.rows.reserve(std::size_t(std::max<int>(state.LoanMonths, 0)));
     for (int y = 1; y <= years; ++y) {
         RecordWriter yearLabel;
         yearLabel.labelledNumber(workfile::kYearPrefix, y);
@@ -114,6 +118,8 @@ NewLoanResult computeNewLoan(const NewLoanInput& input, const LoanValues& carrie
                 .fieldsOf(extra)
                 .currency(state.Balance)
                 .endLine();
+            result.rows.push_back({y, m, start ? QDate(year, month, day) : QDate(),
+                                   state.MonthInterest, state.MonthPrincipal, state.Balance});
             if (m == state.LoanMonths) {
                 last = true;
                 break;

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include <vector>
+
 class QLocale;
 
 namespace korvel {
@@ -20,11 +22,21 @@ struct NewLoanInput {
     bool termInYears = true;
 };
 
+// One row of the schedule as computed, for a caller that shows the schedule without reading the
+// file back. The rate, the payment and the extra payment are the same in every row: the values'.
+struct NewLoanRow {
+    int year = 0;
+    int payment = 0;
+    QDate date;  // null without a start date
+    Currency interest, principal, balance;
+};
+
 // The new working file and the shared loan variables it leaves: the last row's, with the typed
 // amount, rate and term.
 struct NewLoanResult {
     QByteArray file;
     LoanValues values;
+    std::vector<NewLoanRow> rows;  // the file's rows
 };
 
 // Computes a fixed-rate schedule from the typed loan. A text that is not a number leaves the

@@ -28,6 +28,13 @@ void MDIForm1::newLoanCalculation() {
     const NewLoanInput input{LoanName.text, p.text, r.text, YM.text, d.text, OptionYear.selected};
     const NewLoanResult calculated = computeNewLoan(input, s, locale, program_.clock().today());
     s.keep(calculated.values);
+    // The working file, its backup and korvel.lst share the program folder: it is flushed once,
+    // after the last of them is in place, however the command ends.
+    program_.files().holdFolderFlushes();
+    struct FlushFolder {
+        WindowServices& program;
+        ~FlushFolder() { program.reportFailure(program.files().releaseFolderFlushes()); }
+    } flushFolder{program_};
     // The old working file becomes the backup only once the new one is safely written.
     const FileResult written = program_.files().writeWhole(
         program_.paths().workFile, calculated.file, {true, program_.paths().backup});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -180,8 +181,7 @@ FileResult Files::putInPlace(const QString& temp, const QString& target) {
     }
     // The new contents are in place even if the folder cannot be flushed.
     changed(target);
-    if (auto error = fs_.flushFolder(folderOf(target))) return FileResult::failure(target, error);
-    return FileResult::done();
+    return flushFolderOf(target);
 }
 
 FileResult Files::moveTimeAfter(const QString& path, FileSystem::Time after) {
@@ -286,8 +286,7 @@ FileResult Files::moveOver(const QString& from, const QString& to) {
     }
     changed(from);
     changed(to);
-    if (auto error = fs_.flushFolder(folderOf(to))) return FileResult::failure(to, error);
-    return FileResult::done();
+    return flushFolderOf(to);
 }
 
 FileResult Files::moveInPlace(const QString& source, const QString& target,
@@ -310,8 +309,27 @@ FileResult Files::moveInPlace(const QString& source, const QString& target,
     }
     if (auto error = fs_.rename(source, target)) return FileResult::failure(target, error);
     changed(target);
-    if (auto error = fs_.flushFolder(folderOf(target))) return FileResult::failure(target, error);
+    return flushFolderOf(target);
+}
+
+FileResult Files::flushFolderOf(const QString& target) {
+    const QString folder = folderOf(target);
+    if (holds_ == 0) {
+        if (auto error = fs_.flushFolder(folder)) return FileResult::failure(target, error);
+        return FileResult::done();
+    }
+    if (!heldFolders_.contains(folder)) heldFolders_.push_back(folder);
     return FileResult::done();
+}
+
+FileResult Files::releaseFolderFlushes() {
+    if (holds_ == 0 || --holds_ > 0) return FileResult::done();
+    FileResult result = FileResult::done();
+    for (const QString& folder : std::exchange(heldFolders_, {})) {
+        const std::error_code error = fs_.flushFolder(folder);
+        if (error && !result.failed()) result = FileResult::failure(folder, error);
+    }
+    return result;
 }
 
 FileResult Files::removeIfPresent(const QString& path) {

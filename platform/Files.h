@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -81,6 +82,13 @@ public:
     FileResult moveInPlace(const QString& source, const QString& target, const Replace& replace);
     FileResult removeIfPresent(const QString& path);
 
+    // While a hold is open, a rename leaves its folder to be flushed when the outermost hold
+    // ends, so a command that puts several files in one folder flushes it once, after its last
+    // rename there. The end fails, naming the folder, when one cannot be flushed: every rename
+    // in it is then in doubt.
+    void holdFolderFlushes() { ++holds_; }
+    FileResult releaseFolderFlushes();
+
     std::optional<FileSystem::Time> modificationTime(const QString& path);
     std::optional<QByteArray> read(const QString& path);
 
@@ -105,11 +113,15 @@ private:
     void removeStaleTemporaries(const QString& folder, const QString& forName);
     FileResult putInPlace(const QString& temp, const QString& target);
     FileResult moveTimeAfter(const QString& path, FileSystem::Time after);
+    // After a rename into `target`'s folder: flushes it, or leaves it to the end of the hold.
+    FileResult flushFolderOf(const QString& target);
     void changed(const QString& path) {
         if (onChanged) onChanged(path);
     }
 
     FileSystem& fs_;
+    int holds_ = 0;
+    QStringList heldFolders_;
 };
 
 // The folder part of a path ("." when it has none).

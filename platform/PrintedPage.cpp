@@ -23,8 +23,9 @@ void PagedPrinter::tab(int column) {
 
 void PagedPrinter::print(const QString& text) {
     if (ended_ || text.isEmpty()) return;
-    line_.runs.push_back({x_, font_, text});
-    x_ += advance(text, font_);
+    const Measure measured = measure(text, font_);
+    line_.runs.push_back({x_, font_, text, measured.width, measured.shaped});
+    x_ += measured.width;
     lineStarted_ = true;
 }
 

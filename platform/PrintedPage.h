@@ -20,6 +20,8 @@ struct PrintRun {
     double x = 0;
     PrintFont font;
     QString text;
+    double width = 0;  // as the device measured it when the run was printed
+    int shaped = -1;   // the device's index of the run's shaped text, where it keeps one
 };
 
 struct PrintLine {
@@ -50,7 +52,13 @@ public:
 protected:
     // Where text column n (n >= 1) starts, in device units.
     virtual double columnX(int column, const PrintFont& font) = 0;
-    virtual double advance(const QString& text, const PrintFont& font) = 0;
+    // A run's width and, where the device keeps the text it shaped to measure it, the index it
+    // gave it: shaping is most of the cost of a page, so a run is shaped once.
+    struct Measure {
+        double width = 0;
+        int shaped = -1;
+    };
+    virtual Measure measure(const QString& text, const PrintFont& font) = 0;
     // Renders the finished job: the pages takePage did not take.
     virtual PrintResult render(const std::vector<PrintedPage>& pages) = 0;
     // A device that renders a page as soon as it is finished takes it (true): the page is then

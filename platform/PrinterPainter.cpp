@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -24,8 +25,8 @@ double PainterPrinter::emPixels(double points) const {
     return points * device_.logicalDpiY() / 72.0;
 }
 
-const PainterPrinter::CachedFont& PainterPrinter::fontFor(const PrintFont& key) {
-    for (const CachedFont& cached : fonts_) {
+PainterPrinter::CachedFont& PainterPrinter::fontFor(const PrintFont& key) {
+    for (CachedFont& cached : fonts_) {
         if (cached.key == key) return cached;
     }
     QFont font(familyFor(key.name));
@@ -33,7 +34,7 @@ const PainterPrinter::CachedFont& PainterPrinter::fontFor(const PrintFont& key) 
     font.setBold(key.bold);
     font.setStyleHint(QFont::SansSerif);
     QFont forDevice(font, &device_);
-    fonts_.push_back({key, forDevice, QFontMetricsF(forDevice, &device_)});
+    fonts_.push_back({key, forDevice, QFontMetricsF(forDevice, &device_), {}});
     return fonts_.back();
 }
 
@@ -42,8 +43,30 @@ double PainterPrinter::columnX(int column, const PrintFont& font) {
     return (column - 1) * kColumnEm * font.points * device_.logicalDpiX() / 72.0;
 }
 
-double PainterPrinter::advance(const QString& text, const PrintFont& font) {
-    return fontFor(font).metrics.horizontalAdvance(text);
+PagedPrinter::Measure PainterPrinter::measure(const QString& text, const PrintFont& font) {
+    CachedFont& cached = fontFor(font);
+    if (const auto known = cached.shaped.constFind(text); known != cached.shaped.cend()) {
+        return *known;
+    }
+    QTextLayout layout(text, cached.font, &device_);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> glyphs = line.glyphRuns();
+    const QPointF toBaseline(0, line.ascent());
+    for (QGlyphRun& run : glyphs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions)
+            position -= toBaseline;
+        run.setPositions(positions);
+    }
+    shaped_.push_back(std::move(glyphs));
+    const Measure measured{line.horizontalAdvance(), int(shaped_.size() - 1)};
+    cached.shaped.insert(text, measured);
+    return measured;
 }
 
 QString PainterPrinter::paint(const std::vector<PrintedPage>& pages) {
@@ -60,8 +83,7 @@ QString PainterPrinter::paint(const std::vector<PrintedPage>& pages) {
         for (const PrintLine& line : page.lines) {
             height += kLineEm * emPixels(line.points());
             for (const PrintRun& run : line.runs) {
-                width =
-                    std::max(width, run.x + fontFor(run.font).metrics.horizontalAdvance(run.text));
+                width = std::max(width, run.x + run.width);
             }
         }
         double scale = 1;
@@ -80,8 +102,14 @@ QString PainterPrinter::paint(const std::vector<PrintedPage>& pages) {
             }
             const double baseline = top + (lineHeight - ascent - descent) / 2 + ascent;
             for (const PrintRun& run : line.runs) {
-                painter.setFont(fontFor(run.font).font);
-                painter.drawText(QPointF(run.x, baseline), run.text);
+                const QPointF origin(run.x, baseline);
+                if (run.shaped < 0) {
+                    painter.setFont(fontFor(run.font).font);
+                    painter.drawText(origin, run.text);
+                    continue;
+                }
+                for (const QGlyphRun& glyphs : shaped_[std::size_t(run.shaped)])
+                    painter.drawGlyphRun(origin, glyphs);
             }
             top += lineHeight;
         }

@@ -4,6 +4,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
 
 #include <deque>
 #include <vector>
@@ -29,7 +32,7 @@ protected:
     explicit PainterPrinter(QPagedPaintDevice& device);
 
     double columnX(int column, const PrintFont& font) override;
-    double advance(const QString& text, const PrintFont& font) override;
+    Measure measure(const QString& text, const PrintFont& font) override;
     // Draws every page; the caller's render() delivers what it drew. Empty on success, else why
     // not.
     QString paint(const std::vector<PrintedPage>& pages);
@@ -39,12 +42,17 @@ private:
         PrintFont key;
         QFont font;
         QFontMetricsF metrics;
+        // The runs shaped in this font, by text: a schedule repeats its payment, rate and
+        // headings on every row.
+        QHash<QString, Measure> shaped;
     };
-    const CachedFont& fontFor(const PrintFont& font);
+    CachedFont& fontFor(const PrintFont& font);
     double emPixels(double points) const;
 
     QPagedPaintDevice& device_;
     std::deque<CachedFont> fonts_;  // a deque: references stay valid as it grows
+    // Each text's glyphs as measured, placed with the baseline at 0, drawn as they are.
+    std::vector<QList<QGlyphRun>> shaped_;
 };
 
 }  // namespace korvel

@@ -80,14 +80,15 @@ std::unique_ptr<Printer> SystemPrinting::pdfJob(const QString& path, const QPage
 }
 
 std::unique_ptr<Printer> SystemPrinting::beginJob() {
-    if (choseFile(printer_)) return pdfJob(printer_.outputFileName(), printer_.pageLayout());
-    if (const std::optional<QPageLayout> layout = documentsLayout(printer_, locale_)) {
+    QPrinter& printer = printer_();
+    if (choseFile(printer)) return pdfJob(printer.outputFileName(), printer.pageLayout());
+    if (const std::optional<QPageLayout> layout = documentsLayout(printer, locale_)) {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
         return pdfJob(freeReportName(fs_, folder), *layout);
     }
-    printer_.setOutputFormat(QPrinter::NativeFormat);
-    return printerJob(printer_);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    return printerJob(printer);
 }
 
 }  // namespace korvel

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -26,8 +27,14 @@ std::unique_ptr<Printer> printerJob(QPrinter& printer);
 // where it went.
 class SystemPrinting final : public PrintService {
 public:
+    // `printer` gives the printer when a job begins, so that one made on first use is not made
+    // before.
+    SystemPrinting(std::function<QPrinter&()> printer, FileSystem& fileSystem,
+                   QLocale locale = systemLocale())
+        : printer_(std::move(printer)), fs_(fileSystem), locale_(std::move(locale)) {}
     SystemPrinting(QPrinter& printer, FileSystem& fileSystem, QLocale locale = systemLocale())
-        : printer_(printer), fs_(fileSystem), locale_(std::move(locale)) {}
+        : SystemPrinting([&printer]() -> QPrinter& { return printer; }, fileSystem,
+                         std::move(locale)) {}
 
     std::unique_ptr<Printer> beginJob() override;
 
@@ -43,7 +50,7 @@ public:
 private:
     std::unique_ptr<Printer> pdfJob(const QString& path, const QPageLayout& layout);
 
-    QPrinter& printer_;
+    std::function<QPrinter&()> printer_;
     FileSystem& fs_;
     QLocale locale_;
 };

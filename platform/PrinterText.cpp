@@ -51,8 +51,8 @@ QByteArray renderPrintedText(const std::vector<PrintedPage>& pages) {
     return out;
 }
 
-double TextPrinter::advance(const QString& text, const PrintFont&) {
-    return double(characters(text));
+PagedPrinter::Measure TextPrinter::measure(const QString& text, const PrintFont&) {
+    return {double(characters(text))};
 }
 
 bool TextPrinter::takePage(const PrintedPage& page) {

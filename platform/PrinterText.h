@@ -22,7 +22,7 @@ public:
 
 protected:
     double columnX(int column, const PrintFont&) override { return column - 1; }
-    double advance(const QString& text, const PrintFont&) override;
+    Measure measure(const QString& text, const PrintFont&) override;
     PrintResult render(const std::vector<PrintedPage>& pages) override;
     bool takePage(const PrintedPage& page) override;
 

@@ -12,7 +12,12 @@
 
 namespace korvel {
 
-QtDialogs::QtDialogs() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+QtDialogs::QtDialogs() = default;
+
+QPrinter& QtDialogs::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
 
 QtDialogs::~QtDialogs() = default;
 
@@ -72,10 +77,10 @@ std::optional<QString> QtDialogs::fileDialog(FileDialogKind kind, const QString&
 void QtDialogs::printerSetup() {
     // Until a file is chosen here the setup's paper is used by nothing: it offers the paper every
     // other print path uses, so that Print to File gives the same page.
-    if (const auto layout = SystemPrinting::documentsLayout(*printer_, systemLocale())) {
-        printer_->setPageLayout(*layout);
+    if (const auto layout = SystemPrinting::documentsLayout(printer(), systemLocale())) {
+        printer().setPageLayout(*layout);
     }
-    QPrintDialog dialog(printer_.get(), parent_);
+    QPrintDialog dialog(&printer(), parent_);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     dialog.exec();
     QApplication::restoreOverrideCursor();
@@ -85,9 +90,9 @@ PrintResult QtDialogs::printPreview(const QString& title,
                                     const std::function<PrintResult(Printer&)>& render) {
     // Without a system printer a report goes to a PDF on the locale's paper: preview that page on
     // a printer of its own, leaving the setup's printer as it was chosen.
-    QPrinter* printer = printer_.get();
+    QPrinter* printer = &this->printer();
     std::unique_ptr<QPrinter> documentsPrinter;
-    if (const auto layout = SystemPrinting::documentsLayout(*printer_, systemLocale())) {
+    if (const auto layout = SystemPrinting::documentsLayout(*printer, systemLocale())) {
         documentsPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         documentsPrinter->setPageLayout(*layout);
         printer = documentsPrinter.get();

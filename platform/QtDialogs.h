@@ -16,7 +16,9 @@ public:
     QtDialogs();
     ~QtDialogs() override;
     void setParent(QWidget* parent) { parent_ = parent; }
-    QPrinter& printer() { return *printer_; }
+    // Made on first use (a print, a preview, Printer Setup): a printer object loads the print
+    // system, which the start of the program does not need.
+    QPrinter& printer();
 
     MessageAnswer messageBox(const QString& title, const QString& text, MessageButtons buttons,
                              MessageIcon icon) override;

@@ -1,8 +1,13 @@
 #include "cli/LoanTable.h"
 #include "cli/TableFormats.h"
+#include "engine/LoanValues.h"
+#include "engine/NewLoan.h"
+
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -146,6 +151,56 @@ TEST(CliTableFormats, AHeaderWithoutRowsGivesAnEmptyTable) {
               "{\n  \"loanName\": \"\",\n  \"amount\": 5,\n  \"initialRate\": 8,\n"
               "  \"termUnit\": \"years\",\n  \"term\": 0,\n  \"startDate\": \"1997-01-15\",\n"
               "  \"payments\": []\n}\n");
+}
+
+// The table schedule builds from its computed rows must be the one export reads from the same
+// file, cell for cell, and so write the same CSV and JSON: a row built wrongly (a date, an
+// amount's form, a year label) would differ from the file it stands for.
+struct ComputedCase {
+    const char* name;
+    korvel::NewLoanInput input;
+};
+
+const ComputedCase kComputed[] = {
+    {"40 years", {"Forty years", "250000", "6.5", "40", "2024-01-15", true}},
+    {"month end, odd term", {"=x, \"y\" Zürich", "1234.5678", "7.25", "31", "2024-01-31", false}},
+    {"negative interest", {"Odd", "1000", "-3", "2", "1999-12-31", true}},
+    {"near the last four-digit year", {"Late", "100", "5", "24", "9998-06-30", false}},
+    {"past the last four-digit year", {"Later", "100", "5", "24", "9999-06-30", false}},
+    {"no start date", {"Undated", "5000", "4", "12", "", false}},
+};
+
+TEST(CliTableFormats, AComputedScheduleGivesTheTableOfItsFile) {
+    const QLocale enUs(QLocale::English, QLocale::UnitedStates);
+    for (const ComputedCase& c : kComputed) {
+        SCOPED_TRACE(c.name);
+        const korvel::NewLoanResult computed =
+            korvel::computeNewLoan(c.input, korvel::LoanValues(), enUs, QDate(2026, 1, 1));
+        const auto built = korvel::cli::loanTableOf(computed);
+        const auto read = korvel::cli::readLoanTable(computed.file);
+        ASSERT_TRUE(built && read);
+        ASSERT_EQ(built->rows.size(), read->rows.size());
+        for (std::size_t r = 0; r < read->rows.size(); ++r) {
+            for (std::size_t k = 0; k < read->rows[r].size(); ++k) {
+                ASSERT_EQ(built->rows[r][k].kind, read->rows[r][k].kind) << "row " << r;
+                ASSERT_EQ(built->rows[r][k].text, read->rows[r][k].text) << "row " << r;
+            }
+        }
+        using Write = std::function<void(const korvel::cli::LoanTable&, std::ostream&)>;
+        const Write writes[] = {
+            [](const auto& table, std::ostream& out) { korvel::cli::writeCsv(table, out); },
+            [](const auto& table, std::ostream& out) {
+                korvel::cli::writeCsv(table, out, {.withLoan = true, .decimalComma = true});
+            },
+            [](const auto& table, std::ostream& out) { korvel::cli::writeJson(table, out); },
+        };
+        for (const Write& write : writes) {
+            std::ostringstream fromBuilt, fromRead;
+            write(*built, fromBuilt);
+            write(*read, fromRead);
+            EXPECT_EQ(fromBuilt.str(), fromRead.str());
+        }
+    }
 }
 
 }  // namespace

@@ -667,6 +667,51 @@ TEST_F(NewLoanCommand, AListThatCannotBeWrittenKeepsTheNewLoanButNotUndo) {
     EXPECT_FALSE(w.Undo.enabled);
 }
 
+// The working file, its backup and korvel.lst are put in place before the program folder is
+// flushed, once: a flush before the last rename would leave that rename unflushed, a second one
+// is a wasted disk round trip. A folder that cannot be flushed is said once, naming it, and the
+// new loan stays.
+TEST_F(NewLoanCommand, TheProgramFolderIsFlushedOnceAfterItsLastRename) {
+    MDIForm1& w = start();
+    std::vector<std::string> steps;
+    std::error_code folderError;
+    fs_.before = [&](const char* op, const QString& p) {
+        const QLatin1String name(op);
+        if (name == QLatin1String("rename")) steps.push_back("rename " + p.toStdString());
+        if (name == QLatin1String("flushFolder")) {
+            steps.push_back("flushFolder " + p.toStdString());
+            return folderError;
+        }
+        return std::error_code();
+    };
+    const std::string folder = dir_.path().toStdString();
+    const std::vector<std::string> fresh = {"rename " + folder + "/workfile.dat",
+                                            "rename " + folder + "/korvel.lst",
+                                            "flushFolder " + folder};
+    type(w, "100000", "7.5", "30", "1/15/1997");
+    calculate();
+    EXPECT_EQ(steps, fresh);
+
+    steps.clear();
+    type(w, "90000", "7.5", "15", "1/15/1997");
+    calculate();  // now with a backup of the first loan
+    const std::vector<std::string> withBackup = {
+        "rename " + folder + "/workfile.bak", "rename " + folder + "/workfile.dat",
+        "rename " + folder + "/korvel.lst", "flushFolder " + folder};
+    EXPECT_EQ(steps, withBackup);
+    EXPECT_EQ(out_.str(), "");
+
+    folderError = errorOf(std::errc::io_error);
+    type(w, "80000", "7.5", "10", "1/15/1997");
+    calculate();
+    EXPECT_EQ(messageLines(),
+              std::vector<std::string>{"msgbox title=\"Korvel\" text=\"Korvel could not write '" +
+                                       dir_.path().toStdString() +
+                                       "': Input/output error\" buttons=OK icon=none -> OK"});
+    EXPECT_TRUE(contents("workfile.dat").find("80000") != std::string::npos);
+    EXPECT_EQ(w.MousePointer(), Form::Pointer::Default);
+}
+
 TEST_F(NewLoanCommand, ClosesTheYearlyWindow) {
     firstLoan();
     MDIForm1& w = program_->main();

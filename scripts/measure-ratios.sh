@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Where users wait, each as a ratio against a yardstick timed in the same run, so that the load
+# of a shared machine cancels out (medians of RUNS alternating runs, whole processes):
+#   - the PDF report of a 40-year loan (`report anniversary --pdf`) ÷ its CSV schedule;
+#   - the same report ÷ a bare QGuiApplication that writes a one-line PDF, Qt's own floor;
+#   - the desktop program's first frame ÷ an empty Qt Widgets window's, under Xvfb, from process
+#     start to the first paint;
+#   - `schedule` of the 40-year loan as CSV ÷ a program that only creates a QCoreApplication.
+#   scripts/measure-ratios.sh [BUILD_FOLDER [RUNS]]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$top/build"}
+runs=${2:-21}
+for program in korvel korvel-cli korvel_empty_window korvel_empty_core korvel_one_line_pdf; do
+  [[ -x "$build/$program" ]] || { echo "build $build first (scripts/build.sh)"; exit 2; }
+done
+command -v Xvfb > /dev/null || { echo "Xvfb is needed (scripts/setup.sh installs it)"; exit 2; }
+
+export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 TZ=UTC
+data=$(mktemp -d)
+xvfb=
+cleanup() {
+  [[ -n "$xvfb" ]] && kill "$xvfb" 2> /dev/null
+  rm -rf "$data"
+}
+trap cleanup EXIT
+
+# The working file of a 40-year loan, written by the program's own calculation.
+QT_QPA_PLATFORM=offscreen "$build/korvel-cli" run - --data-dir "$data" > /dev/null <<'SCRIPT'
+set MDIForm1.LoanName Forty years
+set MDIForm1.p 250000
+set MDIForm1.r 6.5
+set MDIForm1.YM 40
+set MDIForm1.d 1/15/2024
+click MDIForm1.NewLoanCalculation
+SCRIPT
+rm -f "$data/korvel.lock"
+
+# A display of its own: Xvfb picks a free number and writes it to the descriptor given.
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb=$!
+read -r -t 10 -u "$displayfd" display || { echo "Xvfb did not start"; exit 1; }
+exec {displayfd}>&-
+
+python3 - "$build" "$data" ":$display" "$runs" <<'PY'
+import os, statistics, subprocess, sys, time
+build, data, display, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+cli = os.path.join(build, "korvel-cli")
+offscreen = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+xcb = dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=display, KORVEL_STARTUP_PROBE="1")
+pdf = os.path.join(data, "report.pdf")
+loan = ["--amount", "250000", "--rate", "6.5", "--years", "40", "--start", "2024-01-15"]
+
+def whole(args, env):
+    start = time.perf_counter_ns()
+    subprocess.run(args, env=env, stdout=subprocess.DEVNULL, check=True)
+    return (time.perf_counter_ns() - start) / 1e6
+
+def first_frame(args, env):
+    # The probe prints the wall clock at the first paint.
+    start = time.time_ns()
+    out = subprocess.run(args, env=env, stdout=subprocess.PIPE, check=True, timeout=20).stdout
+    shown = [int(l.split()[1]) for l in out.decode().splitlines() if l.startswith("shown ")]
+    if not shown:
+        sys.exit(f"{args[0]}: no window shown")
+    return (shown[0] - start) / 1e6
+
+pairs = [
+    ("PDF report ÷ CSV schedule, 40 years",
+     lambda: whole([cli, "report", "anniversary", "--data-dir", data, "--pdf", pdf], offscreen),
+     lambda: whole([cli, "schedule", *loan, "--format", "csv"], offscreen)),
+    ("PDF report ÷ a bare QGuiApplication writing a one-line PDF (the floor)",
+     lambda: whole([cli, "report", "anniversary", "--data-dir", data, "--pdf", pdf], offscreen),
+     lambda: whole([os.path.join(build, "korvel_one_line_pdf"), pdf + ".floor"], offscreen)),
+    ("desktop first frame ÷ empty Qt Widgets window, Xvfb",
+     lambda: first_frame([os.path.join(build, "korvel"), "--data-dir", data], xcb),
+     lambda: first_frame([os.path.join(build, "korvel_empty_window")], xcb)),
+    ("schedule CSV ÷ empty QCoreApplication",
+     lambda: whole([cli, "schedule", *loan, "--format", "csv"], offscreen),
+     lambda: whole([os.path.join(build, "korvel_empty_core")], offscreen)),
+]
+for name, measured, yardstick in pairs:
+    measured(); yardstick()  # warms the caches (fonts, plugins) as a second start would find them
+    a, b, ratios = [], [], []
+    for _ in range(runs):
+        a.append(measured()); b.append(yardstick())
+        ratios.append(a[-1] / b[-1])
+    print(f"{name}: {statistics.median(ratios):.2f} "
+          f"({statistics.median(a):.1f} ms ÷ {statistics.median(b):.1f} ms, median of {runs} pairs)")
+PY

@@ -1,0 +1,60 @@
+// Where korvel-cli's schedule and text reports spend their time: the currency text of an amount,
+// and the table of a 40-year schedule, built from the computed rows against read back from the
+// file's text (the yardstick), then written as CSV.
+
+#include "cli/LoanTable.h"
+#include "cli/TableFormats.h"
+#include "engine/Currency.h"
+#include "engine/LoanValues.h"
+#include "engine/NewLoan.h"
+
+#include <QLocale>
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+namespace {
+
+const QLocale kLocale(QLocale::English, QLocale::UnitedStates);
+
+korvel::NewLoanResult fortyYearLoan() {
+    return korvel::computeNewLoan({"Forty years", "250000", "6.5", "40", "2024-01-15", true},
+                                  korvel::LoanValues(), kLocale, QDate(2026, 1, 1));
+}
+
+// A spread of amounts, both signs, as a schedule's columns hold them.
+void BM_CurrencyText(benchmark::State& state) {
+    std::int64_t raw = -123456789;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(korvel::Currency::fromRaw(raw).toCurrencyText(kLocale));
+        raw += 7919131;
+    }
+}
+BENCHMARK(BM_CurrencyText);
+
+void BM_ScheduleTableFromRows(benchmark::State& state) {
+    const korvel::NewLoanResult loan = fortyYearLoan();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korvel::cli::loanTableOf(loan));
+}
+BENCHMARK(BM_ScheduleTableFromRows)->Unit(benchmark::kMicrosecond);
+
+void BM_ScheduleTableReadBack(benchmark::State& state) {
+    const korvel::NewLoanResult loan = fortyYearLoan();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(korvel::cli::readLoanTable(loan.file));
+}
+BENCHMARK(BM_ScheduleTableReadBack)->Unit(benchmark::kMicrosecond);
+
+void BM_ScheduleCsv(benchmark::State& state) {
+    const auto table = korvel::cli::loanTableOf(fortyYearLoan());
+    for (auto _ : state) {
+        std::ostringstream out;
+        korvel::cli::writeCsv(*table, out);
+        benchmark::DoNotOptimize(out.tellp());
+    }
+}
+BENCHMARK(BM_ScheduleCsv)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
