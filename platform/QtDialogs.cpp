@@ -5,10 +5,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace korvel {
 
@@ -50,6 +53,13 @@ MessageAnswer QtDialogs::messageBox(const QString& title, const QString& text,
     }
 }
 
+namespace {
+
+constexpr int kFileDialogColumns = 130;  // average characters across
+constexpr int kFileDialogLines = 30;
+
+}  // namespace
+
 std::optional<QString> QtDialogs::fileDialog(FileDialogKind kind, const QString& initialName) {
     QFileDialog dialog(parent_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -67,6 +77,13 @@ std::optional<QString> QtDialogs::fileDialog(FileDialogKind kind, const QString&
     if (!initialName.isEmpty() && initialName != QLatin1String("*.*")) {
         dialog.selectFile(initialName);
     }
+    // Wide enough for a long name beside its Size, Type and Date Modified columns, and tall
+    // enough for a screenful of files; never smaller than the dialog itself asks for.
+    dialog.setViewMode(QFileDialog::Detail);
+    const QFontMetrics metrics(dialog.font());
+    dialog.resize(
+        std::max(dialog.sizeHint().width(), metrics.averageCharWidth() * kFileDialogColumns),
+        std::max(dialog.sizeHint().height(), metrics.height() * kFileDialogLines));
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     QApplication::restoreOverrideCursor();
