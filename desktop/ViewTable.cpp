@@ -2,6 +2,7 @@
 #include "chart/frmChart.h"
 #include "desktop/FormView.h"
 #include "desktop/FrmChartView.h"
+#include "desktop/FrmExtraView.h"
 #include "desktop/FrmInfoView.h"
 #include "desktop/FrmLoanView.h"
 #include "desktop/FrmPreviewView.h"
@@ -14,6 +15,7 @@
 #include "printing/frmPreview.h"
 #include "printing/frmPrint.h"
 #include "yearitem/YearItem.h"
+#include "yearitem/frmExtra.h"
 
 namespace korvel::desktop {
 
@@ -27,6 +29,7 @@ const std::vector<ViewType>& viewTypes() {
         {"frmPrint", Placement::TopLevel, makeView<FrmPrintView, frmPrint>},
         {"frmPreview", Placement::TopLevel, makeView<FrmPreviewView, frmPreview>},
         {"frmChart", Placement::TopLevel, makeView<FrmChartView, frmChart>},
+        {"frmExtra", Placement::TopLevel, makeView<FrmExtraView, frmExtra>},
     };
     return types;
 }

@@ -3,7 +3,11 @@
 #include "engine/DateText.h"
 #include "engine/Numbers.h"
 
+#include <QLocale>
+
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace korvel::typed {
 
@@ -34,6 +38,15 @@ std::optional<float> rate(const QString& text, const QLocale& locale) {
 std::optional<Currency> extraPayment(const QString& text, const QLocale& locale) {
     if (isBlank(text)) return Currency();
     return amount(text, locale);
+}
+
+std::optional<int> paymentNumber(const QString& text, const QLocale& locale) {
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    int value = locale.toInt(trimmed, &ok);
+    if (!ok) value = trimmed.toInt(&ok);
+    if (!ok || value < 1 || value > std::numeric_limits<std::int16_t>::max()) return std::nullopt;
+    return value;
 }
 
 std::optional<StartDate> startDate(const QString& text, const QLocale& locale, const QDate& today) {

@@ -21,6 +21,9 @@ std::optional<float> rate(const QString& text, const QLocale& locale);
 // An extra payment: an empty (or only blank) box is none, 0.
 std::optional<Currency> extraPayment(const QString& text, const QLocale& locale);
 
+// A payment number: a whole number from 1 to the largest number of months a term can have.
+std::optional<int> paymentNumber(const QString& text, const QLocale& locale);
+
 // A start date: a date, or no date at all for an empty (or only blank) box; nothing when the
 // text is something else.
 struct StartDate {

@@ -13,6 +13,7 @@ namespace boxes {
 namespace {
 
 const QString kRateHint = QStringLiteral("type a percentage such as 6.5.");
+const QString kPaymentNumberHint = QStringLiteral("type a payment number such as 13.");
 
 }  // namespace
 
@@ -52,6 +53,21 @@ TypedBox extraPayment(Control& box, int paymentNumber, const QLocale& locale) {
     return {box, QStringLiteral("the extra payment of payment %1").arg(paymentNumber),
             QStringLiteral("type an amount such as 500, or 0 for none."),
             typed::extraPayment(box.text, locale).has_value()};
+}
+
+TypedBox recurringExtra(Control& box, const QLocale& locale) {
+    return {box, QStringLiteral("the extra payment"), QStringLiteral("type an amount such as 200."),
+            typed::amount(box.text, locale).has_value()};
+}
+
+TypedBox firstPayment(Control& box, const QLocale& locale) {
+    return {box, QStringLiteral("the first payment"), kPaymentNumberHint,
+            typed::paymentNumber(box.text, locale).has_value()};
+}
+
+TypedBox lastPayment(Control& box, int first, const QLocale& locale) {
+    const std::optional<int> last = typed::paymentNumber(box.text, locale);
+    return {box, QStringLiteral("the last payment"), kPaymentNumberHint, last && *last >= first};
 }
 
 }  // namespace boxes

@@ -29,6 +29,11 @@ TypedBox term(Control& box, bool inYears, const QLocale& locale);
 TypedBox startingDate(Control& box, const QLocale& locale, const QDate& today);
 TypedBox monthlyPayment(Control& box, const QLocale& locale);
 TypedBox extraPayment(Control& box, int paymentNumber, const QLocale& locale);
+// The extra payment made every month, and the payments it runs from and to.
+TypedBox recurringExtra(Control& box, const QLocale& locale);
+TypedBox firstPayment(Control& box, const QLocale& locale);
+// The last payment, which may not come before `first`.
+TypedBox lastPayment(Control& box, int first, const QLocale& locale);
 }  // namespace boxes
 
 // Checks the boxes a command reads, in order, before it changes anything. At the first that

@@ -1,29 +1,9 @@
 #include "forms/YearOpening.h"
 
-#include "engine/ScheduleRow.h"
 #include "engine/WorkFile.h"
 #include "forms/WindowServices.h"
 
 namespace korvel {
-
-void skipToPayment(RecordReader& reader, LoanState& state, int before, SkipMatch match) {
-    if (before == 0) return;
-    const QString wanted = QLatin1String(workfile::kPaymentPrefix) + QString::number(before);
-    RepeatingField<float> rateOf(&Field::toSingle);
-    // Each row read overwrites the one before: only the last one's values are kept.
-    std::optional<ScheduleRow> last;
-    while (auto row = readRow(reader)) {
-        const bool found = match == SkipMatch::Label ? row->paymentLabel() == wanted
-                                                     : row->paymentNumber() == before;
-        if (match == SkipMatch::Label) {
-            if (const auto rate = rateOf(row->fields[3])) state.CurrentRate = *rate;
-        } else {
-            last = std::move(row);
-        }
-        if (found) break;
-    }
-    if (last) last->keepIn(state);
-}
 
 void unloadYearItem(WindowServices& program) {
     program.unload(kYearItem);
@@ -44,6 +24,16 @@ bool reopenYear(WindowServices& program, int before, SkipMatch match) {
     skipToPayment(*reader, program.state(), before, match);
     showYearItemFrom(program, std::move(reader), before / 12 + 1);
     return true;
+}
+
+bool rotateIn(WindowServices& program, const QByteArray& schedule) {
+    Files& files = program.files();
+    const ProgramPaths& paths = program.paths();
+    if (program.reportFailure(files.removeIfPresent(paths.updateTemp))) return false;
+    if (program.reportFailure(files.writeWhole(paths.updateTemp, schedule))) return false;
+    program.state().Bk1FilePath = paths.updateBackup;
+    return !program.reportFailure(
+        files.moveInPlace(paths.updateTemp, paths.workFile, {true, paths.updateBackup}));
 }
 
 }  // namespace korvel

@@ -42,7 +42,8 @@ MDIForm1::MDIForm1(WindowServices& program) : Form("MDIForm1", "Korvel"), progra
           {nullptr, {}},
           {&UndoUpdate, {}},
           {nullptr, {}},
-          {&LoanCalculator, {}}}},
+          {&LoanCalculator, {}},
+          {&ExtraMonthly, {}}}},
         {&CurrentYear, {}},
         {&View, {{&BalanceChart, {}}}},
         {&Help, {{&Help1, {}}, {nullptr, {}}, {&Disclaimer, {}}, {&About, {}}}},
@@ -68,6 +69,7 @@ MDIForm1::MDIForm1(WindowServices& program) : Form("MDIForm1", "Korvel"), progra
     PrintPreview.onClick = [this] { program_.show(QStringLiteral("frmPreview")); };
     BalanceChart.onClick = [this] { program_.show(QStringLiteral("frmChart")); };
     LoanCalculator.onClick = [this] { program_.show(QStringLiteral("frmLoan")); };
+    ExtraMonthly.onClick = [this] { program_.show(QStringLiteral("frmExtra")); };
     About.onClick = [this] { program_.show(QStringLiteral("frmInfo")); };
     Help1.onClick = [this] { program_.show(QStringLiteral("Instruction")); };
     Exit.onClick = [this] { closeRequested(); };

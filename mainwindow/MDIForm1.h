@@ -107,6 +107,8 @@ public:
     Control clear{*this, "clear", ControlKind::MenuItem, "Clear"};
     Control UndoUpdate{*this, "UndoUpdate", ControlKind::MenuItem, "Undo Update"};
     Control LoanCalculator{*this, "LoanCalculator", ControlKind::MenuItem, "Loan Calculator"};
+    Control ExtraMonthly{*this, "ExtraMonthly", ControlKind::MenuItem,
+                         "Extra Payment Every &Month..."};
     Control CurrentYear{*this, "CurrentYear", ControlKind::Menu, "&This-Year"};
     Control View{*this, "View", ControlKind::Menu, "&View"};
     Control BalanceChart{*this, "BalanceChart", ControlKind::MenuItem, "Balance &Chart"};

@@ -7,6 +7,7 @@
 #include "printing/frmPrint.h"
 #include "program/Program.h"
 #include "yearitem/YearItem.h"
+#include "yearitem/frmExtra.h"
 
 namespace korvel {
 
@@ -29,6 +30,7 @@ const std::vector<WindowType>& windowTypes() {
         windowType<frmPreview>(frmPreview::kName),
         windowType<frmChart>(frmChart::kName),
         windowType<YearItem>(YearItem::kName),
+        windowType<frmExtra>(frmExtra::kName),
     };
     return types;
 }

@@ -1,10 +1,9 @@
 #include "yearitem/YearItem.h"
 
-#include "engine/DateText.h"
 #include "engine/LoanState.h"
-#include "engine/Numbers.h"
 #include "engine/ScheduleRow.h"
 #include "engine/WholeLoanSummary.h"
+#include "engine/YearRows.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
@@ -117,36 +116,26 @@ QString YearItem::readYearRows() {
     LoanState& s = program_.state();
     const QLocale& locale = program_.locale();
     const std::unique_ptr<RecordReader> channel = std::move(s.channel1);
-    Currency interest, principal, extra, firstPayment;
-    QString yearLabel;
-    int rows = 0;
-    for (int i = 0; i < kRows && channel && !channel->atEnd(); ++i) {
-        const std::optional<ScheduleRow> row = readRow(*channel);
-        if (!row) break;
-        row->keepIn(s);
-        if (i == 0) firstPayment = s.MonthlyPayment;
-        n1(i).text = row->paymentLabel().mid(7);
-        if (const auto date = row->date()) d1(i).text = dates::shortDateText(*date, locale);
-        t1(i).text = s.MonthInterest.toCurrencyText(locale);
-        p1(i).text = s.MonthPrincipal.toCurrencyText(locale);
-        e1(i).text = s.MonthExtra.toCurrencyText(locale);
-        r1(i).text = s.Balance.toCurrencyText(locale);
-        addTo(interest, s.MonthInterest);
-        addTo(principal, s.MonthPrincipal);
-        addTo(extra, s.MonthExtra);
-        yearLabel = row->yearLabel();
-        ++rows;
+    const YearRows year = korvel::readYearRows(channel.get(), s, locale);
+    for (std::size_t i = 0; i < year.rows.size(); ++i) {
+        const YearRowTexts& row = year.rows[i];
+        const int k = int(i);
+        n1(k).text = row.n1;
+        d1(k).text = row.d1;
+        t1(k).text = row.t1;
+        p1(k).text = row.p1;
+        e1(k).text = row.e1;
+        r1(k).text = row.r1;
     }
-
-    TotalInterestPaid.text = interest.toCurrencyText(locale);
-    TotalPrinciplePaid.text = principal.toCurrencyText(locale);
-    TotalExtraPaid.text = extra.toCurrencyText(locale);
-    IRate.text = numbers::singleRecordText(s.CurrentRate);
-    MPay.text = firstPayment.toCurrencyText(locale);
-    yearTotal_ = interest;
-    addTo(yearTotal_, principal);
-    addTo(yearTotal_, extra);
-    return rows == 0 ? QString() : yearLabel.mid(4);
+    TotalInterestPaid.text = year.interest.toCurrencyText(locale);
+    TotalPrinciplePaid.text = year.principal.toCurrencyText(locale);
+    TotalExtraPaid.text = year.extra.toCurrencyText(locale);
+    IRate.text = year.rateText;
+    MPay.text = year.paymentText;
+    yearTotal_ = year.interest;
+    addTo(yearTotal_, year.principal);
+    addTo(yearTotal_, year.extra);
+    return year.rows.empty() ? QString() : year.yearLabel.mid(4);
 }
 
 void YearItem::showWholeLoan(const WholeLoanFigures& figures) {

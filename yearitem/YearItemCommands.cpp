@@ -12,23 +12,6 @@
 
 namespace korvel {
 
-namespace {
-
-// Puts the new schedule in as the working file: written whole and flushed as workfile.tmp, then
-// renamed over workfile.dat, the old one kept as workfile.bk1 by a second name made before the
-// rename. False after a failure has been shown; the working file is then as it was.
-bool rotateIn(WindowServices& program, const QByteArray& schedule) {
-    Files& files = program.files();
-    const ProgramPaths& paths = program.paths();
-    if (program.reportFailure(files.removeIfPresent(paths.updateTemp))) return false;
-    if (program.reportFailure(files.writeWhole(paths.updateTemp, schedule))) return false;
-    program.state().Bk1FilePath = paths.updateBackup;
-    return !program.reportFailure(
-        files.moveInPlace(paths.updateTemp, paths.workFile, {true, paths.updateBackup}));
-}
-
-}  // namespace
-
 void YearItem::calculate() {
     const std::optional<int> before = paymentBefore();
     if (!before) return;  // no rows shown: nothing to pay off

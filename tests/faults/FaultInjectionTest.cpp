@@ -10,6 +10,7 @@
 #include "tests/faults/FaultyFileSystem.h"
 #include "tests/support/TestDialogs.h"
 #include "yearitem/YearItem.h"
+#include "yearitem/frmExtra.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,15 @@ void update(Session& s) {
     s.program->window<YearItem>()->Command2.onClick();
 }
 
+// 200 more every month from payment 13 to 60, typed into the extra payment window.
+void typeRecurringExtra(Session& s) {
+    s.main().ExtraMonthly.onClick();
+    frmExtra& extra = *s.program->window<frmExtra>();
+    extra.XPay.text = QStringLiteral("200");
+    extra.FirstPay.text = QStringLiteral("13");
+    extra.LastPay.text = QStringLiteral("60");
+}
+
 void savedLoanWithUpdateBackup(FaultyFileSystem& fs) {
     savedLoan(fs);
     fs.put(kBk1, loanFile("70000", "5"), FaultyFileSystem::kStartTime - 120 * kSecond);
@@ -178,6 +188,11 @@ const CommandCase kCommands[] = {
      clickMenu(&MDIForm1::Saveas),
      {kOtherLoanFile}},
     {"UpdateYearTwo", savedLoanWithUpdateBackup, typeExtraPayment, update, {kBk1, kDat}},
+    {"ExtraPaymentEveryMonth",
+     savedLoanWithUpdateBackup,
+     typeRecurringExtra,
+     [](Session& s) { s.program->window<frmExtra>()->Command1.onClick(); },
+     {kBk1, kDat}},
     {"UndoNewLoanCalculation",
      savedLoan,
      [](Session&) {},

@@ -1,0 +1,69 @@
+#include "engine/RecurringExtra.h"
+
+#include "engine/Record.h"
+#include "engine/ScheduleRow.h"
+#include "engine/TypedInput.h"
+#include "engine/WholeLoanSummary.h"
+#include "engine/WorkFile.h"
+#include "engine/YearRows.h"
+
+namespace korvel {
+
+namespace {
+
+// The yearly window opened on the year after payment `before`: the skip, its rows, then the
+// whole-loan figures its load reads, each leaving the shared variables as the window does.
+YearRows openYear(const QByteArray& file, int before, SkipMatch match, LoanValues& state,
+                  const QLocale& locale) {
+    RecordReader reader(file);
+    workfile::readHeader(reader);
+    skipToPayment(reader, state, before, match);
+    YearRows year = readYearRows(&reader, state, locale);
+    state = summarizeWholeLoan(file, state).values;
+    return year;
+}
+
+}  // namespace
+
+RecurringExtraResult applyRecurringExtra(const QByteArray& workFile,
+                                         const RecurringExtraInput& input,
+                                         const LoanValues& carried,
+                                         const UpdateValues& carriedValues, const QLocale& locale) {
+    RecurringExtraResult result{workFile, carried, carriedValues, 0};
+    const int firstYear = (input.first - 1) / 12 + 1;
+    const int lastYear = (input.last - 1) / 12 + 1;
+    for (int year = firstYear; year <= lastYear; ++year) {
+        // Each year is opened as its year button opens it.
+        const YearRows shown =
+            openYear(result.file, 12 * (year - 1), SkipMatch::Label, result.loan, locale);
+        if (shown.rows.empty()) break;
+        const std::optional<int> first = numberAfter(shown.rows.front().n1, 0);
+        if (!first) break;
+        const int before = *first - 1;
+        UpdateInput update{input.loanName, before, shown.rateText, shown.paymentText, {}};
+        bool usable =
+            typed::rate(update.rateText, locale) && typed::amount(update.paymentText, locale);
+        for (int i = 0; i < 12; ++i) {
+            const int payment = before + i + 1;
+            const bool concerned = payment >= input.first && payment <= input.last;
+            // A row the window does not show keeps its box's initial 0.
+            update.extraTexts[i] = concerned ? input.amountText
+                                   : std::size_t(i) < shown.rows.size()
+                                       ? shown.rows[std::size_t(i)].e1
+                                       : QStringLiteral("0");
+            usable = usable && typed::extraPayment(update.extraTexts[i], locale);
+        }
+        if (!usable) break;
+        const UpdateResult updated =
+            computeUpdate(result.file, update, result.loan, result.values, locale);
+        result.file = updated.file;
+        result.loan = updated.loan;
+        result.values = updated.values;
+        ++result.yearsUpdated;
+        // Update shows the same year again before the next one is opened.
+        openYear(result.file, before, SkipMatch::Number, result.loan, locale);
+    }
+    return result;
+}
+
+}  // namespace korvel
