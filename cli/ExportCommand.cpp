@@ -1,7 +1,7 @@
 #include "cli/Arguments.h"
 #include "cli/Command.h"
-#include "cli/LoanTable.h"
-#include "cli/TableFormats.h"
+#include "cli/TableOptions.h"
+#include "engine/LoanTable.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramFolder.h"
 
@@ -71,9 +71,9 @@ public:
             return kExitFailed;
         }
         if (format == TableFormat::Csv) {
-            writeCsv(*table, out, *csv);
+            put(out, writeCsv(*table, *csv));
         } else {
-            writeJson(*table, out);
+            put(out, writeJson(*table));
         }
         return kExitOk;
     }

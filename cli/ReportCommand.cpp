@@ -1,6 +1,6 @@
 #include "cli/Arguments.h"
 #include "cli/Command.h"
-#include "cli/LoanTable.h"
+#include "engine/LoanTable.h"
 #include "platform/FileSystem.h"
 #include "platform/PdfJobs.h"
 #include "platform/PrintToFile.h"

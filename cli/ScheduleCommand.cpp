@@ -1,10 +1,10 @@
 #include "cli/Arguments.h"
 #include "cli/Command.h"
 #include "cli/LoanOptions.h"
-#include "cli/LoanTable.h"
-#include "cli/TableFormats.h"
+#include "cli/TableOptions.h"
 #include "engine/Currency.h"
 #include "engine/DateText.h"
+#include "engine/LoanTable.h"
 #include "engine/LoanValues.h"
 #include "engine/NewLoan.h"
 #include "engine/Numbers.h"
@@ -124,10 +124,10 @@ public:
         if (!table) return kExitFailed;  // cannot happen: the file was just written
         switch (format) {
             case TableFormat::Csv:
-                writeCsv(*table, out, *csv);
+                put(out, writeCsv(*table, *csv));
                 break;
             case TableFormat::Json:
-                writeJson(*table, out);
+                put(out, writeJson(*table));
                 break;
             case TableFormat::Text:
                 writeText(*table, locale, out);

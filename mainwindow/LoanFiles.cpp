@@ -1,3 +1,5 @@
+#include "engine/LoanTable.h"
+#include "engine/TableFormats.h"
 #include "engine/WorkFile.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
@@ -67,6 +69,22 @@ void MDIForm1::saveLoanFileAs() {
         program_.dialogs().fileDialog(FileDialogKind::SaveAs, LoanFileName.text);
     if (!chosen) return;
     saveWorkFileAs(*chosen);
+}
+
+void MDIForm1::exportSchedule() {
+    const std::optional<QString> chosen =
+        program_.dialogs().fileDialog(FileDialogKind::Save, QString());
+    if (!chosen || chosen->isEmpty()) return;
+    // No working loan (or one that is no loan file) has no schedule to write: nothing is made.
+    const std::optional<QByteArray> work = program_.files().read(program_.paths().workFile);
+    if (!work) return;
+    const std::optional<LoanTable> table = readLoanTable(*work);
+    if (!table) return;
+    const bool json = chosen->endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
+    Files::Replace replace;
+    replace.owner = Files::Owner::User;
+    program_.reportFailure(
+        program_.files().writeWhole(*chosen, json ? writeJson(*table) : writeCsv(*table), replace));
 }
 
 void MDIForm1::saveWorkFileAs(const QString& target) {

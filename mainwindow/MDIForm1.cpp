@@ -29,6 +29,7 @@ MDIForm1::MDIForm1(WindowServices& program) : Form("MDIForm1", "Korvel"), progra
          {{&Open, {}},
           {&Save, {}},
           {&Saveas, {}},
+          {&Export, {}},
           {nullptr, {}},
           {&Print, {}},
           {&PrintPreview, {}},
@@ -62,6 +63,7 @@ MDIForm1::MDIForm1(WindowServices& program) : Form("MDIForm1", "Korvel"), progra
     Open.onClick = [this] { openLoanFile(); };
     Save.onClick = [this] { saveLoanFile(); };
     Saveas.onClick = [this] { saveLoanFileAs(); };
+    Export.onClick = [this] { exportSchedule(); };
     CurrentYear.onClick = [this] { openCurrentYear(); };
     for (int k = 1; k <= 30; ++k)
         YearButton(k).onClick = [this, k] { openYear(k); };

@@ -45,6 +45,9 @@ public:
     void openLoanFile(const std::optional<QString>& named = std::nullopt);
     void saveLoanFile();
     void saveLoanFileAs();
+    // Export: the working loan's schedule written to the file chosen in the Save dialog, as JSON
+    // when its name ends in .json and as CSV otherwise, the table korvel-cli export writes.
+    void exportSchedule();
 
     // Fills the boxes, the term unit and LoanMonths from the working file's header, as start-up
     // and opening a loan file do.
@@ -96,6 +99,7 @@ public:
     Control Open{*this, "Open", ControlKind::MenuItem, "Open"};
     Control Save{*this, "Save", ControlKind::MenuItem, "Save"};
     Control Saveas{*this, "Saveas", ControlKind::MenuItem, "Save As"};
+    Control Export{*this, "Export", ControlKind::MenuItem, "&Export..."};
     Control Print{*this, "Print", ControlKind::MenuItem, "Print"};
     Control PrintPreview{*this, "PrintPreview", ControlKind::MenuItem, "Print Preview"};
     Control PrinterSetup{*this, "PrinterSetup", ControlKind::MenuItem, "Printer Setup"};

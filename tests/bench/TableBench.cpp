@@ -2,17 +2,15 @@
 // and the table of a 40-year schedule, built from the computed rows against read back from the
 // file's text (the yardstick), then written as CSV.
 
-#include "cli/LoanTable.h"
-#include "cli/TableFormats.h"
 #include "engine/Currency.h"
+#include "engine/LoanTable.h"
 #include "engine/LoanValues.h"
 #include "engine/NewLoan.h"
+#include "engine/TableFormats.h"
 
 #include <QLocale>
 
 #include <benchmark/benchmark.h>
-
-#include <sstream>
 
 namespace {
 
@@ -36,23 +34,21 @@ BENCHMARK(BM_CurrencyText);
 void BM_ScheduleTableFromRows(benchmark::State& state) {
     const korvel::NewLoanResult loan = fortyYearLoan();
     for (auto _ : state)
-        benchmark::DoNotOptimize(korvel::cli::loanTableOf(loan));
+        benchmark::DoNotOptimize(korvel::loanTableOf(loan));
 }
 BENCHMARK(BM_ScheduleTableFromRows)->Unit(benchmark::kMicrosecond);
 
 void BM_ScheduleTableReadBack(benchmark::State& state) {
     const korvel::NewLoanResult loan = fortyYearLoan();
     for (auto _ : state)
-        benchmark::DoNotOptimize(korvel::cli::readLoanTable(loan.file));
+        benchmark::DoNotOptimize(korvel::readLoanTable(loan.file));
 }
 BENCHMARK(BM_ScheduleTableReadBack)->Unit(benchmark::kMicrosecond);
 
 void BM_ScheduleCsv(benchmark::State& state) {
-    const auto table = korvel::cli::loanTableOf(fortyYearLoan());
+    const auto table = korvel::loanTableOf(fortyYearLoan());
     for (auto _ : state) {
-        std::ostringstream out;
-        korvel::cli::writeCsv(*table, out);
-        benchmark::DoNotOptimize(out.tellp());
+        benchmark::DoNotOptimize(korvel::writeCsv(*table));
     }
 }
 BENCHMARK(BM_ScheduleCsv)->Unit(benchmark::kMicrosecond);

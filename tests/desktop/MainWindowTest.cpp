@@ -168,6 +168,7 @@ TEST_F(MainWindowTest, MenuTreeWithCaptionsSeparatorsAndShortcuts) {
         {{"Open", "Open", "Ctrl+O"},
          {"Save", "Save", "Ctrl+S"},
          {"Saveas", "Save As", "Ctrl+A"},
+         {"Export", "&Export...", ""},
          {nullptr, "", ""},
          {"Print", "Print", "Ctrl+P"},
          {"PrintPreview", "Print Preview", ""},

@@ -8,10 +8,8 @@
 #include <vector>
 
 namespace korvel {
-struct NewLoanResult;
-}
 
-namespace korvel::cli {
+struct NewLoanResult;
 
 // One value of an exported table, typed for the output formats: a number or a date is written
 // plainly, a text is quoted (and, in a spreadsheet, kept from being run as a formula).
@@ -49,4 +47,4 @@ bool isLoanFile(const QByteArray& bytes);
 // them as text.
 std::optional<LoanTable> loanTableOf(const NewLoanResult& computed);
 
-}  // namespace korvel::cli
+}  // namespace korvel

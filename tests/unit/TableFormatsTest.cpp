@@ -1,18 +1,17 @@
-#include "cli/LoanTable.h"
-#include "cli/TableFormats.h"
+#include "engine/LoanTable.h"
 #include "engine/LoanValues.h"
 #include "engine/NewLoan.h"
+#include "engine/TableFormats.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 
 namespace {
 
-using korvel::cli::Cell;
+using korvel::Cell;
 
 struct FieldCase {
     const char* name;
@@ -40,17 +39,17 @@ const FieldCase kFields[] = {
     {"control character", Cell::textCell(QString(QChar(1))), "\x01", "\"\\u0001\""},
 };
 
-TEST(CliTableFormats, FieldsAreQuotedAndGuarded) {
+TEST(TableFormats, FieldsAreQuotedAndGuarded) {
     for (const FieldCase& c : kFields) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(korvel::cli::csvField(c.cell).toStdString(), c.csv);
-        EXPECT_EQ(korvel::cli::jsonValue(c.cell).toStdString(), c.json);
+        EXPECT_EQ(korvel::csvField(c.cell).toStdString(), c.csv);
+        EXPECT_EQ(korvel::jsonValue(c.cell).toStdString(), c.json);
     }
 }
 
 // For a spreadsheet that writes a decimal comma: semicolons split the fields, so a comma needs no
 // quotes, and only numbers change.
-TEST(CliTableFormats, DecimalCommaFields) {
+TEST(TableFormats, DecimalCommaFields) {
     const struct {
         const char* name;
         Cell cell;
@@ -67,13 +66,13 @@ TEST(CliTableFormats, DecimalCommaFields) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(korvel::cli::csvField(c.cell, {.decimalComma = true}).toStdString(), c.csv);
+        EXPECT_EQ(korvel::csvField(c.cell, {.decimalComma = true}).toStdString(), c.csv);
     }
 }
 
 // A loan file written by hand or by another program: what is not a number or a date where one
 // belongs stays text, and as text it is guarded.
-TEST(CliTableFormats, FieldsThatAreNotWhatTheirPlaceCallsForStayText) {
+TEST(TableFormats, FieldsThatAreNotWhatTheirPlaceCallsForStayText) {
     const QByteArray file =
         "\"Loan Name: \",\"@Home\"\r\n"
         "\"Amount of Loan ($): \",1000.50\r\n"
@@ -83,11 +82,9 @@ TEST(CliTableFormats, FieldsThatAreNotWhatTheirPlaceCallsForStayText) {
         "\"Year 1\",\"Payment 1\",,8,500,6.67,493.33,0,507.17\r\n"
         "\"Year 1\",\"Payment x\",#1997-02-30#,8,500,3.38,496.62,0,10.55\r\n"
         "\"Year 1\",\"Payment 3\",#1997-3-5#,8,500,0.07,10.55,0,0\r\n";
-    const auto table = korvel::cli::readLoanTable(file);
+    const auto table = korvel::readLoanTable(file);
     ASSERT_TRUE(table);
-    std::ostringstream csv;
-    korvel::cli::writeCsv(*table, csv, {.withLoan = true});
-    EXPECT_EQ(csv.str(),
+    EXPECT_EQ(korvel::writeCsv(*table, {.withLoan = true}).toStdString(),
               "Loan Name,Amount of Loan ($),Initial Interest Rate (%),Term,Term Unit,"
               "Loan Starting Date,Year,Payment,Date,Rate (%),Monthly Payment ($),Interest ($),"
               "Principal ($),Extra Payment ($),Balance ($)\r\n"
@@ -97,7 +94,7 @@ TEST(CliTableFormats, FieldsThatAreNotWhatTheirPlaceCallsForStayText) {
 }
 
 // Amounts are given as the record file writes them, however the file spelled them.
-TEST(CliTableFormats, AmountsInRecordForm) {
+TEST(TableFormats, AmountsInRecordForm) {
     const struct {
         const char* written;
         const char* exported;
@@ -122,32 +119,30 @@ TEST(CliTableFormats, AmountsInRecordForm) {
             "\r\n\"Initial Interest Rate (%): \",8\r\n\"Months in Loan: \",1\r\n"
             "\"Loan Starting Date: \",\r\n\"Year 1\",\"Payment 1\",,8,1,2,3,4," +
             c.written + "\r\n";
-        const auto table = korvel::cli::readLoanTable(file);
+        const auto table = korvel::readLoanTable(file);
         ASSERT_TRUE(table);
         EXPECT_EQ(table->amount.kind, Cell::Kind::Number);
         EXPECT_EQ(table->amount.text.toStdString(), c.exported);
         ASSERT_EQ(table->rows.size(), 1u);
-        EXPECT_EQ(table->rows[0][korvel::cli::LoanTable::Balance].text.toStdString(), c.exported);
+        EXPECT_EQ(table->rows[0][korvel::LoanTable::Balance].text.toStdString(), c.exported);
     }
 }
 
-TEST(CliTableFormats, AFileThatIsNoLoanFileIsRefused) {
-    EXPECT_FALSE(korvel::cli::readLoanTable(""));
-    EXPECT_FALSE(korvel::cli::readLoanTable("name,amount\r\nHome,1000\r\n"));
-    EXPECT_FALSE(korvel::cli::readLoanTable("\"Loan\",1\r\n"));
+TEST(TableFormats, AFileThatIsNoLoanFileIsRefused) {
+    EXPECT_FALSE(korvel::readLoanTable(""));
+    EXPECT_FALSE(korvel::readLoanTable("name,amount\r\nHome,1000\r\n"));
+    EXPECT_FALSE(korvel::readLoanTable("\"Loan\",1\r\n"));
 }
 
-TEST(CliTableFormats, AHeaderWithoutRowsGivesAnEmptyTable) {
+TEST(TableFormats, AHeaderWithoutRowsGivesAnEmptyTable) {
     const QByteArray file =
         "\"Loan Name: \",\"\"\r\n\"Amount of Loan ($): \",5\r\n\"Initial Interest Rate (%): "
         "\",8\r\n"
         "\"Years in Loan: \",0\r\n\"Loan Starting Date: \",#1997-01-15#\r\n";
-    const auto table = korvel::cli::readLoanTable(file);
+    const auto table = korvel::readLoanTable(file);
     ASSERT_TRUE(table);
     EXPECT_TRUE(table->rows.empty());
-    std::ostringstream json;
-    korvel::cli::writeJson(*table, json);
-    EXPECT_EQ(json.str(),
+    EXPECT_EQ(korvel::writeJson(*table).toStdString(),
               "{\n  \"loanName\": \"\",\n  \"amount\": 5,\n  \"initialRate\": 8,\n"
               "  \"termUnit\": \"years\",\n  \"term\": 0,\n  \"startDate\": \"1997-01-15\",\n"
               "  \"payments\": []\n}\n");
@@ -170,14 +165,14 @@ const ComputedCase kComputed[] = {
     {"no start date", {"Undated", "5000", "4", "12", "", false}},
 };
 
-TEST(CliTableFormats, AComputedScheduleGivesTheTableOfItsFile) {
+TEST(TableFormats, AComputedScheduleGivesTheTableOfItsFile) {
     const QLocale enUs(QLocale::English, QLocale::UnitedStates);
     for (const ComputedCase& c : kComputed) {
         SCOPED_TRACE(c.name);
         const korvel::NewLoanResult computed =
             korvel::computeNewLoan(c.input, korvel::LoanValues(), enUs, QDate(2026, 1, 1));
-        const auto built = korvel::cli::loanTableOf(computed);
-        const auto read = korvel::cli::readLoanTable(computed.file);
+        const auto built = korvel::loanTableOf(computed);
+        const auto read = korvel::readLoanTable(computed.file);
         ASSERT_TRUE(built && read);
         ASSERT_EQ(built->rows.size(), read->rows.size());
         for (std::size_t r = 0; r < read->rows.size(); ++r) {
@@ -186,20 +181,16 @@ TEST(CliTableFormats, AComputedScheduleGivesTheTableOfItsFile) {
                 ASSERT_EQ(built->rows[r][k].text, read->rows[r][k].text) << "row " << r;
             }
         }
-        using Write = std::function<void(const korvel::cli::LoanTable&, std::ostream&)>;
+        using Write = std::function<QByteArray(const korvel::LoanTable&)>;
         const Write writes[] = {
-            [](const auto& table, std::ostream& out) { korvel::cli::writeCsv(table, out); },
-            [](const auto& table, std::ostream& out) {
-                korvel::cli::writeCsv(table, out, {.withLoan = true, .decimalComma = true});
+            [](const auto& table) { return korvel::writeCsv(table); },
+            [](const auto& table) {
+                return korvel::writeCsv(table, {.withLoan = true, .decimalComma = true});
             },
-            [](const auto& table, std::ostream& out) { korvel::cli::writeJson(table, out); },
+            [](const auto& table) { return korvel::writeJson(table); },
         };
-        for (const Write& write : writes) {
-            std::ostringstream fromBuilt, fromRead;
-            write(*built, fromBuilt);
-            write(*read, fromRead);
-            EXPECT_EQ(fromBuilt.str(), fromRead.str());
-        }
+        for (const Write& write : writes)
+            EXPECT_EQ(write(*built), write(*read));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "cli/LoanTable.h"
+#include "engine/LoanTable.h"
 
 #include "engine/DecimalNumber.h"
 #include "engine/NewLoan.h"
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace korvel::cli {
+namespace korvel {
 
 namespace {
 
@@ -246,4 +246,4 @@ std::optional<LoanTable> loanTableOf(const NewLoanResult& computed) {
     return made;
 }
 
-}  // namespace korvel::cli
+}  // namespace korvel

@@ -1,0 +1,205 @@
+#include "engine/TableFormats.h"
+
+#include "engine/Record.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr const char* kColumnNames[LoanTable::kColumns] = {
+    "Year",
+    "Payment",
+    "Date",
+    "Rate (%)",
+    "Monthly Payment ($)",
+    "Interest ($)",
+    "Principal ($)",
+    "Extra Payment ($)",
+    "Balance ($)",
+};
+
+constexpr const char* kLoanColumnNames[] = {
+    "Loan Name", "Amount of Loan ($)", "Initial Interest Rate (%)",
+    "Term",      "Term Unit",          "Loan Starting Date",
+};
+
+constexpr const char* kJsonKeys[LoanTable::kColumns] = {
+    "year",     "payment",   "date",  "rate",    "monthlyPayment",
+    "interest", "principal", "extra", "balance",
+};
+
+// Appends `text` as UTF-8; a number or a date (all a schedule's cells but one) is ASCII and is
+// copied as it is, without a converted copy of its own.
+void appendUtf8(QByteArray& out, const QString& text) {
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            out.truncate(start);
+            out += text.toUtf8();
+            return;
+        }
+        *to++ = char(c.unicode());
+    }
+}
+
+// A number or date in the plain form is copied as it is; a text, or a number written with a
+// decimal comma, goes through the field's own form.
+void appendCsvField(QByteArray& out, const Cell& cell, const CsvForm& form) {
+    const bool plain = cell.kind != Cell::Kind::Text && !form.decimalComma;
+    appendUtf8(out, plain ? cell.text : csvField(cell, form));
+}
+
+void appendJsonValue(QByteArray& out, const Cell& cell) {
+    if (cell.kind == Cell::Kind::Number) {
+        appendUtf8(out, cell.text);
+    } else {
+        appendUtf8(out, jsonValue(cell));
+    }
+}
+
+bool startsLikeFormula(const QString& text) {
+    if (text.isEmpty()) return false;
+    switch (text[0].unicode()) {
+        case u'=':
+        case u'+':
+        case u'-':
+        case u'@':
+        case u'\t':
+        case u'\r':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// "years", "months", or nothing when the file's term label is neither.
+Cell termUnitCell(const LoanTable& table) {
+    switch (table.termUnit) {
+        case LoanTable::TermUnit::Years:
+            return Cell::textCell(QStringLiteral("years"));
+        case LoanTable::TermUnit::Months:
+            return Cell::textCell(QStringLiteral("months"));
+        case LoanTable::TermUnit::Unknown:
+            break;
+    }
+    return Cell();
+}
+
+}  // namespace
+
+QString csvField(const Cell& cell, const CsvForm& form) {
+    const QChar separator = form.decimalComma ? u';' : u',';
+    // Numbers and dates hold nothing that needs quoting.
+    if (cell.kind == Cell::Kind::Number && form.decimalComma) {
+        return QString(cell.text).replace(u'.', u',');
+    }
+    if (cell.kind != Cell::Kind::Text) return cell.text;
+    QString text = cell.text;
+    if (startsLikeFormula(text)) text.prepend(u'\'');
+    if (text.contains(separator) || text.contains(u'"') || text.contains(u'\r') ||
+        text.contains(u'\n')) {
+        text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        return u'"' + text + u'"';
+    }
+    return text;
+}
+
+QString jsonValue(const Cell& cell) {
+    if (cell.kind == Cell::Kind::Empty) return QStringLiteral("null");
+    if (cell.kind == Cell::Kind::Number) return cell.text;
+    QString out = QStringLiteral("\"");
+    for (const QChar c : cell.text) {
+        switch (c.unicode()) {
+            case u'"':
+                out += QLatin1String("\\\"");
+                break;
+            case u'\\':
+                out += QLatin1String("\\\\");
+                break;
+            case u'\n':
+                out += QLatin1String("\\n");
+                break;
+            case u'\r':
+                out += QLatin1String("\\r");
+                break;
+            case u'\t':
+                out += QLatin1String("\\t");
+                break;
+            default:
+                if (c.unicode() < 0x20) {
+                    out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + u'"';
+}
+
+QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
+    const char separator = form.decimalComma ? ';' : ',';
+    // The loan's values, repeated on every row so that the file keeps a single header row.
+    QByteArray loan;
+    if (form.withLoan) {
+        const Cell unit = termUnitCell(table);
+        for (const Cell* cell :
+             {&table.loanName, &table.amount, &table.rate, &table.term, &unit, &table.startDate}) {
+            appendCsvField(loan, *cell, form);
+            loan += separator;
+        }
+    }
+    QByteArray bytes;
+    bytes.reserve(160 + qsizetype(table.rows.size()) * (72 + loan.size()));
+    if (form.withLoan) {
+        for (const char* name : kLoanColumnNames) {
+            bytes += name;
+            bytes += separator;
+        }
+    }
+    for (int c = 0; c < LoanTable::kColumns; ++c) {
+        if (c) bytes += separator;
+        bytes += kColumnNames[c];
+    }
+    bytes += "\r\n";
+    for (const auto& row : table.rows) {
+        bytes += loan;
+        for (int c = 0; c < LoanTable::kColumns; ++c) {
+            if (c) bytes += separator;
+            appendCsvField(bytes, row[std::size_t(c)], form);
+        }
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+QByteArray writeJson(const LoanTable& table) {
+    const Cell unit = termUnitCell(table);
+    QByteArray bytes;
+    bytes.reserve(300 + qsizetype(table.rows.size()) * 200);
+    bytes += "{\n";
+    bytes += QStringLiteral("  \"loanName\": %1,\n").arg(jsonValue(table.loanName)).toUtf8();
+    bytes += QStringLiteral("  \"amount\": %1,\n").arg(jsonValue(table.amount)).toUtf8();
+    bytes += QStringLiteral("  \"initialRate\": %1,\n").arg(jsonValue(table.rate)).toUtf8();
+    bytes += QStringLiteral("  \"termUnit\": %1,\n").arg(jsonValue(unit)).toUtf8();
+    bytes += QStringLiteral("  \"term\": %1,\n").arg(jsonValue(table.term)).toUtf8();
+    bytes += QStringLiteral("  \"startDate\": %1,\n").arg(jsonValue(table.startDate)).toUtf8();
+    bytes += "  \"payments\": [";
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        bytes += r ? ",\n    {" : "\n    {";
+        for (int c = 0; c < LoanTable::kColumns; ++c) {
+            if (c) bytes += ", ";
+            bytes += '"';
+            bytes += kJsonKeys[c];
+            bytes += "\": ";
+            appendJsonValue(bytes, table.rows[r][std::size_t(c)]);
+        }
+        bytes += '}';
+    }
+    bytes += table.rows.empty() ? "]\n" : "\n  ]\n";
+    bytes += "}\n";
+    return bytes;
+}
+
+}  // namespace korvel

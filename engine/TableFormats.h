@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/LoanTable.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace korvel {
+
+// How a CSV is written for the spreadsheet that reads it.
+struct CsvForm {
+    bool withLoan = false;      // the loan's own values as the first columns of every row
+    bool decimalComma = false;  // fields split by semicolons, numbers with a decimal comma
+};
+
+// One CSV field (RFC 4180): quoted when it holds the separator, a quote or a line break, quotes
+// doubled. A text that a spreadsheet would take for a formula (it begins with =, +, -, @, a tab
+// or a carriage return) gets a leading single quote; dates are never changed, nor numbers but
+// for the decimal comma.
+QString csvField(const Cell& cell, const CsvForm& form = {});
+// A JSON string literal, or the value as it is for a number, null for an empty cell.
+QString jsonValue(const Cell& cell);
+
+// One header row, then one row per payment; lines end with CR LF.
+QByteArray writeCsv(const LoanTable& table, const CsvForm& form = {});
+// One object: the header values and "payments", an array of one object per payment.
+QByteArray writeJson(const LoanTable& table);
+
+}  // namespace korvel
