@@ -42,6 +42,8 @@ MainWindow::MainWindow(ViewRegistry& registry, MDIForm1& form)
             continue;
         }
         QMenu* menu = menuBar()->addMenu(top.text);
+        // Two separators with only hidden items between them show as one.
+        menu->setSeparatorsCollapsible(true);
         menu->setObjectName(top.name());
         menu->menuAction()->setObjectName(top.name());
         actions_.push_back({&top, menu->menuAction()});
@@ -94,6 +96,9 @@ void MainWindow::sync() {
     for (const auto& [control, action] : actions_) {
         if (action->text() != control->text) action->setText(control->text);
         if (action->isEnabled() != control->enabled) action->setEnabled(control->enabled);
+        // A menu item without a caption (a recent file place with no file) is not shown.
+        if (action->isVisible() == control->text.isEmpty())
+            action->setVisible(!control->text.isEmpty());
     }
 }
 

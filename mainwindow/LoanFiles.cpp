@@ -51,6 +51,7 @@ void MDIForm1::openLoanFile(const std::optional<QString>& named) {
     showWorkFileHeader();
     enableYearButtons(workfile::loanYearsOf(s.LoanMonths));
     rewriteLoanList();
+    rememberLoanFile(*chosen);
 }
 
 void MDIForm1::saveLoanFile() {
@@ -94,6 +95,7 @@ void MDIForm1::saveWorkFileAs(const QString& target) {
     if (program_.reportFailure(program_.files().copyKeepingTime(work, target, Files::Owner::User)))
         return;
     LoanFileName.text = target;
+    rememberLoanFile(target);
 }
 
 }  // namespace korvel

@@ -35,6 +35,11 @@ MDIForm1::MDIForm1(WindowServices& program) : Form("MDIForm1", "Korvel"), progra
           {&PrintPreview, {}},
           {&PrinterSetup, {}},
           {nullptr, {}},
+          {&Recent1, {}},
+          {&Recent2, {}},
+          {&Recent3, {}},
+          {&Recent4, {}},
+          {nullptr, {}},
           {&Exit, {}}}},
         {&Calculation,
          {{&NewLoanCalculation, {}},
@@ -64,6 +69,11 @@ MDIForm1::MDIForm1(WindowServices& program) : Form("MDIForm1", "Korvel"), progra
     Save.onClick = [this] { saveLoanFile(); };
     Saveas.onClick = [this] { saveLoanFileAs(); };
     Export.onClick = [this] { exportSchedule(); };
+    for (int i = 0; i < kRecentFiles; ++i) {
+        recentItem(i).onClick = [this, i] {
+            if (std::size_t(i) < recent_.size()) openLoanFile(recent_[std::size_t(i)]);
+        };
+    }
     CurrentYear.onClick = [this] { openCurrentYear(); };
     for (int k = 1; k <= 30; ++k)
         YearButton(k).onClick = [this, k] { openYear(k); };
@@ -129,6 +139,7 @@ void MDIForm1::startUp() {
 
     RecordReader list(program_.files().read(paths.loanList).value_or(QByteArray()));
     LoanFileName.text = workfile::textOf(list.next());
+    readRecentFiles();
 
     enableYearButtons(workfile::loanYearsOf(program_.state().LoanMonths));
 }

@@ -63,6 +63,12 @@ public:
     // as another file's name after a restart: such a name is refused with a message (true).
     bool refusesLoanFileName(const QString& name);
 
+    // The loan files last opened or saved, latest first, as the File menu lists them.
+    static constexpr int kRecentFiles = 4;
+    const std::vector<QString>& recentFiles() const { return recent_; }
+    // Puts `path` first in the list and rewrites korvel.recent, dropping the files that have gone.
+    void rememberLoanFile(const QString& path);
+
     // Closing sequence: the save prompt, korvel.lst, the end. False when the user cancelled.
     bool closeRequested() override;
 
@@ -103,6 +109,12 @@ public:
     Control Print{*this, "Print", ControlKind::MenuItem, "Print"};
     Control PrintPreview{*this, "PrintPreview", ControlKind::MenuItem, "Print Preview"};
     Control PrinterSetup{*this, "PrinterSetup", ControlKind::MenuItem, "Printer Setup"};
+    // The recent loan files, "&1 PATH" to "&4 PATH"; one without a file has no caption, which
+    // the desktop menu does not show.
+    Control Recent1{*this, "Recent1", ControlKind::MenuItem};
+    Control Recent2{*this, "Recent2", ControlKind::MenuItem};
+    Control Recent3{*this, "Recent3", ControlKind::MenuItem};
+    Control Recent4{*this, "Recent4", ControlKind::MenuItem};
     Control Exit{*this, "Exit", ControlKind::MenuItem, "Exit"};
     Control Calculation{*this, "Calculation", ControlKind::Menu, "&Calculate"};
     Control NewLoanCalculation{*this, "NewLoanCalculation", ControlKind::MenuItem,
@@ -134,12 +146,17 @@ private:
     // A header's start date in the short form, or nothing when it is not a date.
     QString startDateText(const workfile::Header& header) const;
     void clearFields();
+    void readRecentFiles();
+    // The recent items' captions, and each greyed when its file no longer exists.
+    void showRecentFiles();
+    Control& recentItem(int i);
     // Copies the working file to a loan file, which then becomes the one LoanFileName names.
     void saveWorkFileAs(const QString& target);
 
     WindowServices& program_;
     std::vector<std::unique_ptr<Control>> yearButtons_;
     std::vector<MenuEntry> menuBar_;
+    std::vector<QString> recent_;
 };
 
 }  // namespace korvel

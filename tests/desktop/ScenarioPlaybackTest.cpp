@@ -103,7 +103,10 @@ TEST_P(ScenarioPlayback, SameOutputThroughTheWidgets) {
     EXPECT_EQ(filesIn(data.toStdString()), filesIn(expect));
     for (const std::string& file : filesIn(expect)) {
         SCOPED_TRACE(file);
-        EXPECT_EQ(readAll(fs::path(data.toStdString()) / file), readAll(expect / file));
+        QByteArray held = readAll(fs::path(data.toStdString()) / file);
+        // The lists of loan files name them by full path, recorded with the folder as @DATA@.
+        if (file == "korvel.lst" || file == "korvel.recent") held.replace(data.toUtf8(), "@DATA@");
+        EXPECT_EQ(held, readAll(expect / file));
     }
 }
 

@@ -21,8 +21,11 @@ status=$?
 set -e
 sed "s|$data|@DATA@|g" "$work/out.raw" > "$work/out"
 rm -f "$data/korvel.lock"
-# korvel.lst names loan files by full path: compare it with the folder written as @DATA@.
-if [[ -f "$data/korvel.lst" ]]; then sed -i "s|$data|@DATA@|g" "$data/korvel.lst"; fi
+# korvel.lst and korvel.recent name loan files by full path: compare them with the folder
+# written as @DATA@.
+for list in korvel.lst korvel.recent; do
+  if [[ -f "$data/$list" ]]; then sed -i "s|$data|@DATA@|g" "$data/$list"; fi
+done
 
 if [[ "$mode" == --record ]]; then
   cp "$work/out" "$dir/$name.out"
