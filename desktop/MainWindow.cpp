@@ -95,10 +95,11 @@ void MainWindow::sync() {
     if (windowTitle() != form_->Caption) setWindowTitle(form_->Caption);
     for (const auto& [control, action] : actions_) {
         if (action->text() != control->text) action->setText(control->text);
-        if (action->isEnabled() != control->enabled) action->setEnabled(control->enabled);
-        // A menu item without a caption (a recent file place with no file) is not shown.
+        // A menu item without a caption (a recent file place with no file) is not shown. Before
+        // the enabled state: showing an action again may enable it.
         if (action->isVisible() == control->text.isEmpty())
             action->setVisible(!control->text.isEmpty());
+        if (action->isEnabled() != control->enabled) action->setEnabled(control->enabled);
     }
 }
 

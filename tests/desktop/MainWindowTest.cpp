@@ -226,6 +226,38 @@ TEST_F(MainWindowTest, MenuItemsMirrorTheirEnabledState) {
     EXPECT_FALSE(QFileInfo::exists(folder() + "/workfile.dat"));
 }
 
+TEST_F(MainWindowTest, RecentFileItemsAreShownOnlyWithAFile) {
+    const QString loan = folder() + "/loan & co.dat";
+    writeFile("loan & co.dat", "\"Loan Name: \",\"\"\r\n");
+    writeFile("korvel.recent",
+              "\"" + loan.toUtf8() + "\"\r\n\"" + folder().toUtf8() + "/gone.dat\"\r\n");
+    start();
+    struct Case {
+        const char* name;
+        bool visible, enabled;
+        QString text;
+    };
+    const Case cases[] = {
+        {"Recent1", true, true, "&1 " + QString(loan).replace("&", "&&")},
+        {"Recent2", true, false, "&2 " + folder() + "/gone.dat"},
+        {"Recent3", false, false, ""},
+        {"Recent4", false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAction* item = window().action(c.name);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->isVisible(), c.visible);
+        EXPECT_EQ(item->isEnabled(), c.enabled);
+        EXPECT_EQ(item->text(), c.text);
+    }
+    // A file recorded later shows its item.
+    main().rememberLoanFile(folder() + "/other.dat");
+    views_->syncAll();
+    EXPECT_TRUE(window().action("Recent2")->isVisible());
+    EXPECT_EQ(window().action("Recent2")->text(), main().Recent2.text);
+}
+
 void typeInto(QWidget* w, const QString& text) {
     w->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(w, text);
