@@ -2,10 +2,8 @@
 
 #include "forms/Form.h"
 #include "mainwindow/MDIForm1.h"
+#include "platform/FileSystem.h"
 #include "program/Program.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace korvel {
 
@@ -49,19 +47,18 @@ bool LogicActs::close(Form& form) {
 
 void LogicActs::openLoanFile(const QString& path) {
     program_.act([this, &path] {
-        // Reading a FIFO or a device would wait or never end; a missing file is Open's to handle.
-        const QFileInfo file(path);
-        QString why;
-        if (file.exists() && !file.isFile()) {
-            why = QStringLiteral("it is not a regular file.");
-        } else if (file.size() > kLargestLoanFile) {
-            why = QStringLiteral("it is larger than 64 MB.");
+        // Refused before the save question, with the reads' own bound and text: reading a FIFO or
+        // a device would wait or never end. A missing file is Open's to handle.
+        FileSystem::FileInfo info;
+        std::error_code refused;
+        if (!program_.files().fs().inspect(path, info, true)) {
+            if (info.kind != FileSystem::FileInfo::Kind::Regular) {
+                refused = FileError::NotRegular;
+            } else if (info.size > kReadLimit) {
+                refused = FileError::TooLarge;
+            }
         }
-        if (!why.isEmpty()) {
-            program_.showMessage(QStringLiteral("Korvel cannot read '%1': %2")
-                                     .arg(QDir::toNativeSeparators(path), why));
-            return;
-        }
+        if (refused) return program_.showMessage(refusedReadMessage(path, refused));
         program_.main().openLoanFile(path);
     });
 }

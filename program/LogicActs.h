@@ -26,7 +26,6 @@ public:
     // A loan file given to the program as it starts (`korvel FILE`), once it has started: Open
     // of that name. A file that is not a regular one or is too large is refused with a message.
     void openLoanFile(const QString& path);
-    static constexpr qint64 kLargestLoanFile = 64 * 1024 * 1024;
 
 private:
     Program& program_;

@@ -208,7 +208,7 @@ TEST_F(LoanFiles, AFileGivenAtStartIsOpenedAsOpenWould) {
     {
         QFile file(large);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(LogicActs::kLargestLoanFile + 1));  // sparse: takes no room
+        ASSERT_TRUE(file.resize(kReadLimit + 1));  // sparse: takes no room
     }
     struct Row {
         const char* name;
