@@ -181,8 +181,7 @@ void MDIForm1::showTermOf(const workfile::Header& header) {
 }
 
 void MDIForm1::clearFields() {
-    unloadYearItem(program_);
-    NewLoanCalculation.enabled = true;
+    unloadYearItem(program_);  // which offers New Loan Calculation again
     for (Control* box : {&LoanFileName, &LoanName, &p, &r, &YM, &d})
         box->text.clear();
 }

@@ -19,11 +19,10 @@ std::unique_ptr<RecordReader> openWorkFile(WindowServices& program, workfile::He
     return reader;
 }
 
-// Nothing is shown after all: the window that may have been open is gone, and with it the reason
-// to keep New Loan Calculation disabled.
+// Nothing is shown after all. The window that may have been open is gone, and its unload has
+// offered New Loan Calculation again.
 void showNothing(MDIForm1& main) {
     main.setMousePointer(Form::Pointer::Default);
-    main.NewLoanCalculation.enabled = true;
 }
 
 }  // namespace
