@@ -2,6 +2,7 @@
 
 #include "engine/Currency.h"
 #include "forms/Form.h"
+#include "forms/YearOpening.h"
 
 #include <array>
 #include <memory>
@@ -20,7 +21,7 @@ public:
     explicit YearItem(WindowServices& program);
     ~YearItem() override;
 
-    static inline const QString kName = QStringLiteral("YearItem");
+    static inline const QString kName = kYearItem;
     static constexpr int kRows = 12;
 
     void load() override;
