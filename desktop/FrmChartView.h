@@ -11,8 +11,9 @@ namespace korvel::desktop {
 class FrmChartView;
 
 // Paints the chart of the window logic in place of its picture box: the two balance lines over
-// the months, the yearly bars below them on the same month axis, the legend, and a tooltip with
-// the logic's figures of the month (over the bars, of the loan year) under the pointer.
+// the months (a BalancePlot), the yearly bars below them on the same month axis, the legend, and
+// a tooltip with the logic's figures of the month (over the bars, of the loan year) under the
+// pointer.
 class ChartCanvas final : public QWidget {
 public:
     ChartCanvas(FrmChartView& view, QWidget* parent);
@@ -38,9 +39,7 @@ protected:
 
 private:
     const frmChart* chart() const;
-    double xIn(const QRect& plot, double position) const;
-    // The month drawn nearest `x` on `plot`, or -1 when there is none.
-    int monthAt(double x, const QRect& plot) const;
+    double months() const;
 
     FrmChartView& view_;
     int hovered_ = -1;

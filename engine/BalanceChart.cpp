@@ -140,18 +140,22 @@ std::vector<AmountTick> amountTicks(Currency top, int most, const QLocale& local
     return ticks;
 }
 
-std::vector<MonthTick> yearTicks(const BalanceChart& chart, int most, const QLocale& locale) {
-    // The first position of every calendar year the chart reaches.
+namespace {
+
+// The first position of every calendar year along the month axis, as `dateOf` dates each
+// position; marks at every one of them, or every 2nd, 5th, 10th... year when more than `most`
+// would be needed.
+template <typename DateOf>
+std::vector<MonthTick> yearMarks(int positions, const DateOf& dateOf, int most,
+                                 const QLocale& locale) {
     std::vector<std::pair<int, QDate>> firsts;
-    auto note = [&firsts](int position, const std::optional<QDate>& date) {
-        if (!date || !date->isValid()) return;
+    for (int position = 0; position < positions; ++position) {
+        const std::optional<QDate> date = dateOf(position);
+        if (!date || !date->isValid()) continue;
         if (firsts.empty() || date->year() > firsts.back().second.year()) {
             firsts.emplace_back(position, *date);
         }
-    };
-    note(0, chart.start);
-    for (std::size_t i = 0; i < chart.months.size(); ++i)
-        note(int(i) + 1, chart.months[i].date);
+    }
 
     most = std::max(most, 1);
     std::vector<MonthTick> ticks;
@@ -167,6 +171,25 @@ std::vector<MonthTick> yearTicks(const BalanceChart& chart, int most, const QLoc
         }
         if (step > 100000) return {};
     }
+}
+
+}  // namespace
+
+std::vector<MonthTick> yearTicks(const BalanceChart& chart, int most, const QLocale& locale) {
+    // Position 0 is the start; position i + 1 is dated as month i's row.
+    auto dateOf = [&chart](int position) -> std::optional<QDate> {
+        return position == 0 ? chart.start : chart.months[std::size_t(position - 1)].date;
+    };
+    return yearMarks(int(chart.months.size()) + 1, dateOf, most, locale);
+}
+
+std::vector<MonthTick> yearTicks(const std::optional<QDate>& start, int months, int most,
+                                 const QLocale& locale) {
+    if (!start) return {};
+    auto dateOf = [&start](int position) -> std::optional<QDate> {
+        return start->addMonths(position);
+    };
+    return yearMarks(std::clamp(months, 0, kMostMonths) + 1, dateOf, most, locale);
 }
 
 }  // namespace korvel

@@ -81,5 +81,9 @@ Currency yearTop(const BalanceChart& chart);
 // A mark at the first month of each calendar year, labelled with the year; every 2nd, 5th,
 // 10th... year when more than `most` would be needed.
 std::vector<MonthTick> yearTicks(const BalanceChart& chart, int most, const QLocale& locale);
+// The same marks for `months` months from `start` (position m is `start` plus m months), as a
+// chart that has no rows of its own dates them; none without a start.
+std::vector<MonthTick> yearTicks(const std::optional<QDate>& start, int months, int most,
+                                 const QLocale& locale);
 
 }  // namespace korvel
