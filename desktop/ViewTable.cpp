@@ -1,7 +1,9 @@
 #include "calculator/frmLoan.h"
 #include "chart/frmChart.h"
+#include "compare/frmCompare.h"
 #include "desktop/FormView.h"
 #include "desktop/FrmChartView.h"
+#include "desktop/FrmCompareView.h"
 #include "desktop/FrmExtraView.h"
 #include "desktop/FrmInfoView.h"
 #include "desktop/FrmLoanView.h"
@@ -29,6 +31,7 @@ const std::vector<ViewType>& viewTypes() {
         {"frmPrint", Placement::TopLevel, makeView<FrmPrintView, frmPrint>},
         {"frmPreview", Placement::TopLevel, makeView<FrmPreviewView, frmPreview>},
         {"frmChart", Placement::TopLevel, makeView<FrmChartView, frmChart>},
+        {"frmCompare", Placement::TopLevel, makeView<FrmCompareView, frmCompare>},
         {"frmExtra", Placement::TopLevel, makeView<FrmExtraView, frmExtra>},
     };
     return types;

@@ -70,6 +70,21 @@ TypedBox lastPayment(Control& box, int first, const QLocale& locale) {
     return {box, QStringLiteral("the last payment"), kPaymentNumberHint, last && *last >= first};
 }
 
+TypedBox paymentNumber(Control& box, const QLocale& locale) {
+    return {box, QStringLiteral("the payment number"), kPaymentNumberHint,
+            typed::paymentNumber(box.text, locale).has_value()};
+}
+
+TypedBox lumpSum(Control& box, const QLocale& locale) {
+    return {box, QStringLiteral("the lump sum"), QStringLiteral("type an amount such as 10000."),
+            typed::amount(box.text, locale).has_value()};
+}
+
+TypedBox newRate(Control& box, const QLocale& locale) {
+    return {box, QStringLiteral("the new rate"), QStringLiteral("type a rate such as 5."),
+            typed::rate(box.text, locale).has_value()};
+}
+
 }  // namespace boxes
 
 bool acceptTyped(WindowServices& program, const std::vector<TypedBox>& boxes) {

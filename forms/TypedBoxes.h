@@ -34,6 +34,11 @@ TypedBox recurringExtra(Control& box, const QLocale& locale);
 TypedBox firstPayment(Control& box, const QLocale& locale);
 // The last payment, which may not come before `first`.
 TypedBox lastPayment(Control& box, int first, const QLocale& locale);
+// A scenario's boxes: the payment it starts at (or is made at), the amount paid once, and the
+// rate a refinance takes.
+TypedBox paymentNumber(Control& box, const QLocale& locale);
+TypedBox lumpSum(Control& box, const QLocale& locale);
+TypedBox newRate(Control& box, const QLocale& locale);
 }  // namespace boxes
 
 // Checks the boxes a command reads, in order, before it changes anything. At the first that

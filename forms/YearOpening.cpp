@@ -9,6 +9,12 @@ void unloadYearItem(WindowServices& program) {
     program.unload(kYearItem);
 }
 
+int firstPaymentOfYearShown(WindowServices& program) {
+    const int year = program.state().yearOpened;
+    const bool shown = program.loadedForm(kYearItem) != nullptr && year > 0;
+    return shown ? 12 * (year - 1) + 1 : 1;
+}
+
 void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> reader, int year) {
     program.state().channel1 = std::move(reader);
     program.state().yearOpened = year;

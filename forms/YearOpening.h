@@ -19,6 +19,9 @@ class WindowServices;
 // The yearly details window, by name.
 inline const QString kYearItem = QStringLiteral("YearItem");
 void unloadYearItem(WindowServices& program);
+// The first payment of the loan year the yearly window shows, or 1 while none is shown: where a
+// window that works from a payment on starts.
+int firstPaymentOfYearShown(WindowServices& program);
 
 // The hand-over to the yearly window: `reader` becomes channel 1, and YearItem is shown and reads
 // its rows from there.

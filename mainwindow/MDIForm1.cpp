@@ -51,7 +51,7 @@ MDIForm1::MDIForm1(WindowServices& program) : Form("MDIForm1", "Korvel"), progra
           {&LoanCalculator, {}},
           {&ExtraMonthly, {}}}},
         {&CurrentYear, {}},
-        {&View, {{&BalanceChart, {}}}},
+        {&View, {{&BalanceChart, {}}, {&CompareScenarios, {}}}},
         {&Help, {{&Help1, {}}, {nullptr, {}}, {&Disclaimer, {}}, {&About, {}}}},
     };
 
@@ -80,6 +80,7 @@ MDIForm1::MDIForm1(WindowServices& program) : Form("MDIForm1", "Korvel"), progra
     Print.onClick = [this] { program_.show(QStringLiteral("frmPrint")); };
     PrintPreview.onClick = [this] { program_.show(QStringLiteral("frmPreview")); };
     BalanceChart.onClick = [this] { program_.show(QStringLiteral("frmChart")); };
+    CompareScenarios.onClick = [this] { program_.show(QStringLiteral("frmCompare")); };
     LoanCalculator.onClick = [this] { program_.show(QStringLiteral("frmLoan")); };
     ExtraMonthly.onClick = [this] { program_.show(QStringLiteral("frmExtra")); };
     About.onClick = [this] { program_.show(QStringLiteral("frmInfo")); };

@@ -128,6 +128,8 @@ public:
     Control CurrentYear{*this, "CurrentYear", ControlKind::Menu, "&This-Year"};
     Control View{*this, "View", ControlKind::Menu, "&View"};
     Control BalanceChart{*this, "BalanceChart", ControlKind::MenuItem, "Balance &Chart"};
+    Control CompareScenarios{*this, "CompareScenarios", ControlKind::MenuItem,
+                             "Compare &Scenarios"};
     Control Help{*this, "Help", ControlKind::Menu, "&Help"};
     Control Help1{*this, "Help1", ControlKind::MenuItem, "Help"};
     Control Disclaimer{*this, "Disclaimer", ControlKind::MenuItem, "Disclaimer"};

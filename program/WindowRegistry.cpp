@@ -1,5 +1,6 @@
 #include "calculator/frmLoan.h"
 #include "chart/frmChart.h"
+#include "compare/frmCompare.h"
 #include "forms/Form.h"
 #include "help/Instruction.h"
 #include "help/frmInfo.h"
@@ -29,6 +30,7 @@ const std::vector<WindowType>& windowTypes() {
         windowType<frmInfo>(QStringLiteral("frmInfo")),
         windowType<frmPreview>(frmPreview::kName),
         windowType<frmChart>(frmChart::kName),
+        windowType<frmCompare>(frmCompare::kName),
         windowType<YearItem>(YearItem::kName),
         windowType<frmExtra>(frmExtra::kName),
     };

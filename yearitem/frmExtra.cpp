@@ -38,9 +38,7 @@ frmExtra::frmExtra(WindowServices& program)
 }
 
 void frmExtra::load() {
-    const LoanState& s = program_.state();
-    const bool yearShown = program_.loadedForm(kYearItem) != nullptr && s.yearOpened > 0;
-    FirstPay.text = QString::number(yearShown ? 12 * (s.yearOpened - 1) + 1 : 1);
+    FirstPay.text = QString::number(firstPaymentOfYearShown(program_));
     LastPay.text = QString::number(lastPaymentOf(program_));
     focusFirst();
 }

@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, MenuTreeWithCaptionsSeparatorsAndShortcuts) {
          {"LoanCalculator", "Loan Calculator", ""},
          {"ExtraMonthly", "Extra Payment Every &Month...", ""}},
         {},
-        {{"BalanceChart", "Balance &Chart", ""}},
+        {{"BalanceChart", "Balance &Chart", ""}, {"CompareScenarios", "Compare &Scenarios", ""}},
         {{"Help1", "Help", "F1"},
          {nullptr, "", ""},
          {"Disclaimer", "Disclaimer", ""},

@@ -1,0 +1,57 @@
+#include "compare/ScenarioSlot.h"
+
+#include "engine/TypedInput.h"
+#include "forms/Control.h"
+#include "forms/TypedBoxes.h"
+
+namespace korvel {
+
+QStringList ScenarioSlot::kinds() {
+    return {kNone, kExtraMonthly, kLumpSum, kRefinance, kBiweekly};
+}
+
+std::optional<Scenario::Kind> ScenarioSlot::kind() const {
+    const QString& text = kind_.text;
+    if (text == kExtraMonthly) return Scenario::Kind::ExtraMonthly;
+    if (text == kLumpSum) return Scenario::Kind::LumpSum;
+    if (text == kRefinance) return Scenario::Kind::Refinance;
+    if (text == kBiweekly) return Scenario::Kind::Biweekly;
+    return std::nullopt;
+}
+
+void ScenarioSlot::showKind() {
+    const std::optional<Scenario::Kind> k = kind();
+    const bool readsBoxes = k && *k != Scenario::Kind::Biweekly;
+    amount_.enabled = readsBoxes;
+    payment_.enabled = readsBoxes;
+    amountLabel_.text = k == Scenario::Kind::Refinance ? QStringLiteral("New rate (%)")
+                                                       : QStringLiteral("Amount ($)");
+    paymentLabel_.text = k == Scenario::Kind::LumpSum ? QStringLiteral("At payment")
+                                                      : QStringLiteral("From payment");
+}
+
+std::vector<TypedBox> ScenarioSlot::boxes(const QLocale& locale) const {
+    const std::optional<Scenario::Kind> k = kind();
+    if (!k || *k == Scenario::Kind::Biweekly) return {};
+    TypedBox amount = *k == Scenario::Kind::ExtraMonthly ? boxes::recurringExtra(amount_, locale)
+                      : *k == Scenario::Kind::LumpSum    ? boxes::lumpSum(amount_, locale)
+                                                         : boxes::newRate(amount_, locale);
+    return {amount, boxes::paymentNumber(payment_, locale)};
+}
+
+std::optional<Scenario> ScenarioSlot::scenario(const QLocale& locale) const {
+    const std::optional<Scenario::Kind> k = kind();
+    if (!k) return std::nullopt;
+    Scenario s;
+    s.kind = *k;
+    if (*k == Scenario::Kind::Biweekly) return s;
+    s.payment = typed::paymentNumber(payment_.text, locale).value_or(1);
+    if (*k == Scenario::Kind::Refinance) {
+        s.rate = typed::rate(amount_.text, locale).value_or(0);
+    } else {
+        s.amount = typed::amount(amount_.text, locale).value_or(Currency());
+    }
+    return s;
+}
+
+}  // namespace korvel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/Comparison.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QLocale;
+
+namespace korvel {
+
+class Control;
+struct TypedBox;
+
+// One of the comparison window's scenario slots: the box that chooses its kind, the box of its
+// amount (or rate) and the box of its payment number, with their labels. It knows what each kind
+// reads, how its boxes are called, and the scenario they make.
+class ScenarioSlot {
+public:
+    ScenarioSlot(Control& kind, Control& amountLabel, Control& amount, Control& paymentLabel,
+                 Control& payment)
+        : kind_(kind),
+          amountLabel_(amountLabel),
+          amount_(amount),
+          paymentLabel_(paymentLabel),
+          payment_(payment) {}
+
+    // The kinds in the order the list offers them; "None" leaves the slot out.
+    static inline const QString kNone = QStringLiteral("None");
+    static inline const QString kExtraMonthly = QStringLiteral("Extra every month");
+    static inline const QString kLumpSum = QStringLiteral("Lump sum");
+    static inline const QString kRefinance = QStringLiteral("Refinance");
+    static inline const QString kBiweekly = QStringLiteral("Biweekly");
+    static QStringList kinds();
+
+    // The kind chosen; none for "None" or a text that is no kind.
+    std::optional<Scenario::Kind> kind() const;
+    // The labels say what the boxes of the kind hold; boxes the kind does not read are disabled.
+    void showKind();
+    // The boxes the kind reads, for the typed-input check.
+    std::vector<TypedBox> boxes(const QLocale& locale) const;
+    // The scenario of the boxes, once they have passed the check; none for an empty slot.
+    std::optional<Scenario> scenario(const QLocale& locale) const;
+
+private:
+    Control& kind_;
+    Control& amountLabel_;
+    Control& amount_;
+    Control& paymentLabel_;
+    Control& payment_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,170 @@
+#include "compare/frmCompare.h"
+
+#include "engine/DateText.h"
+#include "forms/TypedBoxes.h"
+#include "forms/WindowServices.h"
+#include "forms/YearOpening.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvel {
+
+namespace {
+
+// A biweekly payment on the day a monthly one falls on lies at that month's position, as near as
+// the days' arithmetic gives it.
+constexpr double kSameMonth = 1e-9;
+
+template <std::size_t N>
+void makeArray(Form& form, std::array<std::unique_ptr<Control>, N>& controls, const char* name,
+               ControlKind kind, const QString& text = QString()) {
+    for (std::size_t i = 0; i < N; ++i)
+        controls[i] = std::make_unique<Control>(form, name, kind, text, int(i));
+}
+
+}  // namespace
+
+frmCompare::frmCompare(WindowServices& program)
+    : Form(kName, QStringLiteral("Compare Scenarios")), program_(program) {
+    makeArray(*this, label1_, "Label1", ControlKind::Label);
+    makeArray(*this, combo1_, "Combo1", ControlKind::ComboBox);
+    makeArray(*this, label2_, "Label2", ControlKind::Label);
+    makeArray(*this, text1_, "Text1", ControlKind::TextBox);
+    makeArray(*this, label3_, "Label3", ControlKind::Label);
+    makeArray(*this, text2_, "Text2", ControlKind::TextBox);
+    makeArray(*this, headings_, "Heading", ControlKind::Label);
+    makeArray(*this, rowLabels_, "RowLabel", ControlKind::Label);
+    makeArray(*this, cells_, "Cell", ControlKind::Label);
+
+    std::vector<Control*> order;
+    for (int i = 0; i < kSlots; ++i) {
+        Label1(i).text = QStringLiteral("Scenario %1").arg(i + 1);
+        Combo1(i).list = ScenarioSlot::kinds();
+        Combo1(i).text = ScenarioSlot::kNone;
+        slots_.emplace_back(Combo1(i), Label2(i), Text1(i), Label3(i), Text2(i));
+        // The kind chosen from the list: the desktop's choice of an item, a script's click.
+        Combo1(i).onClick = [this, i] { slots_[std::size_t(i)].showKind(); };
+        order.insert(order.end(), {&Combo1(i), &Text1(i), &Text2(i)});
+    }
+    order.insert(order.end(), {&Command1, &Command2});
+    setTabOrder(std::move(order));
+    setDefaultButton(&Command1);
+    setCancelButton(&Command2);
+    Command1.onClick = [this] { compare(); };
+    Command2.onClick = [this] { program_.unload(kName); };
+}
+
+frmCompare::~frmCompare() = default;
+
+void frmCompare::load() {
+    Combo1(0).text = ScenarioSlot::kExtraMonthly;
+    const QString first = QString::number(firstPaymentOfYearShown(program_));
+    for (int i = 0; i < kSlots; ++i) {
+        Text2(i).text = first;
+        slots_[std::size_t(i)].showKind();
+    }
+    run({});
+    focusFirst();
+}
+
+void frmCompare::workFileChanged() {
+    // The scenarios last compared, not the boxes: a command is running, and a box typed since
+    // may not be usable.
+    run(compared_);
+}
+
+void frmCompare::compare() {
+    const QLocale& locale = program_.locale();
+    std::vector<TypedBox> typed;
+    for (ScenarioSlot& s : slots_) {
+        // A script may set a kind without choosing it from the list.
+        s.showKind();
+        for (const TypedBox& box : s.boxes(locale))
+            typed.push_back(box);
+    }
+    if (!acceptTyped(program_, typed)) return;
+    std::vector<Scenario> scenarios;
+    for (const ScenarioSlot& s : slots_) {
+        if (const std::optional<Scenario> scenario = s.scenario(locale)) {
+            scenarios.push_back(*scenario);
+        }
+    }
+    run(scenarios);
+}
+
+void frmCompare::run(const std::vector<Scenario>& scenarios) {
+    const QLocale& locale = program_.locale();
+    compared_ = scenarios;
+    // A file missing for a moment in the middle of a command gives an empty comparison; the
+    // change that puts it back compares again.
+    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
+    comparison_ = workFile ? compareScenarios(*workFile, scenarios, locale) : Comparison();
+    table_ = comparisonTable(comparison_, locale);
+    showTable();
+    Status.text = comparison_.empty() ? kNoLoan : QString();
+    ++revision_;
+}
+
+void frmCompare::showTable() {
+    auto textOf = [](const std::vector<QString>& texts, int k) {
+        return k < int(texts.size()) ? texts[std::size_t(k)] : QString();
+    };
+    for (int j = 0; j < kColumns; ++j)
+        Heading(j).text = textOf(table_.headers, j);
+    for (int r = 0; r < kRows; ++r) {
+        const bool has = r < int(table_.rows.size());
+        RowLabel(r).text = has ? table_.rows[std::size_t(r)].label : QString();
+        for (int j = 0; j < kColumns; ++j)
+            Cell(r, j).text = has ? textOf(table_.rows[std::size_t(r)].cells, j) : QString();
+    }
+}
+
+int frmCompare::months() const {
+    double last = 0;
+    for (const ComparisonColumn& column : comparison_.columns) {
+        if (!column.balance.empty()) last = std::max(last, column.balance.back().position);
+    }
+    return int(std::ceil(last - kSameMonth));
+}
+
+Currency frmCompare::balanceAt(int column, int month) const {
+    if (column < 0 || column >= int(comparison_.columns.size())) return Currency();
+    const std::vector<BalancePoint>& points = comparison_.columns[std::size_t(column)].balance;
+    const auto after = std::upper_bound(
+        points.begin(), points.end(), double(month) + kSameMonth,
+        [](double position, const BalancePoint& point) { return position < point.position; });
+    if (after != points.begin()) return std::prev(after)->balance;
+    return comparison_.loanAmount.value_or(Currency());
+}
+
+QString frmCompare::monthTip(int month) const {
+    if (comparison_.empty() || month < 1 || month > months()) return QString();
+    const QLocale& locale = program_.locale();
+    QString title = QStringLiteral("Payment %1").arg(month);
+    if (comparison_.start) {
+        title += QStringLiteral(", ") +
+                 dates::shortDateText(comparison_.start->addMonths(month), locale);
+    }
+    QStringList lines{title};
+    for (int j = 0; j < int(comparison_.columns.size()); ++j) {
+        const QString legend = j < int(legends().size()) ? legends()[std::size_t(j)] : QString();
+        lines << legend + QStringLiteral(": ") + balanceAt(j, month).toCurrencyText(locale);
+    }
+    return lines.join(u'\n');
+}
+
+std::vector<AmountTick> frmCompare::balanceTicks(int most) const {
+    Currency top = comparison_.loanAmount.value_or(Currency());
+    for (const ComparisonColumn& column : comparison_.columns) {
+        for (const BalancePoint& point : column.balance)
+            top = std::max(top, point.balance);
+    }
+    return amountTicks(top, most, program_.locale());
+}
+
+std::vector<MonthTick> frmCompare::dateTicks(int most) const {
+    return yearTicks(comparison_.start, months(), most, program_.locale());
+}
+
+}  // namespace korvel

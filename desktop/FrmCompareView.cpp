@@ -1,0 +1,227 @@
+#include "desktop/FrmCompareView.h"
+
+#include "compare/frmCompare.h"
+#include "desktop/BalancePlot.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolTip>
+
+#include <algorithm>
+#include <array>
+
+namespace korvel::desktop {
+
+namespace {
+
+constexpr int kSlotTop = 120, kSlotStep = 420, kBoxHeight = 315;
+constexpr int kTableTop = 1440, kHeadingHeight = 600, kRowHeight = 285;
+constexpr int kRowLabelWidth = 2100, kColumnLeft = 2220, kColumnWidth = 2175;
+constexpr int kChartTop = kTableTop + kHeadingHeight + frmCompare::kRows * kRowHeight + 120;
+constexpr int kChartHeight = 4200;
+constexpr int kBottom = kChartTop + kChartHeight + 120;
+
+QString columnName(int j) {
+    return j == 0 ? QStringLiteral("Working loan") : QStringLiteral("Scenario %1").arg(j);
+}
+
+std::vector<ControlLayout> compareLayout() {
+    std::vector<ControlLayout> rows;
+    for (int i = 0; i < frmCompare::kSlots; ++i) {
+        const int top = kSlotTop + kSlotStep * i;
+        const QString slot = QStringLiteral("Scenario %1").arg(i + 1);
+        rows.push_back({.name = "Label1", .index = i, .geometry = {120, top + 30, 1080, 285}});
+        rows.push_back({.name = "Combo1",
+                        .index = i,
+                        .geometry = {1260, top, 2100, kBoxHeight},
+                        .editable = false,
+                        .accessible = slot});
+        rows.push_back({.name = "Label2", .index = i, .geometry = {3480, top + 30, 1260, 285}});
+        rows.push_back({.name = "Text1",
+                        .index = i,
+                        .geometry = {4800, top, 1320, kBoxHeight},
+                        .accessible = slot + QStringLiteral(", amount or rate")});
+        rows.push_back({.name = "Label3", .index = i, .geometry = {6240, top + 30, 1260, 285}});
+        rows.push_back({.name = "Text2",
+                        .index = i,
+                        .geometry = {7560, top, 900, kBoxHeight},
+                        .accessible = slot + QStringLiteral(", payment number")});
+    }
+    rows.push_back({.name = "Command1", .geometry = {8760, kSlotTop, 2160, 495}, .size = 9.75});
+
+    for (int j = 0; j < frmCompare::kColumns; ++j) {
+        rows.push_back(
+            {.name = "Heading",
+             .index = j,
+             .geometry = {kColumnLeft + kColumnWidth * j, kTableTop, kColumnWidth, kHeadingHeight},
+             .align = Align::Center,
+             .border = true,
+             .multiLine = true,
+             .accessible = columnName(j)});
+    }
+    for (int r = 0; r < frmCompare::kRows; ++r) {
+        const int top = kTableTop + kHeadingHeight + kRowHeight * r;
+        rows.push_back({.name = "RowLabel",
+                        .index = r,
+                        .geometry = {120, top, kRowLabelWidth, kRowHeight},
+                        .border = true,
+                        .accessible = QStringLiteral("Row %1").arg(r + 1)});
+        for (int j = 0; j < frmCompare::kColumns; ++j) {
+            rows.push_back(
+                {.name = "Cell",
+                 .index = r * frmCompare::kColumns + j,
+                 .geometry = {kColumnLeft + kColumnWidth * j, top, kColumnWidth, kRowHeight},
+                 .bold = false,
+                 .align = Align::Right,
+                 .border = true,
+                 .accessible = columnName(j) + QStringLiteral(", row %1").arg(r + 1)});
+        }
+    }
+    rows.push_back({.name = "Chart",
+                    .geometry = {120, kChartTop, 10800, kChartHeight},
+                    .accessible = "Balance Curves"});
+    rows.push_back({.name = "Status",
+                    .geometry = {120, kBottom + 60, 8400, 375},
+                    .size = 9.75,
+                    .accessible = "Status"});
+    rows.push_back({.name = "Command2", .geometry = {8760, kBottom, 2160, 495}, .size = 9.75});
+    return rows;
+}
+
+// The working loan's curve in the balance chart's own balance colour, the scenarios after it.
+const std::array<QColor, frmCompare::kColumns> kColumnColours = {
+    QColor(31, 119, 180), QColor(255, 127, 14), QColor(44, 160, 44), QColor(148, 103, 189)};
+
+}  // namespace
+
+CompareCanvas::CompareCanvas(FrmCompareView& view, QWidget* parent) : QWidget(parent), view_(view) {
+    setObjectName(QStringLiteral("CompareCanvas"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+}
+
+QColor CompareCanvas::colourOf(int column) {
+    return kColumnColours[std::size_t(column) % kColumnColours.size()];
+}
+
+const frmCompare* CompareCanvas::logic() const {
+    return static_cast<const frmCompare*>(view_.form());
+}
+
+CompareCanvas::Areas CompareCanvas::areas() const {
+    const QFontMetrics metrics(font());
+    Areas a;
+    a.legend = BalancePlot::legendArea(width(), metrics);
+    const int first = BalancePlot::firstBelow(a.legend);
+    const int axisHeight = metrics.height() + 6;
+    const int height = std::max(0, this->height() - first - axisHeight - 10);
+    std::vector<AmountTick> ticks;
+    if (const frmCompare* c = logic())
+        ticks = c->balanceTicks(BalancePlot::mostMarks(height, metrics));
+    a.balance = QRect(QPoint(BalancePlot::leftEdge(ticks, metrics), first),
+                      QPoint(BalancePlot::rightEdge(width(), metrics), first + height));
+    a.axisTop = a.balance.bottom() + 4;
+    return a;
+}
+
+double CompareCanvas::xOf(double position) const {
+    const frmCompare* c = logic();
+    return BalancePlot::xIn(areas().balance, c ? c->months() : 0, position);
+}
+
+void CompareCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(BalancePlot::kGridColour);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const frmCompare* c = logic();
+    if (!c || c->comparison().empty() || c->months() <= 0) return;
+    const Comparison& data = c->comparison();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics metrics(font());
+    const Areas a = areas();
+    const std::vector<AmountTick> ticks =
+        c->balanceTicks(BalancePlot::mostMarks(a.balance.height(), metrics));
+    BalancePlot plot(painter, metrics, a.balance, c->months(), ticks);
+
+    std::vector<BalancePlot::Key> keys;
+    std::vector<BalancePlot::Line> lines;
+    const int columns = int(data.columns.size());
+    for (int j = 0; j < columns; ++j) {
+        const QString legend =
+            j < int(c->legends().size()) ? c->legends()[std::size_t(j)] : QString();
+        keys.push_back({legend, colourOf(j), true});
+        BalancePlot::Line line{colourOf(j), Qt::SolidLine, Qt::RoundCap, {{}}};
+        if (data.loanAmount) line.pieces.back().emplace_back(0, data.loanAmount->toDouble());
+        for (const BalancePoint& point : data.columns[std::size_t(j)].balance) {
+            line.pieces.back().emplace_back(point.position,
+                                            std::max(0.0, point.balance.toDouble()));
+        }
+        lines.push_back(std::move(line));
+    }
+    plot.legend(a.legend, keys);
+    plot.amountAxis(a.balance, ticks);
+    plot.yearAxis({a.balance}, a.axisTop,
+                  c->dateTicks(BalancePlot::mostYearMarks(a.balance.width(), metrics)));
+    // The working loan's curve last, over the scenarios that share its first months.
+    std::reverse(lines.begin(), lines.end());
+    plot.lines(lines);
+    plot.axes({a.balance});
+
+    if (hovered_ > 0 && hovered_ <= c->months()) {
+        std::vector<BalancePlot::Dot> dots;
+        for (int j = columns - 1; j >= 0; --j)
+            dots.push_back({colourOf(j), std::max(0.0, c->balanceAt(j, hovered_).toDouble())});
+        plot.hover(hovered_, a.balance.top(), a.balance.bottom(), dots);
+    }
+}
+
+void CompareCanvas::mouseMoveEvent(QMouseEvent* event) {
+    const frmCompare* c = logic();
+    const QPointF at = event->position();
+    const Areas a = areas();
+    const bool over = a.balance.adjusted(-4, -4, 4, 4).contains(at.toPoint());
+    const int month = c && over && !c->comparison().empty()
+                          ? BalancePlot::monthAt(at.x(), a.balance, c->months())
+                          : -1;
+    if (month != hovered_) {
+        hovered_ = month;
+        update();
+    }
+    if (month < 0) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(event->globalPosition().toPoint(), c->monthTip(month), this);
+}
+
+void CompareCanvas::leaveEvent(QEvent*) {
+    QToolTip::hideText();
+    if (hovered_ >= 0) {
+        hovered_ = -1;
+        update();
+    }
+}
+
+FrmCompareView::FrmCompareView(ViewRegistry& registry, frmCompare& form, QWidget* parent)
+    : FormView(registry, form, {.client = {-1, -1, 11040, kBottom + 615}}, compareLayout(),
+               parent) {
+    // Drawn as the default button; Enter reaches it through the window logic from every box.
+    if (auto* button = qobject_cast<QPushButton*>(widget(form.Command1))) button->setDefault(true);
+    QWidget* area = widget(QStringLiteral("Chart"));
+    canvas_ = new CompareCanvas(*this, area ? area : this);
+    canvas_->setGeometry(area ? area->rect() : rect());
+    sync();
+}
+
+void FrmCompareView::sync() {
+    FormView::sync();
+    const auto* logic = static_cast<const frmCompare*>(form());
+    if (!logic || !canvas_ || logic->revision() == drawnRevision_) return;
+    drawnRevision_ = logic->revision();
+    canvas_->update();
+}
+
+}  // namespace korvel::desktop
