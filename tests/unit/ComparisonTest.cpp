@@ -5,6 +5,7 @@
 #include "engine/Comparison.h"
 #include "engine/NewLoan.h"
 #include "engine/RecurringExtra.h"
+#include "engine/ScheduleUpdate.h"
 
 #include <QLocale>
 
@@ -54,12 +55,13 @@ struct Expected {
 
 // Pays `payment` each period until the balance is gone: `interest` gives a period's interest and
 // `extra` its extra payment; the last payment takes only what is left.
-Expected payDown(Raw balance, Raw payment, int most, const std::function<Raw(int, Raw)>& interest,
-                 const std::function<Raw(int)>& extra, int first = 1) {
+Expected payDown(Raw balance, const std::function<Raw(int)>& payment, int most,
+                 const std::function<Raw(int, Raw)>& interest, const std::function<Raw(int)>& extra,
+                 int first = 1) {
     Expected e;
     for (int n = first; n <= most && balance > 0; ++n) {
         const Raw i = interest(n, balance);
-        Raw principal = payment - i;
+        Raw principal = payment(n) - i;
         balance -= principal + extra(n);
         if (balance <= 0) principal += balance, balance = 0;
         e.interest += i;
@@ -70,8 +72,24 @@ Expected payDown(Raw balance, Raw payment, int most, const std::function<Raw(int
     return e;
 }
 
+Expected payDown(Raw balance, Raw payment, int most, const std::function<Raw(int, Raw)>& interest,
+                 const std::function<Raw(int)>& extra, int first = 1) {
+    return payDown(
+        balance, [payment](int) { return payment; }, most, interest, extra, first);
+}
+
 Raw rawOf(Currency c) {
     return c.raw();
+}
+
+// The month a biweekly period falls in: the payment m whose month, after payment m - 1's date up
+// to its own, holds the period's day.
+int monthOfPeriod(const QDate& start, int period) {
+    const QDate day = start.addDays(14LL * period);
+    int month = 1;
+    while (start.addMonths(month) < day)
+        ++month;
+    return month;
 }
 
 class Comparison30Years : public ::testing::Test {
@@ -192,11 +210,7 @@ TEST_F(Comparison30Years, BiweeklyHalfPaymentsEveryFourteenDays) {
     EXPECT_EQ(rawOf(c.totalPaid), e.paid);
     EXPECT_EQ(rawOf(c.payment), half);
     EXPECT_EQ(c.payoffDate, payoff);
-    // The month of the last payment: the payment whose month, after the one before, holds it.
-    const QDate start(2027, 1, 1);
-    int month = 1;
-    while (start.addMonths(month) < payoff)
-        ++month;
+    const int month = monthOfPeriod(QDate(2027, 1, 1), e.payments);
     EXPECT_EQ(c.payoffMonth, month);
     EXPECT_EQ(c.monthsSaved, 360 - month);
     // Points lie between the months they fall in, in order.
@@ -226,6 +240,55 @@ TEST_F(Comparison30Years, TableTexts) {
     const QString years = QString::number(saved / 12) + " years";
     EXPECT_EQ(table.rows[6].cells[1],
               saved % 12 ? years + " " + QString::number(saved % 12) + " months" : years);
+}
+
+// A loan whose rate changes in year 3: the biweekly payments take the rate and the payment of
+// the month each falls in; the extra payment every month runs at the rate of the row it starts at.
+TEST(Comparison, ScenariosFollowTheRatesOfTheSchedule) {
+    const NewLoanResult loan = computeNewLoan({"", "50000", "6", "5", "3/31/2027", true},
+                                              LoanValues(), enUS(), QDate(2026, 12, 30));
+    UpdateInput update{"", 24, "9", "", {}};
+    for (QString& extra : update.extraTexts)
+        extra = "0";
+    const QByteArray file =
+        computeUpdate(loan.file, update, loan.values, UpdateValues(), enUS()).file;
+    struct Row {
+        double rate;
+        Raw payment;
+    };
+    std::vector<Row> rows;
+    for (const QByteArray& line : file.split('\n').mid(5)) {
+        const QList<QByteArray> f = line.trimmed().split(',');
+        if (f.size() < 9) continue;
+        rows.push_back({f[3].toDouble(), scaled(f[4].toDouble())});
+    }
+    ASSERT_EQ(rows.size(), 60u);
+    ASSERT_EQ(rows[30].rate, 9.0);
+    ASSERT_NE(rows[30].payment, rows[0].payment);
+    const QDate start(2027, 3, 31);
+    auto row = [&](int period) { return rows[std::size_t(monthOfPeriod(start, period) - 1)]; };
+    // The last row pays only what was left: the month takes the payment of the row before.
+    auto payment = [&](int period) {
+        const int m = std::min(monthOfPeriod(start, period), 59);
+        return scaled(rows[std::size_t(m - 1)].payment / 20000.0);
+    };
+    const Expected e = payDown(
+        50000 * 10000LL, payment, 1000,
+        [&](int n, Raw b) { return interestInDouble(b, row(n).rate, 26); },
+        [](int) { return Raw(0); });
+
+    const Comparison c = compareScenarios(file,
+                                          {{Scenario::Kind::Biweekly, Currency(), 0, 1},
+                                           {Scenario::Kind::ExtraMonthly, Currency(), 0, 13}},
+                                          enUS());
+    ASSERT_EQ(c.columns.size(), 3u);
+    EXPECT_EQ(c.columns[1].payments, e.payments);
+    EXPECT_EQ(rawOf(c.columns[1].interest), e.interest);
+    EXPECT_EQ(rawOf(c.columns[1].totalPaid), e.paid);
+    // Nothing more from payment 13 still runs at payment 13's 6 % from there, as the Updates of
+    // each year from there on do: less interest than the working loan's 9 % from year 3.
+    EXPECT_EQ(c.columns[2].payments, 60);
+    EXPECT_LT(c.columns[2].interest, c.columns[0].interest);
 }
 
 // Loans with less to go on.
