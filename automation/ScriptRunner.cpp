@@ -171,6 +171,9 @@ private:
         if (control.kind() != ControlKind::TextBox && control.kind() != ControlKind::ComboBox) {
             scriptError("cannot type into " + str(token));
         }
+        if (control.listOnly && !control.list.contains(text)) {
+            scriptError(str(text) + " is not in the list of " + str(token));
+        }
         driver_->set(control, text);
     }
 

@@ -35,7 +35,7 @@ public:
     static inline const QString kBiweekly = QStringLiteral("Biweekly");
     static QStringList kinds();
 
-    // The kind chosen; none for "None" or a text that is no kind.
+    // The kind chosen; none for "None".
     std::optional<Scenario::Kind> kind() const;
     // The labels say what the boxes of the kind hold; boxes the kind does not read are disabled.
     void showKind();

@@ -41,9 +41,10 @@ frmCompare::frmCompare(WindowServices& program)
     for (int i = 0; i < kSlots; ++i) {
         Label1(i).text = QStringLiteral("Scenario %1").arg(i + 1);
         Combo1(i).list = ScenarioSlot::kinds();
+        Combo1(i).listOnly = true;
         Combo1(i).text = ScenarioSlot::kNone;
         slots_.emplace_back(Combo1(i), Label2(i), Text1(i), Label3(i), Text2(i));
-        // The kind chosen from the list: the desktop's choice of an item, a script's click.
+        // A kind chosen from the list relabels the slot's boxes at once.
         Combo1(i).onClick = [this, i] { slots_[std::size_t(i)].showKind(); };
         order.insert(order.end(), {&Combo1(i), &Text1(i), &Text2(i)});
     }
@@ -78,8 +79,6 @@ void frmCompare::compare() {
     const QLocale& locale = program_.locale();
     std::vector<TypedBox> typed;
     for (ScenarioSlot& s : slots_) {
-        // A script may set a kind without choosing it from the list.
-        s.showKind();
         for (const TypedBox& box : s.boxes(locale))
             typed.push_back(box);
     }

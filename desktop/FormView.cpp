@@ -188,7 +188,7 @@ QWidget* FormView::createWidget(const ControlLayout& row, Control& control, QWid
             break;
         case ControlKind::ComboBox: {
             auto* combo = new QComboBox(parent);
-            combo->setEditable(row.editable);
+            combo->setEditable(row.editable && !control.listOnly);
             if (combo->lineEdit()) combo->lineEdit()->installEventFilter(this);
             setColours(*combo, row, QPalette::Text, QPalette::Base);
             w = combo;

@@ -35,7 +35,6 @@ std::vector<ControlLayout> compareLayout() {
         rows.push_back({.name = "Combo1",
                         .index = i,
                         .geometry = {1260, top, 2100, kBoxHeight},
-                        .editable = false,
                         .accessible = slot});
         rows.push_back({.name = "Label2", .index = i, .geometry = {3480, top + 30, 1260, 285}});
         rows.push_back({.name = "Text1",

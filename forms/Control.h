@@ -44,6 +44,9 @@ public:
     bool enabled = true;
     bool selected = false;
     QStringList list;
+    // A combo box whose text is always one of its list's entries: choosing an entry, by the
+    // mouse, the keys or a script's `set`, is its click.
+    bool listOnly = false;
     QString shortcut;  // for menu items: "Ctrl+N", "F1"
     // Counts the times the logic asked for the box's whole text to be selected; a view selects it
     // when the count has moved on since it last looked.

@@ -11,6 +11,7 @@ void LogicActs::set(Control& box, const QString& text) {
     program_.act([&box, &text] {
         box.form().setFocus(&box);
         box.text = text;
+        if (box.listOnly && box.onClick) box.onClick();
     });
 }
 

@@ -135,6 +135,10 @@ void WidgetDriver::activate(QWidget* widget) {
 void WidgetDriver::set(Control& box, const QString& text) {
     QWidget* w = reachable(box);
     if (!w) return;
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable()) {
+        choose(box, *combo, text);
+        return;
+    }
     if (auto* combo = qobject_cast<QComboBox*>(w)) w = combo->lineEdit();
     auto* line = qobject_cast<QLineEdit*>(w);
     auto* plain = qobject_cast<QPlainTextEdit*>(w);
@@ -162,6 +166,23 @@ void WidgetDriver::set(Control& box, const QString& text) {
     if (box.text != text) {
         ADD_FAILURE() << nameOf(box) << " holds \"" << box.text.toStdString()
                       << "\" after typing \"" << text.toStdString() << '"';
+    }
+}
+
+void WidgetDriver::choose(Control& box, QComboBox& combo, const QString& text) {
+    // From the first entry down with the arrow keys, as a person picks from a list by keys.
+    const int wanted = combo.findText(text);
+    if (wanted < 0) {
+        ADD_FAILURE() << nameOf(box) << " has no entry \"" << text.toStdString() << '"';
+        return;
+    }
+    combo.setFocus(Qt::TabFocusReason);
+    if (combo.currentIndex() != 0) QTest::keyClick(&combo, Qt::Key_Home);
+    while (combo.currentIndex() >= 0 && combo.currentIndex() < wanted)
+        QTest::keyClick(&combo, Qt::Key_Down);
+    if (box.text != text) {
+        ADD_FAILURE() << nameOf(box) << " holds \"" << box.text.toStdString()
+                      << "\" after choosing \"" << text.toStdString() << '"';
     }
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QComboBox;
 class QWidget;
 
 namespace korvel {
@@ -47,6 +48,8 @@ public:
     bool close(Form& form) override;
 
 private:
+    // Picks `text` from the list of a combo box that takes no typing.
+    void choose(Control& box, QComboBox& combo, const QString& text);
     // The widget a person would use for the control, or null after failing the test.
     QWidget* reachable(const Control& control);
     QAction* menuAction(const Control& entry);

@@ -188,6 +188,26 @@ TEST_F(BalanceChartData, AxesInTheLocalesCurrencyAndCalendarYears) {
     EXPECT_EQ(chart.dateTicks(10).front().position, 36);
 }
 
+TEST_F(BalanceChartData, YearMarksFromAStartDateAreThoseOfAScheduleDatedMonthByMonth) {
+    calculate();
+    const BalanceChart chart = balanceChartOf(read(file("workfile.dat")));
+    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    const int months = int(chart.months.size());
+    for (int most : {1, 4, 10, 40}) {
+        SCOPED_TRACE(most);
+        const std::vector<MonthTick> fromRows = yearTicks(chart, most, locale);
+        const std::vector<MonthTick> fromStart = yearTicks(chart.start, months, most, locale);
+        ASSERT_EQ(fromStart.size(), fromRows.size());
+        for (std::size_t k = 0; k < fromRows.size(); ++k) {
+            EXPECT_EQ(fromStart[k].position, fromRows[k].position);
+            EXPECT_EQ(fromStart[k].label, fromRows[k].label);
+        }
+    }
+    // Fewer months reach fewer years; none without a start.
+    EXPECT_EQ(yearTicks(chart.start, 12, 40, locale).size(), 2u);
+    EXPECT_TRUE(yearTicks(std::nullopt, months, 40, locale).empty());
+}
+
 TEST_F(BalanceChartData, WithoutAWorkingFileTheWindowSaysThereIsNothingToChart) {
     ASSERT_FALSE(QFile::exists(file("workfile.dat")));
     frmChart& chart = openChart();

@@ -1,0 +1,192 @@
+// The comparison window's logic: its defaults, the balances its chart and tooltip show at a
+// month (biweekly payments between the months included), its refusals, and how it follows the
+// working file. The figures themselves are the engine's, tested there.
+
+#include "YearItemTestSupport.h"
+
+#include "compare/frmCompare.h"
+#include "program/LogicActs.h"
+
+namespace korvel::yeartest {
+namespace {
+
+class CompareWindow : public YearFixture {
+protected:
+    frmCompare& openCompare() {
+        click(main().CompareScenarios);
+        auto* window = program_->window<frmCompare>();
+        if (!window) throw std::runtime_error("frmCompare is not loaded");
+        return *window;
+    }
+    // What a person does: types into a box, or picks a kind from a slot's list.
+    void set(Control& control, const QString& text) { LogicActs(*program_).set(control, text); }
+    void press(Control& button) { LogicActs(*program_).click(button); }
+
+    // The balance field of payment `n`'s row of the working file.
+    Currency fileBalance(int n) {
+        const QList<QByteArray> row = fields(lines(read(file("workfile.dat")))[4 + n]);
+        return Field{Field::Kind::Number, QString::fromLatin1(row[8]), {}}.toCurrency().value();
+    }
+};
+
+TEST_F(CompareWindow, OffersAnExtraAmountFromTheYearShownAndComparesTheLoanAlone) {
+    calculate();
+    frmCompare& alone = openCompare();
+    EXPECT_EQ(alone.Text2(0).text, "1");
+    press(alone.Command2);
+    openYear(5);
+    frmCompare& window = openCompare();
+    EXPECT_EQ(window.Combo1(0).text, "Extra every month");
+    EXPECT_EQ(window.focus(), &window.Combo1(0));
+    for (int i = 0; i < frmCompare::kSlots; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(window.Text2(i).text, "49");
+        EXPECT_EQ(window.Text1(i).text, "");
+        EXPECT_EQ(window.Text1(i).enabled, i == 0);
+        if (i > 0) {
+            EXPECT_EQ(window.Combo1(i).text, "None");
+        }
+    }
+    ASSERT_EQ(window.comparison().columns.size(), 1u);
+    EXPECT_EQ(window.Heading(0).text, "Working loan");
+    EXPECT_EQ(window.Heading(1).text, "");
+    EXPECT_EQ(window.Status.text, "");
+}
+
+TEST_F(CompareWindow, BalancesAtAMonthAreWhatEachColumnOwesAtItsEnd) {
+    calculate();
+    frmCompare& window = openCompare();
+    set(window.Text1(0), "200");
+    set(window.Combo1(1), "Biweekly");
+    press(window.Command1);
+    ASSERT_EQ(window.comparison().columns.size(), 3u);
+    EXPECT_EQ(window.months(), 360);
+    const Currency amount = Currency::fromUnits(100000);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(window.balanceAt(j, 0), amount) << j;
+    for (int n : {1, 49, 359, 360})
+        EXPECT_EQ(window.balanceAt(0, n), fileBalance(n)) << n;
+
+    // The extra amount ends the loan early: from then on it owes nothing.
+    const std::vector<BalancePoint>& extra = window.comparison().columns[1].balance;
+    ASSERT_LT(extra.size(), 360u);
+    EXPECT_EQ(window.balanceAt(1, int(extra.size())), Currency());
+    EXPECT_EQ(window.balanceAt(1, 360), Currency());
+    EXPECT_GT(window.balanceAt(1, int(extra.size()) - 1), Currency());
+
+    // Two biweekly payments fall within month 1 (on 1/29 and 2/12), the third after it.
+    const std::vector<BalancePoint>& biweekly = window.comparison().columns[2].balance;
+    ASSERT_GT(biweekly.size(), 3u);
+    ASSERT_LT(biweekly[1].position, 1.0);
+    ASSERT_GT(biweekly[2].position, 1.0);
+    EXPECT_EQ(window.balanceAt(2, 1), biweekly[1].balance);
+
+    const QStringList tip = window.monthTip(49).split(u'\n');
+    ASSERT_EQ(tip.size(), 4);
+    EXPECT_EQ(tip[0], "Payment 49, 2/15/2001");
+    EXPECT_EQ(tip[1], "Working loan: " + fileBalance(49).toCurrencyText(program_->locale()));
+    EXPECT_TRUE(tip[2].startsWith("$200.00 more a month from payment 1: $"))
+        << tip[2].toStdString();
+    EXPECT_TRUE(tip[3].startsWith("Biweekly: $")) << tip[3].toStdString();
+    EXPECT_EQ(window.monthTip(0), "");
+    EXPECT_EQ(window.monthTip(361), "");
+    EXPECT_EQ(window.dateTicks(40).front().label, "1997");
+    EXPECT_EQ(window.balanceTicks(5).back().label, "$100,000");
+}
+
+TEST_F(CompareWindow, WithoutAStartDateTheTipNamesThePaymentAlone) {
+    Loan loan;
+    loan.start = "";
+    calculate(loan);
+    frmCompare& window = openCompare();
+    EXPECT_TRUE(window.monthTip(12).startsWith("Payment 12\nWorking loan: $"))
+        << window.monthTip(12).toStdString();
+    EXPECT_TRUE(window.dateTicks(10).empty());
+}
+
+TEST_F(CompareWindow, RefusesTheFirstBoxItCannotUseAndComparesNothing) {
+    struct Case {
+        const char* kind;
+        const char* amount;
+        const char* payment;
+        QString message;
+    } cases[] = {
+        {"Extra every month", "2OO", "1",
+         "Korvel cannot use '2OO' as the extra payment: type an amount such as 200."},
+        {"Extra every month", "200", "0",
+         "Korvel cannot use '0' as the payment number: type a payment number such as 13."},
+        {"Lump sum", "", "60",
+         "Korvel cannot use '' as the lump sum: type an amount such as 10000."},
+        {"Refinance", "5%", "61", "Korvel cannot use '5%' as the new rate: type a rate such as 5."},
+        {"Refinance", "5", "32768",
+         "Korvel cannot use '32768' as the payment number: type a payment number such as 13."},
+    };
+    calculate();
+    frmCompare& window = openCompare();
+    // Slot 1 is usable, slot 3 not: the refusal names slot 2's box first.
+    set(window.Text1(0), "200");
+    set(window.Combo1(2), "Lump sum");
+    set(window.Text1(2), "ten");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        set(window.Combo1(1), c.kind);
+        set(window.Text1(1), c.amount);
+        set(window.Text2(1), c.payment);
+        const int revision = window.revision();
+        dialogs_.messages.clear();
+        press(window.Command1);
+        EXPECT_EQ(dialogs_.messages, QStringList{c.message});
+        EXPECT_EQ(window.revision(), revision);
+        Control& refused =
+            QString(c.message).contains("payment number") ? window.Text2(1) : window.Text1(1);
+        EXPECT_EQ(window.focus(), &refused);
+    }
+    // Biweekly reads neither of its boxes, whatever they hold; slot 3 is refused next.
+    set(window.Combo1(1), "Biweekly");
+    EXPECT_FALSE(window.Text1(1).enabled);
+    dialogs_.messages.clear();
+    press(window.Command1);
+    EXPECT_EQ(
+        dialogs_.messages,
+        QStringList{"Korvel cannot use 'ten' as the lump sum: type an amount such as 10000."});
+    set(window.Combo1(2), "None");
+    dialogs_.messages.clear();
+    press(window.Command1);
+    EXPECT_TRUE(dialogs_.messages.isEmpty());
+    ASSERT_EQ(window.comparison().columns.size(), 3u);
+    EXPECT_EQ(window.Heading(2).text, "Biweekly");
+}
+
+TEST_F(CompareWindow, FollowsTheWorkingFileWithTheScenariosLastComparedAndWritesNothing) {
+    calculate();
+    frmCompare& window = openCompare();
+    set(window.Text1(0), "200");
+    const QByteArray before = read(file("workfile.dat"));
+    const FileSystem::Time time = timeOf(file("workfile.dat"));
+    press(window.Command1);
+    EXPECT_EQ(read(file("workfile.dat")), before);
+    EXPECT_EQ(timeOf(file("workfile.dat")), time);
+
+    // A box typed since is not read until Compare: nothing is refused in the middle of the
+    // calculation.
+    set(window.Text1(0), "junk");
+    Loan shorter;
+    shorter.term = "15";
+    dialogs_.messages.clear();
+    calculate(shorter);
+    EXPECT_TRUE(dialogs_.messages.isEmpty());
+    EXPECT_EQ(window.Heading(1).text, "$200.00 more a month from payment 1");
+    EXPECT_EQ(window.Cell(1, 0).text, "180");
+    EXPECT_EQ(window.months(), 180);
+
+    // Without a working file there is nothing to compare.
+    set(window.Text1(0), "200");
+    QFile::remove(file("workfile.dat"));
+    press(window.Command1);
+    EXPECT_TRUE(window.comparison().empty());
+    EXPECT_EQ(window.Status.text, "There is no loan to compare.");
+    EXPECT_EQ(window.monthTip(1), "");
+}
+
+}  // namespace
+}  // namespace korvel::yeartest
