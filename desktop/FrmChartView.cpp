@@ -5,7 +5,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -32,12 +31,8 @@ const QColor kExtraColour(152, 223, 138);
 
 }  // namespace
 
-ChartCanvas::ChartCanvas(FrmChartView& view, QWidget* parent) : QWidget(parent), view_(view) {
-    setObjectName(QStringLiteral("ChartCanvas"));
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25, false));
-}
+ChartCanvas::ChartCanvas(FrmChartView& view, QWidget* parent)
+    : PlotCanvas(parent, QStringLiteral("ChartCanvas")), view_(view) {}
 
 const frmChart* ChartCanvas::chart() const {
     return static_cast<const frmChart*>(view_.form());
@@ -181,41 +176,24 @@ void ChartCanvas::mouseMoveEvent(QMouseEvent* event) {
                              ? BalancePlot::monthAt(at.x(), a.balance, int(months()))
                              : -1;
     const int month = position > 0 ? position - 1 : -1;
-    if (month != hovered_) {
-        hovered_ = month;
-        update();
+    QString tip;
+    if (month >= 0) {
+        const int year = c->chart().months[std::size_t(month)].year;
+        tip = overBars && year >= 0 ? c->yearTip(year) : c->monthTip(month);
     }
-    if (month < 0) {
-        QToolTip::hideText();
-        return;
-    }
-    const int year = c->chart().months[std::size_t(month)].year;
-    const QString tip = overBars && year >= 0 ? c->yearTip(year) : c->monthTip(month);
-    QToolTip::showText(event->globalPosition().toPoint(), tip, this);
-}
-
-void ChartCanvas::leaveEvent(QEvent*) {
-    QToolTip::hideText();
-    if (hovered_ >= 0) {
-        hovered_ = -1;
-        update();
-    }
+    hoverAt(month, tip, *event);
 }
 
 FrmChartView::FrmChartView(ViewRegistry& registry, frmChart& form, QWidget* parent)
     : FormView(registry, form, {.client = {-1, -1, 11040, 8415}}, chartLayout(), parent) {
-    QWidget* area = widget(QStringLiteral("Chart"));
-    canvas_ = new ChartCanvas(*this, area ? area : this);
-    canvas_->setGeometry(area ? area->rect() : rect());
+    canvas_ = new ChartCanvas(*this, PlotCanvas::areaIn(*this));
     sync();
 }
 
 void FrmChartView::sync() {
     FormView::sync();
     const auto* chart = static_cast<const frmChart*>(form());
-    if (!chart || !canvas_ || chart->revision() == drawnRevision_) return;
-    drawnRevision_ = chart->revision();
-    canvas_->update();
+    if (chart && canvas_) canvas_->redrawAt(chart->revision());
 }
 
 }  // namespace korvel::desktop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/FormView.h"
+#include "desktop/PlotCanvas.h"
 
 namespace korvel {
 class frmChart;
@@ -14,12 +15,11 @@ class FrmChartView;
 // the months (a BalancePlot), the yearly bars below them on the same month axis, the legend, and
 // a tooltip with the logic's figures of the month (over the bars, of the loan year) under the
 // pointer.
-class ChartCanvas final : public QWidget {
+class ChartCanvas final : public PlotCanvas {
 public:
     ChartCanvas(FrmChartView& view, QWidget* parent);
 
-    // The month under the pointer, or -1.
-    int hovered() const { return hovered_; }
+    // hovered(): the index of the month under the pointer, or -1.
 
     // Where the parts lie in the widget, for the current size and data.
     struct Areas {
@@ -35,14 +35,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     const frmChart* chart() const;
     double months() const;
 
     FrmChartView& view_;
-    int hovered_ = -1;
 };
 
 class FrmChartView final : public FormView {
@@ -56,7 +54,6 @@ public:
 
 private:
     ChartCanvas* canvas_ = nullptr;
-    int drawnRevision_ = -1;
 };
 
 }  // namespace korvel::desktop

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -94,12 +93,8 @@ const std::array<QColor, frmCompare::kColumns> kColumnColours = {
 
 }  // namespace
 
-CompareCanvas::CompareCanvas(FrmCompareView& view, QWidget* parent) : QWidget(parent), view_(view) {
-    setObjectName(QStringLiteral("CompareCanvas"));
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25, false));
-}
+CompareCanvas::CompareCanvas(FrmCompareView& view, QWidget* parent)
+    : PlotCanvas(parent, QStringLiteral("CompareCanvas")), view_(view) {}
 
 QColor CompareCanvas::colourOf(int column) {
     return kColumnColours[std::size_t(column) % kColumnColours.size()];
@@ -185,23 +180,7 @@ void CompareCanvas::mouseMoveEvent(QMouseEvent* event) {
     const int month = c && over && !c->comparison().empty()
                           ? BalancePlot::monthAt(at.x(), a.balance, c->months())
                           : -1;
-    if (month != hovered_) {
-        hovered_ = month;
-        update();
-    }
-    if (month < 0) {
-        QToolTip::hideText();
-        return;
-    }
-    QToolTip::showText(event->globalPosition().toPoint(), c->monthTip(month), this);
-}
-
-void CompareCanvas::leaveEvent(QEvent*) {
-    QToolTip::hideText();
-    if (hovered_ >= 0) {
-        hovered_ = -1;
-        update();
-    }
+    hoverAt(month, month > 0 ? c->monthTip(month) : QString(), *event);
 }
 
 FrmCompareView::FrmCompareView(ViewRegistry& registry, frmCompare& form, QWidget* parent)
@@ -209,18 +188,14 @@ FrmCompareView::FrmCompareView(ViewRegistry& registry, frmCompare& form, QWidget
                parent) {
     // Drawn as the default button; Enter reaches it through the window logic from every box.
     if (auto* button = qobject_cast<QPushButton*>(widget(form.Command1))) button->setDefault(true);
-    QWidget* area = widget(QStringLiteral("Chart"));
-    canvas_ = new CompareCanvas(*this, area ? area : this);
-    canvas_->setGeometry(area ? area->rect() : rect());
+    canvas_ = new CompareCanvas(*this, PlotCanvas::areaIn(*this));
     sync();
 }
 
 void FrmCompareView::sync() {
     FormView::sync();
     const auto* logic = static_cast<const frmCompare*>(form());
-    if (!logic || !canvas_ || logic->revision() == drawnRevision_) return;
-    drawnRevision_ = logic->revision();
-    canvas_->update();
+    if (logic && canvas_) canvas_->redrawAt(logic->revision());
 }
 
 }  // namespace korvel::desktop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/FormView.h"
+#include "desktop/PlotCanvas.h"
 
 namespace korvel {
 class frmCompare;
@@ -13,12 +14,11 @@ class FrmCompareView;
 // Paints the comparison's balance curves in place of its picture box, one to a column (the
 // working loan and each scenario), as the balance chart draws its balance lines (a BalancePlot),
 // with a tooltip of the logic's balances at the month under the pointer.
-class CompareCanvas final : public QWidget {
+class CompareCanvas final : public PlotCanvas {
 public:
     CompareCanvas(FrmCompareView& view, QWidget* parent);
 
-    // The month (1 to the logic's months()) under the pointer, or -1.
-    int hovered() const { return hovered_; }
+    // hovered(): the month (1 to the logic's months()) under the pointer, or -1.
 
     struct Areas {
         QRect legend;
@@ -34,13 +34,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     const frmCompare* logic() const;
 
     FrmCompareView& view_;
-    int hovered_ = -1;
 };
 
 class FrmCompareView final : public FormView {
@@ -54,7 +52,6 @@ public:
 
 private:
     CompareCanvas* canvas_ = nullptr;
-    int drawnRevision_ = -1;
 };
 
 }  // namespace korvel::desktop
