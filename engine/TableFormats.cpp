@@ -1,5 +1,6 @@
 #include "engine/TableFormats.h"
 
+#include "engine/NewLoan.h"
 #include "engine/Record.h"
 
 namespace korvel {
@@ -138,9 +139,12 @@ QString jsonValue(const Cell& cell) {
     return out + u'"';
 }
 
-QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
+namespace {
+
+// The loan's values, repeated on every row so that the file keeps a single header row; empty
+// without --with-loan.
+QByteArray csvLoanFields(const LoanTable& table, const CsvForm& form) {
     const char separator = form.decimalComma ? ';' : ',';
-    // The loan's values, repeated on every row so that the file keeps a single header row.
     QByteArray loan;
     if (form.withLoan) {
         const Cell unit = termUnitCell(table);
@@ -150,8 +154,14 @@ QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
             loan += separator;
         }
     }
+    return loan;
+}
+
+// The header row, with room for the rows to follow.
+QByteArray csvHeaderRow(const CsvForm& form, qsizetype rows, qsizetype loanSize) {
+    const char separator = form.decimalComma ? ';' : ',';
     QByteArray bytes;
-    bytes.reserve(160 + qsizetype(table.rows.size()) * (72 + loan.size()));
+    bytes.reserve(160 + rows * (72 + loanSize));
     if (form.withLoan) {
         for (const char* name : kLoanColumnNames) {
             bytes += name;
@@ -163,6 +173,26 @@ QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
         bytes += kColumnNames[c];
     }
     bytes += "\r\n";
+    return bytes;
+}
+
+// A number's or a date's text as its field: as it is, with a decimal comma where the form takes
+// one (csvField's rule, for a text that is ASCII already).
+void appendPlainField(QByteArray& out, QLatin1StringView text, const CsvForm& form) {
+    const qsizetype start = out.size();
+    out.append(text.data(), text.size());
+    if (!form.decimalComma) return;
+    for (char* c = out.data() + start; c != out.data() + out.size(); ++c) {
+        if (*c == '.') *c = ',';
+    }
+}
+
+}  // namespace
+
+QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
+    const char separator = form.decimalComma ? ';' : ',';
+    const QByteArray loan = csvLoanFields(table, form);
+    QByteArray bytes = csvHeaderRow(form, qsizetype(table.rows.size()), loan.size());
     for (const auto& row : table.rows) {
         bytes += loan;
         for (int c = 0; c < LoanTable::kColumns; ++c) {
@@ -172,6 +202,46 @@ QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
         bytes += "\r\n";
     }
     return bytes;
+}
+
+std::optional<QByteArray> writeCsv(const NewLoanResult& computed, const CsvForm& form) {
+    const auto header = loanTableHeaderOf(computed);
+    if (!header) return std::nullopt;
+    const char separator = form.decimalComma ? ';' : ',';
+    const QByteArray loan = csvLoanFields(*header, form);
+    QByteArray bytes = csvHeaderRow(form, qsizetype(computed.rows.size()), loan.size());
+    // The cells that are the same in every row, each written once.
+    QByteArray rate, payment, extra;
+    const bool built = forEachComputedRow(computed, *header, [&](const ComputedRowText& row) {
+        if (rate.isNull()) {
+            appendCsvField(rate, *row.rate, form);
+            appendCsvField(payment, *row.monthlyPayment, form);
+            appendCsvField(extra, *row.extra, form);
+        }
+        bytes += loan;
+        appendPlainField(bytes, row.year, form);
+        bytes += separator;
+        appendPlainField(bytes, row.payment, form);
+        bytes += separator;
+        appendPlainField(bytes, row.date, form);
+        bytes += separator;
+        bytes += rate;
+        bytes += separator;
+        bytes += payment;
+        bytes += separator;
+        appendPlainField(bytes, row.interest, form);
+        bytes += separator;
+        appendPlainField(bytes, row.principal, form);
+        bytes += separator;
+        bytes += extra;
+        bytes += separator;
+        appendPlainField(bytes, row.balance, form);
+        bytes += "\r\n";
+    });
+    if (built) return bytes;
+    const auto table = loanTableOf(computed);
+    if (!table) return std::nullopt;
+    return writeCsv(*table, form);
 }
 
 QByteArray writeJson(const LoanTable& table) {
