@@ -1,0 +1,27 @@
+#pragma once
+
+#include <thread>
+
+namespace korvel {
+
+// Loads the system's font configuration on a thread of its own while the desktop program starts
+// Qt, which takes about as long: the first text a window lays out would otherwise wait for it,
+// with nothing else to do. Where the system has no such configuration to load, it does nothing.
+class FontWarmup {
+public:
+    FontWarmup();
+    FontWarmup(const FontWarmup&) = delete;
+    FontWarmup& operator=(const FontWarmup&) = delete;
+    ~FontWarmup() { join(); }
+
+    // Waits for the load: before the first font is used, so that Qt finds it done and does not
+    // load it a second time beside it.
+    void join() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+
+}  // namespace korvel
