@@ -3,6 +3,8 @@
 #include "engine/NewLoan.h"
 #include "engine/Record.h"
 
+#include <algorithm>
+
 namespace korvel {
 
 namespace {
@@ -176,17 +178,6 @@ QByteArray csvHeaderRow(const CsvForm& form, qsizetype rows, qsizetype loanSize)
     return bytes;
 }
 
-// A number's or a date's text as its field: as it is, with a decimal comma where the form takes
-// one (csvField's rule, for a text that is ASCII already).
-void appendPlainField(QByteArray& out, QLatin1StringView text, const CsvForm& form) {
-    const qsizetype start = out.size();
-    out.append(text.data(), text.size());
-    if (!form.decimalComma) return;
-    for (char* c = out.data() + start; c != out.data() + out.size(); ++c) {
-        if (*c == '.') *c = ',';
-    }
-}
-
 }  // namespace
 
 QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
@@ -218,25 +209,36 @@ std::optional<QByteArray> writeCsv(const NewLoanResult& computed, const CsvForm&
             appendCsvField(payment, *row.monthlyPayment, form);
             appendCsvField(extra, *row.extra, form);
         }
-        bytes += loan;
-        appendPlainField(bytes, row.year, form);
-        bytes += separator;
-        appendPlainField(bytes, row.payment, form);
-        bytes += separator;
-        appendPlainField(bytes, row.date, form);
-        bytes += separator;
-        bytes += rate;
-        bytes += separator;
-        bytes += payment;
-        bytes += separator;
-        appendPlainField(bytes, row.interest, form);
-        bytes += separator;
-        appendPlainField(bytes, row.principal, form);
-        bytes += separator;
-        bytes += extra;
-        bytes += separator;
-        appendPlainField(bytes, row.balance, form);
-        bytes += "\r\n";
+        const QLatin1StringView fields[] = {row.year,
+                                            row.payment,
+                                            row.date,
+                                            QLatin1StringView(rate),
+                                            QLatin1StringView(payment),
+                                            row.interest,
+                                            row.principal,
+                                            QLatin1StringView(extra),
+                                            row.balance};
+        qsizetype size = loan.size() + LoanTable::kColumns + 1;  // separators, CR LF
+        for (const QLatin1StringView field : fields)
+            size += field.size();
+        // The row is copied into room made for it at once; a row of the computed values
+        // is mostly numbers, and each field through append would cost more than its copy.
+        const qsizetype start = bytes.size();
+        bytes.resize(start + size);
+        char* at = std::copy(loan.cbegin(), loan.cend(), bytes.data() + start);
+        for (int c = 0; c < LoanTable::kColumns; ++c) {
+            if (c) *at++ = separator;
+            const QLatin1StringView field = fields[c];
+            char* const fieldStart = at;
+            at = std::copy(field.begin(), field.end(), at);
+            // A number's or a date's text with a decimal comma where the form takes one
+            // (csvField's rule); the row's other cells are written in their own form above.
+            const bool own =
+                c == LoanTable::Rate || c == LoanTable::MonthlyPayment || c == LoanTable::Extra;
+            if (form.decimalComma && !own) std::replace(fieldStart, at, '.', ',');
+        }
+        *at++ = '\r';
+        *at++ = '\n';
     });
     if (built) return bytes;
     const auto table = loanTableOf(computed);
