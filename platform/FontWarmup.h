@@ -4,9 +4,10 @@
 
 namespace korvel {
 
-// Loads the system's font configuration on a thread of its own while the desktop program starts
-// Qt, which takes about as long: the first text a window lays out would otherwise wait for it,
-// with nothing else to do. Where the system has no such configuration to load, it does nothing.
+// Loads the system's font configuration on a thread of its own while a program starts Qt Gui
+// (the desktop program, korvel-cli's first PDF job), which takes about as long: the first text
+// laid out would otherwise wait for it, with nothing else to do. Where the system has no such
+// configuration to load, it does nothing.
 class FontWarmup {
 public:
     FontWarmup();
