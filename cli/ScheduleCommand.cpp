@@ -120,18 +120,25 @@ public:
             start->toString(QStringLiteral("yyyy-MM-dd")), term->inYears};
         const NewLoanResult computed = computeNewLoan(input, state, enUs(), QDate::currentDate());
 
-        const auto table = loanTableOf(computed);
-        if (!table) return kExitFailed;  // cannot happen: the file was just written
+        // The CSV is written from the computed values; the other forms from their table.
         switch (format) {
-            case TableFormat::Csv:
-                put(out, writeCsv(*table, *csv));
+            case TableFormat::Csv: {
+                const auto bytes = writeCsv(computed, *csv);
+                if (!bytes) return kExitFailed;  // cannot happen: the file was just written
+                put(out, *bytes);
                 break;
+            }
             case TableFormat::Json:
-                put(out, writeJson(*table));
+            case TableFormat::Text: {
+                const auto table = loanTableOf(computed);
+                if (!table) return kExitFailed;  // cannot happen: the file was just written
+                if (format == TableFormat::Json) {
+                    put(out, writeJson(*table));
+                } else {
+                    writeText(*table, locale, out);
+                }
                 break;
-            case TableFormat::Text:
-                writeText(*table, locale, out);
-                break;
+            }
         }
         return kExitOk;
     }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,5 +47,21 @@ bool isLoanFile(const QByteArray& bytes);
 // is read from the file, the rows are taken from the computed values without writing and reading
 // them as text.
 std::optional<LoanTable> loanTableOf(const NewLoanResult& computed);
+
+// A row of a schedule just computed as the texts of its table's cells (no date: empty), and the
+// cells that are the same in every row.
+struct ComputedRowText {
+    QLatin1StringView year, payment, date, interest, principal, balance;
+    const Cell* rate;
+    const Cell* monthlyPayment;
+    const Cell* extra;
+};
+// The table loanTableOf gives, without its rows.
+std::optional<LoanTable> loanTableHeaderOf(const NewLoanResult& computed);
+// Gives `row` each computed row of `header` (loanTableHeaderOf's) in turn, its texts valid for that
+// call alone. False, without a call, where loanTableOf reads the schedule back from its file
+// instead (a date outside four-digit years has a form of its own there).
+bool forEachComputedRow(const NewLoanResult& computed, const LoanTable& header,
+                        const std::function<void(const ComputedRowText&)>& row);
 
 }  // namespace korvel

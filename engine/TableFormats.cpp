@@ -1,6 +1,9 @@
 #include "engine/TableFormats.h"
 
+#include "engine/NewLoan.h"
 #include "engine/Record.h"
+
+#include <algorithm>
 
 namespace korvel {
 
@@ -138,9 +141,12 @@ QString jsonValue(const Cell& cell) {
     return out + u'"';
 }
 
-QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
+namespace {
+
+// The loan's values, repeated on every row so that the file keeps a single header row; empty
+// without --with-loan.
+QByteArray csvLoanFields(const LoanTable& table, const CsvForm& form) {
     const char separator = form.decimalComma ? ';' : ',';
-    // The loan's values, repeated on every row so that the file keeps a single header row.
     QByteArray loan;
     if (form.withLoan) {
         const Cell unit = termUnitCell(table);
@@ -150,8 +156,14 @@ QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
             loan += separator;
         }
     }
+    return loan;
+}
+
+// The header row, with room for the rows to follow.
+QByteArray csvHeaderRow(const CsvForm& form, qsizetype rows, qsizetype loanSize) {
+    const char separator = form.decimalComma ? ';' : ',';
     QByteArray bytes;
-    bytes.reserve(160 + qsizetype(table.rows.size()) * (72 + loan.size()));
+    bytes.reserve(160 + rows * (72 + loanSize));
     if (form.withLoan) {
         for (const char* name : kLoanColumnNames) {
             bytes += name;
@@ -163,6 +175,15 @@ QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
         bytes += kColumnNames[c];
     }
     bytes += "\r\n";
+    return bytes;
+}
+
+}  // namespace
+
+QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
+    const char separator = form.decimalComma ? ';' : ',';
+    const QByteArray loan = csvLoanFields(table, form);
+    QByteArray bytes = csvHeaderRow(form, qsizetype(table.rows.size()), loan.size());
     for (const auto& row : table.rows) {
         bytes += loan;
         for (int c = 0; c < LoanTable::kColumns; ++c) {
@@ -172,6 +193,57 @@ QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
         bytes += "\r\n";
     }
     return bytes;
+}
+
+std::optional<QByteArray> writeCsv(const NewLoanResult& computed, const CsvForm& form) {
+    const auto header = loanTableHeaderOf(computed);
+    if (!header) return std::nullopt;
+    const char separator = form.decimalComma ? ';' : ',';
+    const QByteArray loan = csvLoanFields(*header, form);
+    QByteArray bytes = csvHeaderRow(form, qsizetype(computed.rows.size()), loan.size());
+    // The cells that are the same in every row, each written once.
+    QByteArray rate, payment, extra;
+    const bool built = forEachComputedRow(computed, *header, [&](const ComputedRowText& row) {
+        if (rate.isNull()) {
+            appendCsvField(rate, *row.rate, form);
+            appendCsvField(payment, *row.monthlyPayment, form);
+            appendCsvField(extra, *row.extra, form);
+        }
+        const QLatin1StringView fields[] = {row.year,
+                                            row.payment,
+                                            row.date,
+                                            QLatin1StringView(rate),
+                                            QLatin1StringView(payment),
+                                            row.interest,
+                                            row.principal,
+                                            QLatin1StringView(extra),
+                                            row.balance};
+        qsizetype size = loan.size() + LoanTable::kColumns + 1;  // separators, CR LF
+        for (const QLatin1StringView field : fields)
+            size += field.size();
+        // The row is copied into room made for it at once; a row of the computed values
+        // is mostly numbers, and each field through append would cost more than its copy.
+        const qsizetype start = bytes.size();
+        bytes.resize(start + size);
+        char* at = std::copy(loan.cbegin(), loan.cend(), bytes.data() + start);
+        for (int c = 0; c < LoanTable::kColumns; ++c) {
+            if (c) *at++ = separator;
+            const QLatin1StringView field = fields[c];
+            char* const fieldStart = at;
+            at = std::copy(field.begin(), field.end(), at);
+            // A number's or a date's text with a decimal comma where the form takes one
+            // (csvField's rule); the row's other cells are written in their own form above.
+            const bool own =
+                c == LoanTable::Rate || c == LoanTable::MonthlyPayment || c == LoanTable::Extra;
+            if (form.decimalComma && !own) std::replace(fieldStart, at, '.', ',');
+        }
+        *at++ = '\r';
+        *at++ = '\n';
+    });
+    if (built) return bytes;
+    const auto table = loanTableOf(computed);
+    if (!table) return std::nullopt;
+    return writeCsv(*table, form);
 }
 
 QByteArray writeJson(const LoanTable& table) {

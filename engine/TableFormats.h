@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace korvel {
 
 // How a CSV is written for the spreadsheet that reads it.
@@ -23,6 +25,9 @@ QString jsonValue(const Cell& cell);
 
 // One header row, then one row per payment; lines end with CR LF.
 QByteArray writeCsv(const LoanTable& table, const CsvForm& form = {});
+// The CSV of loanTableOf(computed), written from the computed values without a text per cell:
+// the schedule command's output. No value where loanTableOf gives none.
+std::optional<QByteArray> writeCsv(const NewLoanResult& computed, const CsvForm& form = {});
 // One object: the header values and "payments", an array of one object per payment.
 QByteArray writeJson(const LoanTable& table);
 

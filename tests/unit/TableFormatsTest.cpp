@@ -191,6 +191,15 @@ TEST(TableFormats, AComputedScheduleGivesTheTableOfItsFile) {
         };
         for (const Write& write : writes)
             EXPECT_EQ(write(*built), write(*read));
+        // The schedule command's CSV, written straight from the computed values.
+        for (const korvel::CsvForm form : {korvel::CsvForm{},
+                                           {.withLoan = true},
+                                           {.decimalComma = true},
+                                           {.withLoan = true, .decimalComma = true}}) {
+            const auto direct = korvel::writeCsv(computed, form);
+            ASSERT_TRUE(direct);
+            EXPECT_EQ(*direct, korvel::writeCsv(*read, form));
+        }
     }
 }
 
