@@ -61,7 +61,9 @@ std::optional<Arguments> Arguments::parse(const QStringList& arguments, const Ru
             }
             value = arguments[++i];
         }
-        if (result.values_.contains(name)) {
+        if (rules.repeatable.contains(name)) {
+            result.given_.push_back({name, value});
+        } else if (result.values_.contains(name)) {
             badArgument(err, rules.command, QStringLiteral("--%1 is given twice").arg(name));
             return std::nullopt;
         }

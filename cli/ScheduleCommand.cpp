@@ -56,7 +56,8 @@ public:
             {command,
              {"amount", "rate", "years", "months", "start", "name", "format", "data-dir"},
              0,
-             {"with-loan", "decimal-comma"}},
+             {"with-loan", "decimal-comma"},
+             {}},
             err);
         if (!args) return kExitUsage;
         if (args->help()) {
