@@ -1,22 +1,377 @@
 #include "engine/Comparison.h"
 
+#include "engine/DateText.h"
+#include "engine/LoanTable.h"
+#include "engine/MonthlyStep.h"
+#include "engine/Numbers.h"
+#include "engine/Record.h"
+#include "engine/RecurringExtra.h"
+#include "engine/ScheduleRow.h"
+#include "engine/WorkFile.h"
+#include "engine/YearPayment.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
 namespace korvel {
 
-// Placeholder while the arithmetic is written: an empty comparison.
-Comparison compareScenarios(const QByteArray&, const std::vector<Scenario>&, const QLocale&) {
-    return {};
+namespace {
+
+// A row of a schedule with the values the comparison uses; a field that does not convert is 0.
+struct Month {
+    int number = 0;
+    std::optional<QDate> date;
+    float rate = 0;
+    Currency payment, interest, principal, extra, balance;
+};
+
+struct Schedule {
+    workfile::Header header;
+    std::vector<Month> months;
+
+    // The row of payment `number`, or the last one before it; none before the first.
+    const Month* rowAt(int number) const {
+        auto after = std::upper_bound(months.begin(), months.end(), number,
+                                      [](int n, const Month& m) { return n < m.number; });
+        return after == months.begin() ? nullptr : &*(after - 1);
+    }
+    // The row of payment `number` itself.
+    const Month* row(int number) const {
+        const Month* m = rowAt(number);
+        return m && m->number == number ? m : nullptr;
+    }
+    // The payment month `number` is scheduled to pay: the last row's payment pays only what was
+    // left, so from there on the payment of the row before it.
+    Currency regularPayment(int number) const {
+        const Month* m = rowAt(number);
+        if (!m) return months.front().payment;
+        if (m == &months.back() && months.size() > 1) --m;
+        return m->payment;
+    }
+};
+
+Schedule readSchedule(const QByteArray& file) {
+    Schedule schedule;
+    RecordReader reader(file);
+    schedule.header = workfile::readHeader(reader);
+    RepeatingField<float> rateOf(&Field::toSingle);
+    RepeatingField<Currency> paymentOf(&Field::toCurrency);
+    while (const std::optional<ScheduleRow> row = readRow(reader)) {
+        Month m;
+        m.number = row->paymentNumber().value_or(int(schedule.months.size()) + 1);
+        m.date = row->date();
+        m.rate = rateOf(row->fields[3]).value_or(0.0f);
+        m.payment = paymentOf(row->fields[4]).value_or(Currency());
+        m.interest = row->interest().value_or(Currency());
+        m.principal = row->principal().value_or(Currency());
+        m.extra = row->extra().value_or(Currency());
+        m.balance = row->balance().value_or(Currency());
+        schedule.months.push_back(m);
+    }
+    return schedule;
 }
 
-QString scenarioTitle(const Scenario&, const QLocale&) {
-    return {};
+void addTo(Currency& total, Currency amount) {
+    assignIf(total, Currency::add(total, amount));
 }
 
-ComparisonTable comparisonTable(const Comparison&, const QLocale&) {
-    return {};
+// The months of the term, as Update reads it: any unit but years is months. The schedule's own
+// last payment where the term cannot be read.
+int termMonthsOf(const Schedule& schedule) {
+    const std::optional<std::int16_t> months =
+        workfile::loanMonthsOf(workfile::termUnitOf(schedule.header.termLabel()),
+                               schedule.header.termValue(), workfile::UnknownUnit::Months);
+    const int last = schedule.months.empty() ? 0 : schedule.months.back().number;
+    return std::max(int(months.value_or(0)), last);
 }
 
-int lastPaymentOf(const QByteArray&, int fallback) {
-    return fallback;
+// Builds a column from its payments one by one.
+class ColumnBuilder {
+public:
+    explicit ColumnBuilder(std::optional<Scenario> scenario) { column_.scenario = scenario; }
+
+    void pay(double position, Currency interest, Currency principal, Currency extra,
+             Currency balance) {
+        ++column_.payments;
+        addTo(column_.interest, interest);
+        addTo(column_.totalPaid, interest);
+        addTo(column_.totalPaid, principal);
+        addTo(column_.totalPaid, extra);
+        column_.balance.push_back({position, balance});
+    }
+    // `term`: the last month of the term.
+    ComparisonColumn finish(Currency payment, int payoffMonth, std::optional<QDate> payoffDate,
+                            int term) {
+        column_.payment = payment;
+        column_.payoffMonth = payoffMonth;
+        column_.payoffDate = payoffDate;
+        // A level payment's rounding leaves a few cents at the end of the term: that loan is
+        // paid off as its schedule stands.
+        const Currency left = column_.balance.empty() ? Currency() : column_.balance.back().balance;
+        column_.paidOff = !column_.balance.empty() &&
+                          (left <= Currency() || (payoffMonth >= term && left < payment));
+        return std::move(column_);
+    }
+
+private:
+    ComparisonColumn column_;
+};
+
+// A schedule as it stands, as a column; `payment` is the regular payment shown.
+ComparisonColumn columnOf(const Schedule& schedule, std::optional<Scenario> scenario,
+                          Currency payment) {
+    ColumnBuilder column(scenario);
+    for (const Month& m : schedule.months)
+        column.pay(m.number, m.interest, m.principal, m.extra, m.balance);
+    const Month& last = schedule.months.back();
+    return column.finish(payment, last.number, last.date, termMonthsOf(schedule));
+}
+
+// The locale's typed form of an amount with every decimal it has, as a box would hold it.
+QString typedAmountText(Currency amount, const QLocale& locale) {
+    QString text = amount.toRecordText();
+    return text.replace(QLatin1Char('.'), locale.decimalPoint());
+}
+
+// An extra payment from `first` to `last`, as the command of that name writes it.
+ComparisonColumn extraColumn(const QByteArray& workFile, const Schedule& working,
+                             const Scenario& scenario, int last, const QLocale& locale) {
+    const RecurringExtraInput input{workfile::textOf(working.header.loanName()),
+                                    typedAmountText(scenario.amount, locale), scenario.payment,
+                                    last};
+    const RecurringExtraResult applied =
+        applyRecurringExtra(workFile, input, LoanValues(), UpdateValues(), locale);
+    const Schedule schedule = readSchedule(applied.file);
+    if (schedule.months.empty()) return columnOf(working, scenario, Currency());
+    const Month* first = schedule.rowAt(scenario.payment);
+    Currency payment = first ? first->payment : schedule.months.front().payment;
+    if (scenario.kind == Scenario::Kind::ExtraMonthly) addTo(payment, scenario.amount);
+    return columnOf(schedule, scenario, payment);
+}
+
+// The rows before `from` as they stand, for a scenario that changes the schedule from there on.
+// Returns the balance they leave.
+Currency takeRowsBefore(const Schedule& working, int from, Currency amount, ColumnBuilder& column) {
+    Currency balance = amount;
+    for (const Month& m : working.months) {
+        if (m.number >= from) break;
+        column.pay(m.number, m.interest, m.principal, m.extra, m.balance);
+        balance = m.balance;
+    }
+    return balance;
+}
+
+Currency loanAmountOf(const Schedule& schedule) {
+    const auto& field = schedule.header.amount();
+    return (field ? field->toCurrency() : std::nullopt).value_or(Currency());
+}
+
+// A new rate from payment `scenario.payment` on, with the level payment that pays the balance
+// off over the months left; the later months keep their stored extra payments, as an Update's
+// later years do.
+ComparisonColumn refinanceColumn(const Schedule& working, const Scenario& scenario) {
+    ColumnBuilder column(scenario);
+    const int from = std::max(1, scenario.payment);
+    Currency balance = takeRowsBefore(working, from, loanAmountOf(working), column);
+    const int term = termMonthsOf(working);
+    const std::optional<Currency> level = yearPayment(balance, scenario.rate, term - from + 1);
+    Currency payment = level.value_or(Currency());
+    const Currency regular = payment;
+    const std::optional<QDate> start =
+        working.header.startDate() ? working.header.startDate()->toDate() : std::nullopt;
+    Currency interest, principal;
+    int number = from - 1;
+    while (number < term && balance > Currency()) {
+        ++number;
+        const Month* stored = working.row(number);
+        const Currency extra = stored ? stored->extra : Currency();
+        assignIf(interest, monthly::interestInDouble(balance, scenario.rate));
+        monthly::payPrincipal(payment, interest, extra, principal, balance);
+        if (balance <= Currency()) monthly::payOff(interest, principal, balance, payment);
+        column.pay(number, interest, principal, extra, balance);
+    }
+    const std::optional<QDate> payoff =
+        start ? std::optional<QDate>(start->addMonths(number)) : std::nullopt;
+    return column.finish(regular, number, payoff, term);
+}
+
+// Where the biweekly payments fall: by the calendar from a start date, or without one by
+// months of the average length, 1461 / 48 days.
+class BiweeklyCalendar {
+public:
+    explicit BiweeklyCalendar(std::optional<QDate> start) : start_(start) {}
+
+    std::optional<QDate> dateOf(int period) const {
+        return start_ ? std::optional<QDate>(start_->addDays(14LL * period)) : std::nullopt;
+    }
+    // The month a period falls in: the payment m whose month, after the date of payment m − 1
+    // up to its own, holds the period's day.
+    int monthOf(int period) const {
+        if (!start_) return int((672LL * period + 1460) / 1461);
+        const QDate day = *dateOf(period);
+        int m = std::max(1, dates::monthsBetween(*start_, day));
+        while (start_->addMonths(m) < day)
+            ++m;
+        while (m > 1 && start_->addMonths(m - 1) >= day)
+            --m;
+        return m;
+    }
+    // The period's place on the month axis, between the payments of its month.
+    double positionOf(int period) const {
+        if (!start_) return 672.0 * period / 1461.0;
+        const int m = monthOf(period);
+        const QDate from = start_->addMonths(m - 1), to = start_->addMonths(m);
+        const double share = double(from.daysTo(*dateOf(period))) / double(from.daysTo(to));
+        return m - 1 + share;
+    }
+
+private:
+    std::optional<QDate> start_;
+};
+
+// Half the monthly payment every 14 days, at the rate of the month each period falls in.
+ComparisonColumn biweeklyColumn(const Schedule& working, const Scenario& scenario) {
+    ColumnBuilder column(scenario);
+    const std::optional<QDate> start =
+        working.header.startDate() ? working.header.startDate()->toDate() : std::nullopt;
+    const BiweeklyCalendar calendar(start);
+    const int term = termMonthsOf(working);
+    auto halfOf = [](Currency payment) {
+        return Currency::fromDouble(payment.toDouble() / 2).value_or(Currency());
+    };
+    const Currency regular = halfOf(working.regularPayment(1));
+    Currency balance = loanAmountOf(working);
+    Currency interest, principal;
+    int period = 0;
+    int extraPaidFor = 0;  // the last month whose stored extra payment has been paid
+    while (balance > Currency()) {
+        const int month = calendar.monthOf(period + 1);
+        if (month > term) break;
+        ++period;
+        const Month* row = working.rowAt(month);
+        const float rate = (row ? *row : working.months.front()).rate;
+        Currency extra;
+        if (month > extraPaidFor) {
+            if (const Month* own = working.row(month)) extra = own->extra;
+            extraPaidFor = month;
+        }
+        Currency payment = halfOf(working.regularPayment(month));
+        assignIf(interest, monthly::interestInDouble(balance, rate, 26));
+        monthly::payPrincipal(payment, interest, extra, principal, balance);
+        if (balance <= Currency()) monthly::payOff(interest, principal, balance, payment);
+        column.pay(calendar.positionOf(period), interest, principal, extra, balance);
+    }
+    return column.finish(regular, period > 0 ? calendar.monthOf(period) : 0,
+                         calendar.dateOf(period), term);
+}
+
+ComparisonColumn scenarioColumn(const QByteArray& workFile, const Schedule& working,
+                                const Scenario& scenario, const QLocale& locale) {
+    switch (scenario.kind) {
+        case Scenario::Kind::ExtraMonthly:
+            return extraColumn(workFile, working, scenario,
+                               std::max(lastPaymentOf(workFile, 1), scenario.payment), locale);
+        case Scenario::Kind::LumpSum:
+            return extraColumn(workFile, working, scenario, scenario.payment, locale);
+        case Scenario::Kind::Refinance:
+            return refinanceColumn(working, scenario);
+        case Scenario::Kind::Biweekly:
+            break;
+    }
+    return biweeklyColumn(working, scenario);
+}
+
+QString timeText(int months) {
+    if (months < 0) return QLatin1Char('-') + timeText(-months);
+    const int years = months / 12, rest = months % 12;
+    auto count = [](int n, const char* one, const char* many) {
+        return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+    };
+    if (years == 0) return count(rest, "month", "months");
+    if (rest == 0) return count(years, "year", "years");
+    return count(years, "year", "years") + QLatin1Char(' ') + count(rest, "month", "months");
+}
+
+}  // namespace
+
+Comparison compareScenarios(const QByteArray& workFile, const std::vector<Scenario>& scenarios,
+                            const QLocale& locale) {
+    Comparison comparison;
+    if (!isLoanFile(workFile)) return comparison;
+    const Schedule working = readSchedule(workFile);
+    if (working.months.empty()) return comparison;
+    const workfile::Header& header = working.header;
+    comparison.loanAmount = header.amount() ? header.amount()->toCurrency() : std::nullopt;
+    comparison.start = header.startDate() ? header.startDate()->toDate() : std::nullopt;
+    comparison.columns.push_back(columnOf(working, std::nullopt, working.months.front().payment));
+    const Currency baseInterest = comparison.columns.front().interest;
+    const int baseMonth = comparison.columns.front().payoffMonth;
+    for (const Scenario& scenario : scenarios) {
+        ComparisonColumn column = scenarioColumn(workFile, working, scenario, locale);
+        column.interestSaved = Currency::subtract(baseInterest, column.interest);
+        column.monthsSaved = baseMonth - column.payoffMonth;
+        comparison.columns.push_back(std::move(column));
+    }
+    return comparison;
+}
+
+QString scenarioTitle(const Scenario& scenario, const QLocale& locale) {
+    const QString payment = QString::number(scenario.payment);
+    switch (scenario.kind) {
+        case Scenario::Kind::ExtraMonthly:
+            return scenario.amount.toCurrencyText(locale) +
+                   QStringLiteral(" more a month from payment ") + payment;
+        case Scenario::Kind::LumpSum:
+            return scenario.amount.toCurrencyText(locale) + QStringLiteral(" at payment ") +
+                   payment;
+        case Scenario::Kind::Refinance:
+            return numbers::singleRecordText(scenario.rate) + QStringLiteral("% from payment ") +
+                   payment;
+        case Scenario::Kind::Biweekly:
+            break;
+    }
+    return QStringLiteral("Biweekly");
+}
+
+ComparisonTable comparisonTable(const Comparison& comparison, const QLocale& locale) {
+    ComparisonTable table;
+    if (comparison.empty()) return table;
+    const char* const labels[] = {"Payment",    "Number of payments", "Payoff",    "Total interest",
+                                  "Total paid", "Interest saved",     "Time saved"};
+    for (const char* label : labels)
+        table.rows.push_back({QLatin1String(label), {}});
+    for (const ComparisonColumn& column : comparison.columns) {
+        table.headers.push_back(column.scenario ? scenarioTitle(*column.scenario, locale)
+                                                : QStringLiteral("Working loan"));
+        QString payoff = QStringLiteral("Not paid off");
+        if (column.paidOff) {
+            payoff = column.payoffDate ? dates::shortDateText(*column.payoffDate, locale)
+                                       : QLatin1String(workfile::kPaymentPrefix) +
+                                             QString::number(column.payments);
+        }
+        const QString cells[] = {
+            column.payment.toCurrencyText(locale),
+            QString::number(column.payments),
+            payoff,
+            column.interest.toCurrencyText(locale),
+            column.totalPaid.toCurrencyText(locale),
+            column.interestSaved ? column.interestSaved->toCurrencyText(locale) : QString(),
+            column.monthsSaved ? timeText(*column.monthsSaved) : QString(),
+        };
+        for (std::size_t r = 0; r < table.rows.size(); ++r)
+            table.rows[r].cells.push_back(cells[r]);
+    }
+    return table;
+}
+
+int lastPaymentOf(const QByteArray& workFile, int fallback) {
+    int last = fallback;
+    RecordReader reader(workFile);
+    workfile::readHeader(reader);
+    while (const auto row = readRow(reader))
+        assignIf(last, row->paymentNumber());
+    return std::max(last, 1);
 }
 
 }  // namespace korvel

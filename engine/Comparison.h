@@ -61,7 +61,9 @@ struct ComparisonColumn {
     int payoffMonth = 0;
     Currency interest;   // all the interest paid
     Currency totalPaid;  // every payment and extra payment: the interest and what the balance fell
-    bool paidOff = false;  // the balance reaches 0 within the term
+    // The balance reaches 0 within the term, or what is left at its end is less than a payment
+    // (the rounding of a level payment).
+    bool paidOff = false;
     // Against the working loan (the working loan's own column has none): its interest less this
     // column's, and its payoff month less this column's. Either can be negative.
     std::optional<Currency> interestSaved;

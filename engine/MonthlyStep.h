@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Currency.h"
+#include "engine/LoanValues.h"
 
 #include <optional>
 
@@ -27,8 +28,29 @@ inline std::optional<Currency> interestAtCurrencyRate(Currency balance,
 }
 
 // Balance × rate / 1200 all in Double, rounded once: the years after the one an Update shows.
-inline std::optional<Currency> interestInDouble(Currency balance, float ratePercent) {
-    return Currency::fromDouble(balance.toDouble() * double(ratePercent) / 1200.0);
+// With `periodsPerYear` other than 12, the interest of one such period (26: biweekly).
+inline std::optional<Currency> interestInDouble(Currency balance, float ratePercent,
+                                                int periodsPerYear = 12) {
+    return Currency::fromDouble(balance.toDouble() * double(ratePercent) /
+                                (100.0 * periodsPerYear));
+}
+
+// The payment less the interest pays principal; the balance falls by it and by the extra payment.
+// A step whose result would leave Currency's range leaves its value as it was.
+inline void payPrincipal(Currency payment, Currency interest, Currency extra, Currency& principal,
+                         Currency& balance) {
+    assignIf(principal, Currency::subtract(payment, interest));
+    if (const auto less = Currency::subtract(balance, principal)) {
+        assignIf(balance, Currency::subtract(*less, extra));
+    }
+}
+
+// The last payment only takes what is left: the principal less what it overpaid, and the payment
+// what the month then pays.
+inline void payOff(Currency interest, Currency& principal, Currency& balance, Currency& payment) {
+    assignIf(principal, Currency::add(principal, balance));
+    balance = Currency();
+    assignIf(payment, Currency::add(interest, principal));
 }
 
 }  // namespace korvel::monthly

@@ -84,23 +84,6 @@ QString label(const char* prefix, int number) {
     return QLatin1String(prefix) + QString::number(number);
 }
 
-// The payment less the interest pays principal; the balance falls by it and by the extra payment.
-void payPrincipal(Currency payment, Currency interest, Currency extra, Currency& principal,
-                  Currency& balance) {
-    assignIf(principal, Currency::subtract(payment, interest));
-    if (const auto less = Currency::subtract(balance, principal)) {
-        assignIf(balance, Currency::subtract(*less, extra));
-    }
-}
-
-// The last payment only takes what is left: the principal less what it overpaid, and the payment
-// what the month then pays.
-void payOff(Currency interest, Currency& principal, Currency& balance, Currency& payment) {
-    assignIf(principal, Currency::add(principal, balance));
-    balance = Currency();
-    assignIf(payment, Currency::add(interest, principal));
-}
-
 // One Update: the old schedule read once (the one-rate scan, the copy and the later years all walk
 // it), and the values carried from row to row.
 class UpdateRun {
@@ -239,10 +222,11 @@ bool UpdateRun::writeYearShown(int yearShown) {
         assignIf(loan_.MonthInterest, monthly::interestAtCurrencyRate(loan_.Balance, rate));
         // An empty box is no extra payment, never the one last read.
         assignIf(loan_.MonthExtra, typed::extraPayment(input_.extraTexts[m - first], locale_));
-        payPrincipal(values_.NewPayment, loan_.MonthInterest, loan_.MonthExtra,
-                     loan_.MonthPrincipal, loan_.Balance);
+        monthly::payPrincipal(values_.NewPayment, loan_.MonthInterest, loan_.MonthExtra,
+                              loan_.MonthPrincipal, loan_.Balance);
         if (loan_.Balance < Currency()) {
-            payOff(loan_.MonthInterest, loan_.MonthPrincipal, loan_.Balance, values_.NewPayment);
+            monthly::payOff(loan_.MonthInterest, loan_.MonthPrincipal, loan_.Balance,
+                            values_.NewPayment);
         }
         writeRow(out_, yearShown, m, rowDate_,
                  amounts(values_.NewRate, values_.NewPayment, loan_.Balance));
@@ -286,10 +270,11 @@ bool UpdateRun::writeLaterMonth(int year, int payment, Currency& balance) {
     // Each date one calendar month after the row before it.
     if (rowDate_) rowDate_ = rowDate_->addMonths(1);
     assignIf(loan_.MonthInterest, monthly::interestInDouble(balance, values_.NewRate));
-    payPrincipal(values_.NewPayment, loan_.MonthInterest, loan_.MonthExtra, loan_.MonthPrincipal,
-                 balance);
+    monthly::payPrincipal(values_.NewPayment, loan_.MonthInterest, loan_.MonthExtra,
+                          loan_.MonthPrincipal, balance);
     const bool paidOff = balance <= Currency();
-    if (paidOff) payOff(loan_.MonthInterest, loan_.MonthPrincipal, balance, values_.NewPayment);
+    if (paidOff)
+        monthly::payOff(loan_.MonthInterest, loan_.MonthPrincipal, balance, values_.NewPayment);
     writeRow(out_, year, payment, rowDate_, amounts(values_.NewRate, values_.NewPayment, balance));
     return paidOff || payment == loan_.LoanMonths;
 }

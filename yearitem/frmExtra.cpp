@@ -1,32 +1,14 @@
 #include "yearitem/frmExtra.h"
 
-#include "engine/Record.h"
+#include "engine/Comparison.h"
 #include "engine/RecurringExtra.h"
-#include "engine/ScheduleRow.h"
 #include "engine/TypedInput.h"
-#include "engine/WorkFile.h"
 #include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
 
 namespace korvel {
-
-namespace {
-
-// The number of the schedule's last payment, or the term's months when there is no schedule.
-int lastPaymentOf(WindowServices& program) {
-    int last = program.state().LoanMonths;
-    if (const std::optional<QByteArray> file = program.files().read(program.paths().workFile)) {
-        RecordReader reader(*file);
-        workfile::readHeader(reader);
-        while (const auto row = readRow(reader))
-            assignIf(last, row->paymentNumber());
-    }
-    return std::max(last, 1);
-}
-
-}  // namespace
 
 frmExtra::frmExtra(WindowServices& program)
     : Form(kName, QStringLiteral("Extra Payment Every Month")), program_(program) {
@@ -41,7 +23,8 @@ void frmExtra::load() {
     const LoanState& s = program_.state();
     const bool yearShown = program_.loadedForm(kYearItem) != nullptr && s.yearOpened > 0;
     FirstPay.text = QString::number(yearShown ? 12 * (s.yearOpened - 1) + 1 : 1);
-    LastPay.text = QString::number(lastPaymentOf(program_));
+    const std::optional<QByteArray> file = program_.files().read(program_.paths().workFile);
+    LastPay.text = QString::number(lastPaymentOf(file.value_or(QByteArray()), s.LoanMonths));
     focusFirst();
 }
 

@@ -1,0 +1,341 @@
+// The comparison of scenarios: each column's figures against a schedule worked out here month by
+// month (or period by period) in plain integer and double arithmetic, the texts of its table, and
+// the loans it has nothing to compare for.
+
+#include "engine/Comparison.h"
+#include "engine/NewLoan.h"
+#include "engine/RecurringExtra.h"
+#include "engine/ScheduleUpdate.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+namespace korvel {
+namespace {
+
+const QLocale& enUS() {
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+// Amounts here are whole ten-thousandths of a dollar.
+using Raw = std::int64_t;
+
+// Ties to even, as the default rounding mode; the scaling in long double, so that no rounding
+// comes before the one to ten-thousandths.
+Raw rounded(long double tenThousandths) {
+    return Raw(std::nearbyintl(tenThousandths));
+}
+Raw scaled(double dollars) {
+    return rounded((long double)dollars * 10000.0L);
+}
+
+// The schedule's own interest forms: the new loan's and the year an Update shows (the product
+// with the rate in Currency, rounded, then / 1200), and the later years' (all in double).
+Raw interestWithCurrencyProduct(Raw balance, double rate) {
+    const Raw product = rounded((long double)balance * scaled(rate) / 10000.0L);
+    return scaled(product / 10000.0 / 1200.0);
+}
+Raw interestInDouble(Raw balance, double rate, int periods) {
+    return scaled(balance / 10000.0 * rate / (100.0 * periods));
+}
+
+// What a schedule worked out here adds up to.
+struct Expected {
+    int payments = 0;
+    int lastMonth = 0;
+    Raw interest = 0;
+    Raw paid = 0;
+};
+
+// Pays `payment` each period until the balance is gone: `interest` gives a period's interest and
+// `extra` its extra payment; the last payment takes only what is left.
+Expected payDown(Raw balance, const std::function<Raw(int)>& payment, int most,
+                 const std::function<Raw(int, Raw)>& interest, const std::function<Raw(int)>& extra,
+                 int first = 1) {
+    Expected e;
+    for (int n = first; n <= most && balance > 0; ++n) {
+        const Raw i = interest(n, balance);
+        Raw principal = payment(n) - i;
+        balance -= principal + extra(n);
+        if (balance <= 0) principal += balance, balance = 0;
+        e.interest += i;
+        e.paid += i + principal + extra(n);
+        ++e.payments;
+        e.lastMonth = n;
+    }
+    return e;
+}
+
+Expected payDown(Raw balance, Raw payment, int most, const std::function<Raw(int, Raw)>& interest,
+                 const std::function<Raw(int)>& extra, int first = 1) {
+    return payDown(
+        balance, [payment](int) { return payment; }, most, interest, extra, first);
+}
+
+Raw rawOf(Currency c) {
+    return c.raw();
+}
+
+// The month a biweekly period falls in: the payment m whose month, after payment m - 1's date up
+// to its own, holds the period's day.
+int monthOfPeriod(const QDate& start, int period) {
+    const QDate day = start.addDays(14LL * period);
+    int month = 1;
+    while (start.addMonths(month) < day)
+        ++month;
+    return month;
+}
+
+class Comparison30Years : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const NewLoanResult loan = computeNewLoan({"Home", "200000", "6.5", "30", "1/1/2027", true},
+                                                  LoanValues(), enUS(), QDate(2026, 12, 30));
+        file_ = loan.file;
+        payment_ = rawOf(loan.values.MonthlyPayment);
+        for (const NewLoanRow& row : loan.rows) {
+            balances_.push_back(rawOf(row.balance));
+            interests_.push_back(rawOf(row.interest));
+        }
+        comparison_ = compareScenarios(file_, scenarios_, enUS());
+        ASSERT_EQ(comparison_.columns.size(), 5u);
+    }
+    const ComparisonColumn& column(int i) const { return comparison_.columns[std::size_t(i)]; }
+    Raw interestUpTo(int month) const {
+        Raw total = 0;
+        for (int m = 0; m < month; ++m)
+            total += interests_[std::size_t(m)];
+        return total;
+    }
+    static void expectColumn(const ComparisonColumn& c, const Expected& e, Raw payment) {
+        EXPECT_EQ(c.payments, e.payments);
+        EXPECT_EQ(c.payoffMonth, e.lastMonth);
+        EXPECT_EQ(rawOf(c.interest), e.interest);
+        EXPECT_EQ(rawOf(c.totalPaid), e.paid);
+        EXPECT_EQ(rawOf(c.payment), payment);
+        EXPECT_TRUE(c.paidOff);
+        ASSERT_EQ(c.balance.size(), std::size_t(e.payments));
+    }
+
+    const std::vector<Scenario> scenarios_{
+        {Scenario::Kind::ExtraMonthly, Currency::fromUnits(200), 0, 1},
+        {Scenario::Kind::LumpSum, Currency::fromUnits(10000), 0, 60},
+        {Scenario::Kind::Refinance, Currency(), 5.0f, 61},
+        {Scenario::Kind::Biweekly, Currency(), 0, 1},
+    };
+    QByteArray file_;
+    Raw payment_ = 0;
+    std::vector<Raw> balances_, interests_;
+    Comparison comparison_;
+};
+
+TEST_F(Comparison30Years, WorkingLoanIsTheScheduleAsItStands) {
+    const ComparisonColumn& working = column(0);
+    EXPECT_FALSE(working.scenario);
+    EXPECT_EQ(working.payments, 360);
+    EXPECT_EQ(working.payoffDate, QDate(2057, 1, 1));
+    EXPECT_EQ(rawOf(working.interest), interestUpTo(360));
+    // The level payment's rounding leaves a few cents after the last payment.
+    EXPECT_GT(balances_.back(), 0);
+    EXPECT_TRUE(working.paidOff);
+    EXPECT_EQ(rawOf(working.totalPaid), interestUpTo(360) + 200000 * 10000LL - balances_.back());
+    EXPECT_FALSE(working.interestSaved);
+    EXPECT_EQ(comparison_.start, QDate(2027, 1, 1));
+}
+
+TEST_F(Comparison30Years, ExtraEveryMonthFromPaymentOne) {
+    // Every year is last worked out as the year an Update shows, at payment 1's payment.
+    const Expected e = payDown(
+        200000 * 10000LL, payment_, 360,
+        [](int, Raw b) { return interestWithCurrencyProduct(b, 6.5); },
+        [](int) { return 200 * 10000LL; });
+    expectColumn(column(1), e, payment_ + 200 * 10000LL);
+    EXPECT_LT(e.lastMonth, 300);
+    EXPECT_EQ(column(1).monthsSaved, 360 - e.lastMonth);
+    EXPECT_EQ(rawOf(*column(1).interestSaved), interestUpTo(360) - e.interest);
+    // The column is the file the extra payment every month writes.
+    const RecurringExtraResult applied =
+        applyRecurringExtra(file_, {"Home", "200", 1, 360}, LoanValues(), UpdateValues(), enUS());
+    const Comparison ofFile = compareScenarios(applied.file, {}, enUS());
+    EXPECT_EQ(ofFile.columns.front().interest, column(1).interest);
+    EXPECT_EQ(ofFile.columns.front().payments, column(1).payments);
+}
+
+TEST_F(Comparison30Years, LumpSumAtPaymentSixty) {
+    // Year 5 is worked out again as the year shown; the years after it in double.
+    const Expected e = payDown(
+        200000 * 10000LL, payment_, 360,
+        [](int n, Raw b) {
+            return n <= 60 ? interestWithCurrencyProduct(b, 6.5) : interestInDouble(b, 6.5, 12);
+        },
+        [](int n) { return n == 60 ? 10000 * 10000LL : 0; });
+    expectColumn(column(2), e, payment_);
+    EXPECT_GT(column(2).monthsSaved.value_or(0), 0);
+}
+
+TEST_F(Comparison30Years, RefinanceAtPaymentSixtyOne) {
+    const Raw balance = balances_[59];
+    // The yearly window's payment: the growth held in single precision.
+    const float growth = 1.0f + 5.0f / 1200.0f;
+    const double level =
+        (balance / 10000.0 * 5.0 / 1200.0) / (1.0 - 1.0 / std::pow(double(growth), 300.0));
+    const Raw payment = scaled(level);
+    Expected e = payDown(
+        balance, payment, 360, [](int, Raw b) { return interestInDouble(b, 5.0, 12); },
+        [](int) { return Raw(0); }, 61);
+    e.payments += 60;
+    e.interest += interestUpTo(60);
+    e.paid += interestUpTo(60) + (200000 * 10000LL - balance);
+    expectColumn(column(3), e, payment);
+    EXPECT_EQ(column(3).payoffDate, QDate(2027, 1, 1).addMonths(e.lastMonth));
+    // Refinancing to a lower rate over the same term ends about when the loan would have.
+    EXPECT_NEAR(e.lastMonth, 360, 1);
+}
+
+TEST_F(Comparison30Years, BiweeklyHalfPaymentsEveryFourteenDays) {
+    const Raw half = scaled(payment_ / 20000.0);
+    const Expected e = payDown(
+        200000 * 10000LL, half, 100000, [](int, Raw b) { return interestInDouble(b, 6.5, 26); },
+        [](int) { return Raw(0); });
+    const QDate payoff = QDate(2027, 1, 1).addDays(14LL * e.payments);
+    const ComparisonColumn& c = column(4);
+    EXPECT_EQ(c.payments, e.payments);
+    EXPECT_EQ(rawOf(c.interest), e.interest);
+    EXPECT_EQ(rawOf(c.totalPaid), e.paid);
+    EXPECT_EQ(rawOf(c.payment), half);
+    EXPECT_EQ(c.payoffDate, payoff);
+    const int month = monthOfPeriod(QDate(2027, 1, 1), e.payments);
+    EXPECT_EQ(c.payoffMonth, month);
+    EXPECT_EQ(c.monthsSaved, 360 - month);
+    // Points lie between the months they fall in, in order.
+    for (std::size_t i = 1; i < c.balance.size(); ++i)
+        ASSERT_LT(c.balance[i - 1].position, c.balance[i].position);
+    EXPECT_NEAR(c.balance.front().position, 14.0 / 31.0, 1e-9);
+}
+
+TEST_F(Comparison30Years, TableTexts) {
+    const ComparisonTable table = comparisonTable(comparison_, enUS());
+    const std::vector<QString> headers{"Working loan", "$200.00 more a month from payment 1",
+                                       "$10,000.00 at payment 60", "5% from payment 61",
+                                       "Biweekly"};
+    EXPECT_EQ(table.headers, headers);
+    std::vector<QString> labels;
+    for (const auto& row : table.rows)
+        labels.push_back(row.label);
+    EXPECT_EQ(labels,
+              (std::vector<QString>{"Payment", "Number of payments", "Payoff", "Total interest",
+                                    "Total paid", "Interest saved", "Time saved"}));
+    EXPECT_EQ(table.rows[0].cells[0], "$1,264.14");
+    EXPECT_EQ(table.rows[1].cells[0], "360");
+    EXPECT_EQ(table.rows[2].cells[0], "1/1/2057");
+    EXPECT_EQ(table.rows[5].cells[0], "");
+    EXPECT_EQ(table.rows[6].cells[0], "");
+    const int saved = *column(1).monthsSaved;
+    const QString years = QString::number(saved / 12) + " years";
+    EXPECT_EQ(table.rows[6].cells[1],
+              saved % 12 ? years + " " + QString::number(saved % 12) + " months" : years);
+}
+
+// A loan whose rate changes in year 3: the biweekly payments take the rate and the payment of
+// the month each falls in; the extra payment every month runs at the rate of the row it starts at.
+TEST(Comparison, ScenariosFollowTheRatesOfTheSchedule) {
+    const NewLoanResult loan = computeNewLoan({"", "50000", "6", "5", "3/31/2027", true},
+                                              LoanValues(), enUS(), QDate(2026, 12, 30));
+    UpdateInput update{"", 24, "9", "", {}};
+    for (QString& extra : update.extraTexts)
+        extra = "0";
+    const QByteArray file =
+        computeUpdate(loan.file, update, loan.values, UpdateValues(), enUS()).file;
+    struct Row {
+        double rate;
+        Raw payment;
+    };
+    std::vector<Row> rows;
+    for (const QByteArray& line : file.split('\n').mid(5)) {
+        const QList<QByteArray> f = line.trimmed().split(',');
+        if (f.size() < 9) continue;
+        rows.push_back({f[3].toDouble(), scaled(f[4].toDouble())});
+    }
+    ASSERT_EQ(rows.size(), 60u);
+    ASSERT_EQ(rows[30].rate, 9.0);
+    ASSERT_NE(rows[30].payment, rows[0].payment);
+    const QDate start(2027, 3, 31);
+    auto row = [&](int period) { return rows[std::size_t(monthOfPeriod(start, period) - 1)]; };
+    // The last row pays only what was left: the month takes the payment of the row before.
+    auto payment = [&](int period) {
+        const int m = std::min(monthOfPeriod(start, period), 59);
+        return scaled(rows[std::size_t(m - 1)].payment / 20000.0);
+    };
+    const Expected e = payDown(
+        50000 * 10000LL, payment, 1000,
+        [&](int n, Raw b) { return interestInDouble(b, row(n).rate, 26); },
+        [](int) { return Raw(0); });
+
+    const Comparison c = compareScenarios(file,
+                                          {{Scenario::Kind::Biweekly, Currency(), 0, 1},
+                                           {Scenario::Kind::ExtraMonthly, Currency(), 0, 13}},
+                                          enUS());
+    ASSERT_EQ(c.columns.size(), 3u);
+    EXPECT_EQ(c.columns[1].payments, e.payments);
+    EXPECT_EQ(rawOf(c.columns[1].interest), e.interest);
+    EXPECT_EQ(rawOf(c.columns[1].totalPaid), e.paid);
+    // Nothing more from payment 13 still runs at payment 13's 6 % from there, as the Updates of
+    // each year from there on do: less interest than the working loan's 9 % from year 3.
+    EXPECT_EQ(c.columns[2].payments, 60);
+    EXPECT_LT(c.columns[2].interest, c.columns[0].interest);
+}
+
+// Loans with less to go on.
+TEST(Comparison, WithoutStartDateThePayoffIsAPaymentNumber) {
+    const NewLoanResult loan = computeNewLoan({"", "10000", "6", "2", "", true}, LoanValues(),
+                                              enUS(), QDate(2026, 12, 30));
+    const Comparison c =
+        compareScenarios(loan.file,
+                         {{Scenario::Kind::Biweekly, Currency(), 0, 1},
+                          {Scenario::Kind::ExtraMonthly, Currency::fromUnits(100), 0, 13}},
+                         enUS());
+    ASSERT_EQ(c.columns.size(), 3u);
+    EXPECT_FALSE(c.start);
+    for (const ComparisonColumn& column : c.columns)
+        EXPECT_FALSE(column.payoffDate);
+    const ComparisonTable table = comparisonTable(c, enUS());
+    EXPECT_EQ(table.rows[2].cells[0], "Payment 24");
+    EXPECT_EQ(table.rows[2].cells[1], "Payment " + QString::number(c.columns[1].payments));
+    // 14-day periods against months of 1461 / 48 days.
+    EXPECT_EQ(c.columns[1].payoffMonth, int((672LL * c.columns[1].payments + 1460) / 1461));
+    EXPECT_GT(c.columns[2].monthsSaved.value_or(0), 0);
+}
+
+TEST(Comparison, ScenarioAfterThePayoffChangesNothing) {
+    const NewLoanResult loan = computeNewLoan({"", "10000", "6", "1", "1/1/2027", true},
+                                              LoanValues(), enUS(), QDate(2026, 12, 30));
+    const Comparison c = compareScenarios(
+        loan.file, {{Scenario::Kind::LumpSum, Currency::fromUnits(500), 0, 40}}, enUS());
+    ASSERT_EQ(c.columns.size(), 2u);
+    EXPECT_EQ(c.columns[1].interest, c.columns[0].interest);
+    EXPECT_EQ(c.columns[1].payments, 12);
+    EXPECT_EQ(c.columns[1].interestSaved, Currency());
+    EXPECT_EQ(comparisonTable(c, enUS()).rows[6].cells[1], "0 months");
+}
+
+TEST(Comparison, NothingToCompare) {
+    const QByteArray headerOnly =
+        "\"Loan Name: \",\"\"\r\n\"Amount of Loan ($): \",1000\r\n"
+        "\"Initial Interest Rate (%): \",5\r\n\"Years in Loan: \",1\r\n"
+        "\"Loan Starting Date: \",\r\n";
+    for (const QByteArray& file : {QByteArray(), QByteArray("not a loan\r\n"), headerOnly}) {
+        const Comparison c =
+            compareScenarios(file, {{Scenario::Kind::Biweekly, Currency(), 0, 1}}, enUS());
+        EXPECT_TRUE(c.empty());
+        EXPECT_TRUE(comparisonTable(c, enUS()).headers.empty());
+    }
+}
+
+}  // namespace
+}  // namespace korvel
