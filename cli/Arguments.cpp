@@ -99,6 +99,11 @@ std::optional<DecimalNumber> plainNumber(const QString& text) {
     return DecimalNumber::parseRecord(text);
 }
 
+const QLocale& plainNumberLocale() {
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
 std::optional<QDate> date(const QString& text, const QLocale& locale) {
     // A two-digit year would depend on today's date; an option must not.
     if (!hasFourDigitRun(text)) return std::nullopt;

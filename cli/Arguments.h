@@ -66,6 +66,9 @@ namespace values {
 // A plain number with a period for the decimals and an optional exponent: 100000, 7.5, 1e3.
 // No grouping, no currency symbol.
 std::optional<DecimalNumber> plainNumber(const QString& text);
+// The locale that reads a checked plain number as it is (a period, no grouping): for handing one
+// to what takes a typed text.
+const QLocale& plainNumberLocale();
 // yyyy-mm-dd, or the locale's short date form with a four-digit year (en_US: 1/15/1997).
 std::optional<QDate> date(const QString& text, const QLocale& locale);
 

@@ -9,6 +9,7 @@
 #include "engine/Currency.h"
 #include "engine/DecimalNumber.h"
 #include "engine/Numbers.h"
+#include "engine/TypedInput.h"
 #include "platform/SystemLocale.h"
 
 #include <QDir>
@@ -127,9 +128,16 @@ private:
             scenario.rate = *single;
         } else {
             const auto checked = numbers_.amountIn(option, figure);
-            const auto decimal = checked ? DecimalNumber::parseRecord(checked->text) : std::nullopt;
-            const auto amount = decimal ? Currency::fromDecimal(*decimal) : std::nullopt;
-            if (!amount) return std::nullopt;
+            if (!checked) return std::nullopt;
+            // The extra payment is put in as the window's boxes take it: an amount they refuse
+            // would leave the schedule as it is, and one that rounds to 0.0000 changes nothing.
+            const auto amount = typed::extraPayment(checked->text, values::plainNumberLocale());
+            if (!amount || *amount <= Currency()) {
+                numbers_.error(QStringLiteral("--%1 must be an amount from 0.0001 to "
+                                              "100000000000, not '%2'")
+                                   .arg(option, figure));
+                return std::nullopt;
+            }
             scenario.kind =
                 option == kExtraMonthly ? Scenario::Kind::ExtraMonthly : Scenario::Kind::LumpSum;
             scenario.amount = *amount;

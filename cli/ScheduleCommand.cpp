@@ -115,11 +115,13 @@ public:
         // payment formula has no value (a rate of 0), the straight payment stands.
         LoanValues state;
         state.MonthlyPayment = straightPayment(
-            numbers::typedCurrency(amount->text, enUs()).value_or(Currency()), *months);
+            numbers::typedCurrency(amount->text, values::plainNumberLocale()).value_or(Currency()),
+            *months);
         const NewLoanInput input{
             args->value(QStringLiteral("name")),           amount->text, rate->text, term->text,
             start->toString(QStringLiteral("yyyy-MM-dd")), term->inYears};
-        const NewLoanResult computed = computeNewLoan(input, state, enUs(), QDate::currentDate());
+        const NewLoanResult computed =
+            computeNewLoan(input, state, values::plainNumberLocale(), QDate::currentDate());
 
         const auto table = loanTableOf(computed);
         if (!table) return kExitFailed;  // cannot happen: the file was just written
@@ -135,13 +137,6 @@ public:
                 break;
         }
         return kExitOk;
-    }
-
-private:
-    // The checked option texts use a period and no grouping, which en_US reads as they are.
-    static const QLocale& enUs() {
-        static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-        return locale;
     }
 };
 
