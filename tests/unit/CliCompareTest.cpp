@@ -1,15 +1,16 @@
 #include "platform/ProgramFolder.h"
 #include "tests/cli/CliRun.h"
+#include "tests/support/FolderSnapshot.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using korvel::testing::folderSnapshot;
 using korvel::testing::runCli;
 
 // A loan file's header with no row: a loan of no payment.
@@ -35,19 +36,6 @@ QString writeLoan(const QTemporaryDir& folder, const QString& name) {
     const QString path = folder.filePath(name);
     EXPECT_TRUE(QFile::copy(data + QStringLiteral("/workfile.dat"), path));
     return path;
-}
-
-// What a folder holds, with each file's size and time to the millisecond.
-QStringList snapshot(const QString& folder) {
-    QStringList entries;
-    for (const QFileInfo& info :
-         QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        entries << QStringLiteral("%1 %2 %3")
-                       .arg(info.fileName())
-                       .arg(info.size())
-                       .arg(info.lastModified().toMSecsSinceEpoch());
-    }
-    return entries;
 }
 
 struct BadCase {
@@ -143,11 +131,11 @@ TEST(CliCompare, ReadsTheWorkingFileWhileAnotherProgramHoldsTheFolder) {
 
     korvel::ProgramLock lock(data);
     ASSERT_TRUE(lock.acquired());
-    const QStringList before = snapshot(data);
+    const QStringList before = folderSnapshot(data);
     const auto run = runCli({"compare", "--lump-sum", "1000@2", "--data-dir", data});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, named.out);
-    EXPECT_EQ(snapshot(data), before);  // nothing written, no lock of its own
+    EXPECT_EQ(folderSnapshot(data), before);  // nothing written, no lock of its own
 }
 
 TEST(CliCompare, ALoanFileWithoutPaymentsHasNothingToCompare) {
