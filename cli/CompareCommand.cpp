@@ -16,6 +16,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace korvel::cli {
 
@@ -56,12 +58,13 @@ const QString kLumpSum = QStringLiteral("lump-sum");
 const QString kRefinance = QStringLiteral("refinance");
 const QString kBiweekly = QStringLiteral("biweekly");
 
-// A payment number: ASCII digits alone, from 1 to the most payments a loan has.
+// A payment number: ASCII digits alone, from 1 to the most payments a loan has (a payment count
+// is 16-bit).
 std::optional<int> paymentNumber(const QString& text) {
     if (text.isEmpty() || text.size() > 5 || !std::all_of(text.begin(), text.end(), isAsciiDigit))
         return std::nullopt;
     const int value = text.toInt();
-    if (value < 1 || value > 32767) return std::nullopt;
+    if (value < 1 || value > std::numeric_limits<std::int16_t>::max()) return std::nullopt;
     return value;
 }
 
