@@ -56,7 +56,8 @@ public:
             {command,
              {"amount", "rate", "years", "months", "start", "name", "format", "data-dir"},
              0,
-             {"with-loan", "decimal-comma"}},
+             {"with-loan", "decimal-comma"},
+             {}},
             err);
         if (!args) return kExitUsage;
         if (args->help()) {
@@ -114,11 +115,13 @@ public:
         // payment formula has no value (a rate of 0), the straight payment stands.
         LoanValues state;
         state.MonthlyPayment = straightPayment(
-            numbers::typedCurrency(amount->text, enUs()).value_or(Currency()), *months);
+            numbers::typedCurrency(amount->text, values::plainNumberLocale()).value_or(Currency()),
+            *months);
         const NewLoanInput input{
             args->value(QStringLiteral("name")),           amount->text, rate->text, term->text,
             start->toString(QStringLiteral("yyyy-MM-dd")), term->inYears};
-        const NewLoanResult computed = computeNewLoan(input, state, enUs(), QDate::currentDate());
+        const NewLoanResult computed =
+            computeNewLoan(input, state, values::plainNumberLocale(), QDate::currentDate());
 
         // The CSV is written from the computed values; the other forms from their table.
         switch (format) {
@@ -141,13 +144,6 @@ public:
             }
         }
         return kExitOk;
-    }
-
-private:
-    // The checked option texts use a period and no grouping, which en_US reads as they are.
-    static const QLocale& enUs() {
-        static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-        return locale;
     }
 };
 

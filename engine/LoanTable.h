@@ -12,16 +12,20 @@ namespace korvel {
 
 struct NewLoanResult;
 
-// One value of an exported table, typed for the output formats: a number or a date is written
-// plainly, a text is quoted (and, in a spreadsheet, kept from being run as a formula).
+// One value of an exported table, typed for the output formats: a number, a date or a yes/no is
+// written plainly, a text is quoted (and, in a spreadsheet, kept from being run as a formula).
 struct Cell {
-    enum class Kind { Empty, Number, Date, Text };
+    enum class Kind { Empty, Number, Date, Text, Boolean };
     Kind kind = Kind::Empty;
-    QString text;  // a number in record form, a date as yyyy-mm-dd, or the text itself
+    // A number in record form, a date as yyyy-mm-dd, true or false, or the text itself.
+    QString text;
 
     static Cell number(QString text) { return {Kind::Number, std::move(text)}; }
     static Cell date(QString text) { return {Kind::Date, std::move(text)}; }
     static Cell textCell(QString text) { return {Kind::Text, std::move(text)}; }
+    static Cell boolean(bool value) {
+        return {Kind::Boolean, value ? QStringLiteral("true") : QStringLiteral("false")};
+    }
 };
 
 // A working file (or a loan file) read whole: the header values and one row per payment.

@@ -55,11 +55,52 @@ void appendCsvField(QByteArray& out, const Cell& cell, const CsvForm& form) {
 }
 
 void appendJsonValue(QByteArray& out, const Cell& cell) {
-    if (cell.kind == Cell::Kind::Number) {
+    if (cell.kind == Cell::Kind::Number || cell.kind == Cell::Kind::Boolean) {
         appendUtf8(out, cell.text);
     } else {
         appendUtf8(out, jsonValue(cell));
     }
+}
+
+// The fields of one line, without its line end.
+void appendCsvLine(QByteArray& out, const Cell* cells, std::size_t count, const CsvForm& form) {
+    const char separator = form.decimalComma ? ';' : ',';
+    for (std::size_t c = 0; c < count; ++c) {
+        if (c) out += separator;
+        appendCsvField(out, cells[c], form);
+    }
+}
+
+// `  "key": value,` and its line end: one of the values before the array.
+void appendJsonMember(QByteArray& out, const char* key, const Cell& cell) {
+    out += "  \"";
+    out += key;
+    out += "\": ";
+    appendJsonValue(out, cell);
+    out += ",\n";
+}
+
+// `"key": [`, one object a line, and the array's end.
+template <typename Rows, typename Key>
+void appendJsonArray(QByteArray& out, const char* arrayKey, const Rows& rows, std::size_t count,
+                     Key keyOf) {
+    out += "  \"";
+    out += arrayKey;
+    out += "\": [";
+    bool first = true;
+    for (const auto& row : rows) {
+        out += first ? "\n    {" : ",\n    {";
+        first = false;
+        for (std::size_t c = 0; c < count; ++c) {
+            if (c) out += ", ";
+            out += '"';
+            out += keyOf(c);
+            out += "\": ";
+            appendJsonValue(out, row[c]);
+        }
+        out += '}';
+    }
+    out += first ? "]\n" : "\n  ]\n";
 }
 
 bool startsLikeFormula(const QString& text) {
@@ -111,7 +152,7 @@ QString csvField(const Cell& cell, const CsvForm& form) {
 
 QString jsonValue(const Cell& cell) {
     if (cell.kind == Cell::Kind::Empty) return QStringLiteral("null");
-    if (cell.kind == Cell::Kind::Number) return cell.text;
+    if (cell.kind == Cell::Kind::Number || cell.kind == Cell::Kind::Boolean) return cell.text;
     QString out = QStringLiteral("\"");
     for (const QChar c : cell.text) {
         switch (c.unicode()) {
@@ -186,10 +227,7 @@ QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
     QByteArray bytes = csvHeaderRow(form, qsizetype(table.rows.size()), loan.size());
     for (const auto& row : table.rows) {
         bytes += loan;
-        for (int c = 0; c < LoanTable::kColumns; ++c) {
-            if (c) bytes += separator;
-            appendCsvField(bytes, row[std::size_t(c)], form);
-        }
+        appendCsvLine(bytes, row.data(), row.size(), form);
         bytes += "\r\n";
     }
     return bytes;
@@ -251,25 +289,42 @@ QByteArray writeJson(const LoanTable& table) {
     QByteArray bytes;
     bytes.reserve(300 + qsizetype(table.rows.size()) * 200);
     bytes += "{\n";
-    bytes += QStringLiteral("  \"loanName\": %1,\n").arg(jsonValue(table.loanName)).toUtf8();
-    bytes += QStringLiteral("  \"amount\": %1,\n").arg(jsonValue(table.amount)).toUtf8();
-    bytes += QStringLiteral("  \"initialRate\": %1,\n").arg(jsonValue(table.rate)).toUtf8();
-    bytes += QStringLiteral("  \"termUnit\": %1,\n").arg(jsonValue(unit)).toUtf8();
-    bytes += QStringLiteral("  \"term\": %1,\n").arg(jsonValue(table.term)).toUtf8();
-    bytes += QStringLiteral("  \"startDate\": %1,\n").arg(jsonValue(table.startDate)).toUtf8();
-    bytes += "  \"payments\": [";
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        bytes += r ? ",\n    {" : "\n    {";
-        for (int c = 0; c < LoanTable::kColumns; ++c) {
-            if (c) bytes += ", ";
-            bytes += '"';
-            bytes += kJsonKeys[c];
-            bytes += "\": ";
-            appendJsonValue(bytes, table.rows[r][std::size_t(c)]);
-        }
-        bytes += '}';
+    appendJsonMember(bytes, "loanName", table.loanName);
+    appendJsonMember(bytes, "amount", table.amount);
+    appendJsonMember(bytes, "initialRate", table.rate);
+    appendJsonMember(bytes, "termUnit", unit);
+    appendJsonMember(bytes, "term", table.term);
+    appendJsonMember(bytes, "startDate", table.startDate);
+    appendJsonArray(bytes, "payments", table.rows, LoanTable::kColumns,
+                    [](std::size_t c) { return kJsonKeys[c]; });
+    bytes += "}\n";
+    return bytes;
+}
+
+QByteArray writeCsvRecords(const std::vector<RecordColumn>& columns,
+                           const std::vector<std::vector<Cell>>& records, const CsvForm& form) {
+    const char separator = form.decimalComma ? ';' : ',';
+    QByteArray bytes;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (c) bytes += separator;
+        bytes += columns[c].csvName;
     }
-    bytes += table.rows.empty() ? "]\n" : "\n  ]\n";
+    bytes += "\r\n";
+    for (const auto& record : records) {
+        appendCsvLine(bytes, record.data(), columns.size(), form);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+QByteArray writeJsonRecords(const std::vector<std::pair<const char*, Cell>>& values,
+                            const char* arrayKey, const std::vector<RecordColumn>& columns,
+                            const std::vector<std::vector<Cell>>& records) {
+    QByteArray bytes = "{\n";
+    for (const auto& [key, cell] : values)
+        appendJsonMember(bytes, key, cell);
+    appendJsonArray(bytes, arrayKey, records, columns.size(),
+                    [&columns](std::size_t c) { return columns[c].jsonKey; });
     bytes += "}\n";
     return bytes;
 }
