@@ -4,6 +4,7 @@
 #include "desktop/MainWindow.h"
 #include "desktop/ViewRegistry.h"
 #include "platform/FileSystem.h"
+#include "platform/FontWarmup.h"
 #include "platform/PrinterSystem.h"
 #include "platform/ProcessMemory.h"
 #include "platform/ProgramFolder.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    korvel::FontWarmup fonts;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("korvel"));
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
     // is its caption exactly.
     QApplication::setWindowIcon(korvel::desktop::applicationIcon());
 
+    fonts.join();  // texts are laid out from here on, the lock's message box's too
     const QString folder = korvel::resolveProgramFolder(arguments.dataDir);
     korvel::ProgramLock lock(folder);
     if (!lock.acquired()) {

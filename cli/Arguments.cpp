@@ -61,7 +61,9 @@ std::optional<Arguments> Arguments::parse(const QStringList& arguments, const Ru
             }
             value = arguments[++i];
         }
-        if (result.values_.contains(name)) {
+        if (rules.repeatable.contains(name)) {
+            result.given_.push_back({name, value});
+        } else if (result.values_.contains(name)) {
             badArgument(err, rules.command, QStringLiteral("--%1 is given twice").arg(name));
             return std::nullopt;
         }
@@ -95,6 +97,11 @@ std::optional<DecimalNumber> plainNumber(const QString& text) {
     // The record syntax is exactly this form; it also takes "5." and ".5", which is harmless.
     if (std::none_of(text.begin(), text.end(), isAsciiDigit)) return std::nullopt;
     return DecimalNumber::parseRecord(text);
+}
+
+const QLocale& plainNumberLocale() {
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
 }
 
 std::optional<QDate> date(const QString& text, const QLocale& locale) {

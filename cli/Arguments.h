@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <ostream>
+#include <vector>
 
 class QLocale;
 
@@ -27,6 +28,8 @@ public:
         QStringList valueOptions;  // names without the dashes; each takes one value
         int maxOperands = 0;
         QStringList flags;  // names of the options that take no value
+        // Options (or flags) that may be given more than once; given() keeps them in order.
+        QStringList repeatable;
     };
 
     // Writes the first error to `err` and returns no value.
@@ -37,12 +40,20 @@ public:
     // Whether the option (or flag) was given.
     bool has(const QString& option) const { return values_.contains(option); }
     QString value(const QString& option) const { return values_.value(option); }
+    // Each repeatable option as given, in the order of the command line: its name and value
+    // (empty for a flag).
+    struct Given {
+        QString option;
+        QString value;
+    };
+    const std::vector<Given>& given() const { return given_; }
     const QStringList& operands() const { return operands_; }
 
 private:
     bool help_ = false;
     QMap<QString, QString> values_;
     QStringList operands_;
+    std::vector<Given> given_;
 };
 
 // Reports a bad argument as "korvel-cli COMMAND: --OPTION ..." and gives the usage status.
@@ -55,6 +66,9 @@ namespace values {
 // A plain number with a period for the decimals and an optional exponent: 100000, 7.5, 1e3.
 // No grouping, no currency symbol.
 std::optional<DecimalNumber> plainNumber(const QString& text);
+// The locale that reads a checked plain number as it is (a period, no grouping): for handing one
+// to what takes a typed text.
+const QLocale& plainNumberLocale();
 // yyyy-mm-dd, or the locale's short date form with a four-digit year (en_US: 1/15/1997).
 std::optional<QDate> date(const QString& text, const QLocale& locale);
 

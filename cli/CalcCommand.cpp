@@ -60,7 +60,8 @@ public:
         const QString command = QStringLiteral("calc");
         const auto args = Arguments::parse(
             arguments,
-            {command, {"amount", "rate", "years", "months", "payment", "data-dir"}, 0, {}}, err);
+            {command, {"amount", "rate", "years", "months", "payment", "data-dir"}, 0, {}, {}},
+            err);
         if (!args) return kExitUsage;
         if (args->help()) {
             out << kHelp;

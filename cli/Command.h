@@ -39,5 +39,6 @@ std::unique_ptr<Command> makeScheduleCommand(std::istream& in);
 std::unique_ptr<Command> makeExportCommand(std::istream& in);
 std::unique_ptr<Command> makeCalcCommand(std::istream& in);
 std::unique_ptr<Command> makeReportCommand(std::istream& in);
+std::unique_ptr<Command> makeCompareCommand(std::istream& in);
 
 }  // namespace korvel::cli

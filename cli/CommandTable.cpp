@@ -11,6 +11,9 @@ const std::vector<CommandEntry>& commandTable() {
         {"report", "print a report of the working loan or a loan file to a PDF or text file",
          makeReportCommand},
         {"calc", "solve one unknown among amount, rate, term and payment", makeCalcCommand},
+        {"compare",
+         "compare the working loan or a loan file with extra payments, refinancing, biweekly",
+         makeCompareCommand},
     };
     return table;
 }

@@ -1,11 +1,8 @@
 #include "cli/Arguments.h"
 #include "cli/Command.h"
+#include "cli/LoanFile.h"
 #include "cli/TableOptions.h"
 #include "engine/LoanTable.h"
-#include "platform/FileSystem.h"
-#include "platform/ProgramFolder.h"
-
-#include <QDir>
 
 namespace korvel::cli {
 
@@ -31,7 +28,8 @@ public:
     int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
         const QString command = QStringLiteral("export");
         const auto args = Arguments::parse(
-            arguments, {command, {"format", "data-dir"}, 1, {"with-loan", "decimal-comma"}}, err);
+            arguments, {command, {"format", "data-dir"}, 1, {"with-loan", "decimal-comma"}, {}},
+            err);
         if (!args) return kExitUsage;
         if (args->help()) {
             out << kHelp << kCsvOptionsHelp << kExitHelp;
@@ -50,26 +48,10 @@ public:
         const auto csv = csvFormOf(*args, format, command, err);
         if (!csv) return kExitUsage;
 
-        const QString path = args->operands().isEmpty()
-                                 ? resolveProgramFolder(args->value(QStringLiteral("data-dir"))) +
-                                       QStringLiteral("/workfile.dat")
-                                 : args->operands()[0];
-        const std::string shown = QDir::toNativeSeparators(path).toStdString();
-        QByteArray bytes;
-        if (const std::error_code error = systemFileSystem().readFile(path, bytes)) {
-            if (const QString refused = refusedReadMessage(path, error); !refused.isEmpty()) {
-                err << refused.toStdString() << '\n';
-            } else {
-                err << "korvel-cli export: cannot read '" << shown << "': " << error.message()
-                    << '\n';
-            }
-            return kExitFailed;
-        }
-        const auto table = readLoanTable(bytes);
-        if (!table) {
-            err << "korvel-cli export: '" << shown << "' is not a Korvel loan file\n";
-            return kExitFailed;
-        }
+        const auto bytes = readLoanFile(loanFilePath(*args, 0), command, err);
+        if (!bytes) return kExitFailed;
+        const auto table = readLoanTable(*bytes);
+        if (!table) return kExitFailed;  // cannot happen: the file was read as a loan file
         if (format == TableFormat::Csv) {
             put(out, writeCsv(*table, *csv));
         } else {

@@ -11,45 +11,51 @@ bool LoanOptions::error(const QString& message) {
     return false;
 }
 
-std::optional<double> LoanOptions::positiveNumber(const QString& option, const char* example,
-                                                  bool zeroAllowed) {
-    const QString text = args_.value(option).trimmed();
-    const auto number = values::plainNumber(text);
+std::optional<double> LoanOptions::positiveNumber(const QString& option, const QString& text,
+                                                  const char* example, bool zeroAllowed) {
+    const auto number = values::plainNumber(text.trimmed());
     const auto value = number ? number->toDouble() : std::nullopt;
     if (!value || !std::isfinite(*value) || *value < 0 || (*value == 0 && !zeroAllowed)) {
         error(QStringLiteral("--%1 must be a %2 number with a period for decimals, such as %3, "
                              "not '%4'")
                   .arg(option, QLatin1String(zeroAllowed ? "non-negative" : "positive"),
-                       QLatin1String(example), args_.value(option)));
+                       QLatin1String(example), text));
         return std::nullopt;
     }
     return value;
 }
 
 std::optional<LoanOptions::Amount> LoanOptions::amount(const QString& option) {
-    const auto value = positiveNumber(option, "250000 or 1234.56", false);
+    return amountIn(option, args_.value(option));
+}
+
+std::optional<LoanOptions::Amount> LoanOptions::amountIn(const QString& option,
+                                                         const QString& text) {
+    const auto value = positiveNumber(option, text, "250000 or 1234.56", false);
     if (!value) return std::nullopt;
     // Far beyond any loan. With the rate's limit it keeps a month's balance × rate inside the
     // exact product of two amounts, which a schedule computes every month.
     if (*value > 1e12) {
-        error(QStringLiteral("--%1 must be at most 1000000000000, not '%2'")
-                  .arg(option, args_.value(option)));
+        error(QStringLiteral("--%1 must be at most 1000000000000, not '%2'").arg(option, text));
         return std::nullopt;
     }
-    return Amount{args_.value(option).trimmed(), *value};
+    return Amount{text.trimmed(), *value};
 }
 
 std::optional<LoanOptions::Rate> LoanOptions::rate() {
-    const QString option = QStringLiteral("rate");
-    const auto value = positiveNumber(option, "7.5 (percent a year)", true);
+    return rateIn(QStringLiteral("rate"), args_.value(QStringLiteral("rate")));
+}
+
+std::optional<LoanOptions::Rate> LoanOptions::rateIn(const QString& option, const QString& text) {
+    const auto value = positiveNumber(option, text, "7.5 (percent a year)", true);
     if (!value) return std::nullopt;
     // Far beyond any loan's rate; see the amount's limit.
     if (*value > 500) {
-        error(QStringLiteral("--rate must be at most 500 (percent a year), not '%1'")
-                  .arg(args_.value(option)));
+        error(QStringLiteral("--%1 must be at most 500 (percent a year), not '%2'")
+                  .arg(option, text));
         return std::nullopt;
     }
-    return Rate{args_.value(option).trimmed(), *value};
+    return Rate{text.trimmed(), *value};
 }
 
 std::optional<LoanOptions::Term> LoanOptions::term() {
@@ -64,7 +70,8 @@ std::optional<LoanOptions::Term> LoanOptions::term() {
         return std::nullopt;
     }
     const QString option = QLatin1String(years ? "years" : "months");
-    const auto value = positiveNumber(option, years ? "30 or 2.5" : "360", false);
+    const auto value =
+        positiveNumber(option, args_.value(option), years ? "30 or 2.5" : "360", false);
     if (!value) return std::nullopt;
     const double count = years ? 12 * *value : *value;
     if (count > 32767) {

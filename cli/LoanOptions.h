@@ -9,7 +9,7 @@
 
 namespace korvel::cli {
 
-// The loan figures that schedule and calc take as options, each checked once here. Every
+// The loan figures that schedule, calc and compare take as options, each checked once here. Every
 // reader writes "korvel-cli COMMAND: --OPTION ..." to `err` and gives no value when the option
 // is not what it must be.
 class LoanOptions {
@@ -36,12 +36,16 @@ public:
         double months = 0;  // 12 × years need not be whole
     };
     std::optional<Term> term();
+    // The same checks of a text taken from part of an option's value (the AMOUNT of
+    // --lump-sum AMOUNT@PAYMENT); the message names the option.
+    std::optional<Amount> amountIn(const QString& option, const QString& text);
+    std::optional<Rate> rateIn(const QString& option, const QString& text);
 
     bool error(const QString& message);
 
 private:
-    std::optional<double> positiveNumber(const QString& option, const char* example,
-                                         bool zeroAllowed);
+    std::optional<double> positiveNumber(const QString& option, const QString& text,
+                                         const char* example, bool zeroAllowed);
 
     const Arguments& args_;
     QString command_;

@@ -1,11 +1,10 @@
 #include "cli/Arguments.h"
 #include "cli/Command.h"
-#include "engine/LoanTable.h"
+#include "cli/LoanFile.h"
 #include "platform/FileSystem.h"
 #include "platform/PdfJobs.h"
 #include "platform/PrintToFile.h"
 #include "platform/PrinterText.h"
-#include "platform/ProgramFolder.h"
 #include "platform/SystemLocale.h"
 #include "printing/AmortizationReport.h"
 
@@ -67,8 +66,8 @@ class ReportCommand : public Command {
 public:
     int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
         const QString command = QStringLiteral("report");
-        const auto args =
-            Arguments::parse(arguments, {command, {"year", "pdf", "text", "data-dir"}, 2, {}}, err);
+        const auto args = Arguments::parse(
+            arguments, {command, {"year", "pdf", "text", "data-dir"}, 2, {}, {}}, err);
         if (!args) return kExitUsage;
         if (args->help()) {
             out << kHelp;
@@ -120,31 +119,15 @@ public:
                                    .arg(pdf ? QStringLiteral("--pdf") : QStringLiteral("--text")));
         }
 
-        const QString path = args->operands().size() < 2
-                                 ? resolveProgramFolder(args->value(QStringLiteral("data-dir"))) +
-                                       QStringLiteral("/workfile.dat")
-                                 : args->operands()[1];
+        const QString path = loanFilePath(*args, 1);
         const bool toOutput = output == u"-";
         if (!toOutput && sameFile(path, output)) {
             return badArgument(err, command,
                                QStringLiteral("%1 would replace the loan file it reports on")
                                    .arg(pdf ? QStringLiteral("--pdf") : QStringLiteral("--text")));
         }
-        const std::string shown = QDir::toNativeSeparators(path).toStdString();
-        QByteArray bytes;
-        if (const std::error_code error = systemFileSystem().readFile(path, bytes)) {
-            if (const QString refused = refusedReadMessage(path, error); !refused.isEmpty()) {
-                err << refused.toStdString() << '\n';
-            } else {
-                err << "korvel-cli report: cannot read '" << shown << "': " << error.message()
-                    << '\n';
-            }
-            return kExitFailed;
-        }
-        if (!isLoanFile(bytes)) {
-            err << "korvel-cli report: '" << shown << "' is not a Korvel loan file\n";
-            return kExitFailed;
-        }
+        const auto bytes = readLoanFile(path, command, err);
+        if (!bytes) return kExitFailed;
 
         const QLocale locale = systemLocale();
         PrintToFile printing(systemFileSystem(), {}, locale);
@@ -153,7 +136,7 @@ public:
         const std::unique_ptr<Printer> printer =
             toOutput ? jobToOutput(pdf, locale, out, why) : printing.beginJob();
         const PrintResult result =
-            printer ? printAmortizationReport(*printer, bytes, layout->layout, year, locale)
+            printer ? printAmortizationReport(*printer, *bytes, layout->layout, year, locale)
                     : PrintResult::failure(why);
         if (!result.printed) {
             err << "korvel-cli report: cannot write '"

@@ -56,7 +56,8 @@ public:
             {command,
              {"amount", "rate", "years", "months", "start", "name", "format", "data-dir"},
              0,
-             {"with-loan", "decimal-comma"}},
+             {"with-loan", "decimal-comma"},
+             {}},
             err);
         if (!args) return kExitUsage;
         if (args->help()) {
@@ -114,33 +115,35 @@ public:
         // payment formula has no value (a rate of 0), the straight payment stands.
         LoanValues state;
         state.MonthlyPayment = straightPayment(
-            numbers::typedCurrency(amount->text, enUs()).value_or(Currency()), *months);
+            numbers::typedCurrency(amount->text, values::plainNumberLocale()).value_or(Currency()),
+            *months);
         const NewLoanInput input{
             args->value(QStringLiteral("name")),           amount->text, rate->text, term->text,
             start->toString(QStringLiteral("yyyy-MM-dd")), term->inYears};
-        const NewLoanResult computed = computeNewLoan(input, state, enUs(), QDate::currentDate());
+        const NewLoanResult computed =
+            computeNewLoan(input, state, values::plainNumberLocale(), QDate::currentDate());
 
-        const auto table = loanTableOf(computed);
-        if (!table) return kExitFailed;  // cannot happen: the file was just written
+        // The CSV is written from the computed values; the other forms from their table.
         switch (format) {
-            case TableFormat::Csv:
-                put(out, writeCsv(*table, *csv));
+            case TableFormat::Csv: {
+                const auto bytes = writeCsv(computed, *csv);
+                if (!bytes) return kExitFailed;  // cannot happen: the file was just written
+                put(out, *bytes);
                 break;
+            }
             case TableFormat::Json:
-                put(out, writeJson(*table));
+            case TableFormat::Text: {
+                const auto table = loanTableOf(computed);
+                if (!table) return kExitFailed;  // cannot happen: the file was just written
+                if (format == TableFormat::Json) {
+                    put(out, writeJson(*table));
+                } else {
+                    writeText(*table, locale, out);
+                }
                 break;
-            case TableFormat::Text:
-                writeText(*table, locale, out);
-                break;
+            }
         }
         return kExitOk;
-    }
-
-private:
-    // The checked option texts use a period and no grouping, which en_US reads as they are.
-    static const QLocale& enUs() {
-        static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-        return locale;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "cli/TableOptions.h"
 
 #include "cli/Arguments.h"
+#include "cli/TextColumns.h"
 
 #include "engine/DateText.h"
 #include "engine/Record.h"
@@ -99,14 +100,11 @@ void writeText(const LoanTable& table, const QLocale& locale, std::ostream& out)
     static constexpr const char* kHeadings[LoanTable::kColumns] = {
         "Year",     "Payment",   "Date",  "Rate",   "Monthly Payment",
         "Interest", "Principal", "Extra", "Balance"};
-    std::vector<std::array<QString, LoanTable::kColumns>> lines;
+    std::vector<std::vector<QString>> lines;
     lines.reserve(table.rows.size() + 1);
-    std::array<QString, LoanTable::kColumns> heading;
-    for (int c = 0; c < LoanTable::kColumns; ++c)
-        heading[std::size_t(c)] = QLatin1String(kHeadings[c]);
-    lines.push_back(heading);
+    lines.emplace_back(std::begin(kHeadings), std::end(kHeadings));
     for (const auto& row : table.rows) {
-        std::array<QString, LoanTable::kColumns> line;
+        std::vector<QString> line(LoanTable::kColumns);
         for (int c = 0; c < LoanTable::kColumns; ++c) {
             const Cell& cell = row[std::size_t(c)];
             if (c == LoanTable::Date) {
@@ -119,20 +117,7 @@ void writeText(const LoanTable& table, const QLocale& locale, std::ostream& out)
         }
         lines.push_back(std::move(line));
     }
-    std::array<qsizetype, LoanTable::kColumns> widths{};
-    for (const auto& line : lines) {
-        for (std::size_t c = 0; c < widths.size(); ++c)
-            widths[c] = std::max(widths[c], line[c].size());
-    }
-    QString text;
-    for (const auto& line : lines) {
-        text.clear();
-        for (std::size_t c = 0; c < widths.size(); ++c) {
-            if (c) text += QLatin1String("  ");
-            text += line[c].rightJustified(widths[c]);
-        }
-        put(out, text + u'\n');
-    }
+    writeColumns(lines, 0, out);
 }
 
 }  // namespace korvel::cli

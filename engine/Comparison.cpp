@@ -8,7 +8,6 @@
 #include "engine/RecurringExtra.h"
 #include "engine/ScheduleRow.h"
 #include "engine/WorkFile.h"
-#include "engine/YearPayment.h"
 
 #include <QLocale>
 
@@ -128,24 +127,24 @@ ComparisonColumn columnOf(const Schedule& schedule, std::optional<Scenario> scen
     return column.finish(payment, last.number, last.date, termMonthsOf(schedule));
 }
 
-// The locale's typed form of an amount with every decimal it has, as a box would hold it.
-QString typedAmountText(Currency amount, const QLocale& locale) {
-    QString text = amount.toRecordText();
-    return text.replace(QLatin1Char('.'), locale.decimalPoint());
+// A number's record text with the locale's decimal point: every decimal it has, as a box would
+// hold it.
+QString withDecimalPoint(QString recordText, const QLocale& locale) {
+    return recordText.replace(QLatin1Char('.'), locale.decimalPoint());
 }
 
 // An extra payment from `first` to `last`, as the command of that name writes it.
 ComparisonColumn extraColumn(const QByteArray& workFile, const Schedule& working,
                              const Scenario& scenario, int last, const QLocale& locale) {
     const RecurringExtraInput input{workfile::textOf(working.header.loanName()),
-                                    typedAmountText(scenario.amount, locale), scenario.payment,
-                                    last};
+                                    withDecimalPoint(scenario.amount.toRecordText(), locale),
+                                    scenario.payment, last};
     const RecurringExtraResult applied =
         applyRecurringExtra(workFile, input, LoanValues(), UpdateValues(), locale);
     const Schedule schedule = readSchedule(applied.file);
     if (schedule.months.empty()) return columnOf(working, scenario, Currency());
-    const Month* first = schedule.rowAt(scenario.payment);
-    Currency payment = first ? first->payment : schedule.months.front().payment;
+    // What the month is scheduled to pay, whatever the extra payment leaves of its last payment.
+    Currency payment = working.regularPayment(scenario.payment);
     if (scenario.kind == Scenario::Kind::ExtraMonthly) addTo(payment, scenario.amount);
     return columnOf(schedule, scenario, payment);
 }
@@ -167,17 +166,19 @@ Currency loanAmountOf(const Schedule& schedule) {
     return (field ? field->toCurrency() : std::nullopt).value_or(Currency());
 }
 
-// A new rate from payment `scenario.payment` on, with the level payment that pays the balance
-// off over the months left; the later months keep their stored extra payments, as an Update's
-// later years do.
+// A new rate from payment `scenario.payment` on: the balance left is borrowed anew over the months
+// of the term that are left, with the new loan's payment and interest; the later months keep
+// their stored extra payments, as an Update's later years do.
 ComparisonColumn refinanceColumn(const Schedule& working, const Scenario& scenario) {
     ColumnBuilder column(scenario);
     const int from = std::max(1, scenario.payment);
     Currency balance = takeRowsBefore(working, from, loanAmountOf(working), column);
     const int term = termMonthsOf(working);
-    const std::optional<Currency> level = yearPayment(balance, scenario.rate, term - from + 1);
-    Currency payment = level.value_or(Currency());
+    Currency payment =
+        monthly::fixedPayment(balance.toDouble(), double(scenario.rate), term - from + 1)
+            .value_or(Currency());
     const Currency regular = payment;
+    const std::optional<Currency> rate = monthly::rateAsCurrency(scenario.rate);
     const std::optional<QDate> start =
         working.header.startDate() ? working.header.startDate()->toDate() : std::nullopt;
     Currency interest, principal;
@@ -186,7 +187,7 @@ ComparisonColumn refinanceColumn(const Schedule& working, const Scenario& scenar
         ++number;
         const Month* stored = working.row(number);
         const Currency extra = stored ? stored->extra : Currency();
-        assignIf(interest, monthly::interestInDouble(balance, scenario.rate));
+        assignIf(interest, monthly::interestAtCurrencyRate(balance, rate));
         monthly::payPrincipal(payment, interest, extra, principal, balance);
         if (balance <= Currency()) monthly::payOff(interest, principal, balance, payment);
         column.pay(number, interest, principal, extra, balance);
@@ -326,8 +327,8 @@ QString scenarioTitle(const Scenario& scenario, const QLocale& locale) {
             return scenario.amount.toCurrencyText(locale) + QStringLiteral(" at payment ") +
                    payment;
         case Scenario::Kind::Refinance:
-            return numbers::singleRecordText(scenario.rate) + QStringLiteral("% from payment ") +
-                   payment;
+            return withDecimalPoint(numbers::singleRecordText(scenario.rate), locale) +
+                   QStringLiteral("% from payment ") + payment;
         case Scenario::Kind::Biweekly:
             break;
     }

@@ -23,8 +23,8 @@ struct Scenario {
         ExtraMonthly,
         // `amount` once, as the extra payment of payment `payment`.
         LumpSum,
-        // A new rate `rate` from payment `payment` on, with the payment worked out anew to pay
-        // the balance off over the months of the term that are left.
+        // A new rate `rate` from payment `payment` on: the balance left borrowed anew over the
+        // months of the term that are left, as a new loan computes its payment and interest.
         Refinance,
         // Half the monthly payment every 14 days from 14 days after the start date, interest at
         // the yearly rate ÷ 26 a period, rounded as the later years of an Update round it; each
@@ -50,8 +50,9 @@ struct BalancePoint {
 // What one column of the comparison shows: the working loan, or one scenario.
 struct ComparisonColumn {
     std::optional<Scenario> scenario;  // none for the working loan
-    // The regular payment: payment 1's for the working loan; from the scenario's first payment
-    // for the others (with the extra amount for ExtraMonthly; half the monthly one for Biweekly).
+    // The regular payment: payment 1's for the working loan; the working loan's at the scenario's
+    // payment for the others (with the extra amount for ExtraMonthly), the new one for Refinance,
+    // half the monthly one for Biweekly.
     Currency payment;
     int payments = 0;  // how many payments the schedule has
     // When the last payment falls; none without a start date.

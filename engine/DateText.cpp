@@ -13,9 +13,16 @@
 namespace korvel::dates {
 
 QString shortDateFormat(const QLocale& locale) {
+    // A report writes a date on every row: each locale's format is made once. A program uses one
+    // or two locales, a short list searched in order.
+    thread_local std::vector<std::pair<QLocale, QString>> known;
+    for (const auto& [knownLocale, format] : known) {
+        if (knownLocale == locale) return format;
+    }
     QString format = locale.dateFormat(QLocale::ShortFormat);
     static const QRegularExpression years(QStringLiteral("y+"));
     format.replace(years, QStringLiteral("yyyy"));
+    known.emplace_back(locale, format);
     return format;
 }
 

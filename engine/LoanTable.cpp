@@ -109,23 +109,23 @@ Cell labelledNumberCell(const std::optional<Field>& field, const char* prefix) {
     return rawCell(field);
 }
 
-// yyyy-mm-dd of a date in four-digit years, as the file writes it.
-QString isoDate(const QDate& date) {
+// yyyy-mm-dd of a date in four-digit years, as the file writes it, into `text`.
+void isoDateDigits(const QDate& date, char (&text)[10]) {
     int year = 0, month = 0, day = 0;
     date.getDate(&year, &month, &day);
-    const char16_t text[10] = {
-        char16_t(u'0' + year / 1000),
-        char16_t(u'0' + year / 100 % 10),
-        char16_t(u'0' + year / 10 % 10),
-        char16_t(u'0' + year % 10),
-        u'-',
-        char16_t(u'0' + month / 10),
-        char16_t(u'0' + month % 10),
-        u'-',
-        char16_t(u'0' + day / 10),
-        char16_t(u'0' + day % 10),
+    const char digits[10] = {
+        char('0' + year / 1000),
+        char('0' + year / 100 % 10),
+        char('0' + year / 10 % 10),
+        char('0' + year % 10),
+        '-',
+        char('0' + month / 10),
+        char('0' + month % 10),
+        '-',
+        char('0' + day / 10),
+        char('0' + day % 10),
     };
-    return QString(reinterpret_cast<const QChar*>(text), 10);
+    std::copy(std::begin(digits), std::end(digits), std::begin(text));
 }
 
 bool isLoanNameLabel(const std::optional<Field>& first) {
@@ -194,55 +194,72 @@ std::optional<LoanTable> readLoanTable(const QByteArray& bytes) {
     return read;
 }
 
-std::optional<LoanTable> loanTableOf(const NewLoanResult& computed) {
-    // A date outside four-digit years is written in a form of its own: such a schedule is read
-    // back as any file is.
-    for (const NewLoanRow& row : computed.rows) {
-        if (!row.date.isNull() && (row.date.year() < 1000 || row.date.year() > 9999)) {
-            return readLoanTable(computed.file);
-        }
-    }
+std::optional<LoanTable> loanTableHeaderOf(const NewLoanResult& computed) {
     RecordReader reader(computed.file);
-    std::optional<LoanTable> made = readTableHeader(reader);
-    if (!made) return std::nullopt;
-    LoanTable& table = *made;
+    return readTableHeader(reader);
+}
+
+bool forEachComputedRow(const NewLoanResult& computed, const LoanTable& header,
+                        const std::function<void(const ComputedRowText&)>& row) {
+    // A date outside four-digit years is written in a form of its own.
+    for (const NewLoanRow& r : computed.rows) {
+        if (!r.date.isNull() && (r.date.year() < 1000 || r.date.year() > 9999)) return false;
+    }
     // Every row's rate is the header's (one value written in one form); the payment and the
     // extra payment are the same in every row.
     const Cell payment = Cell::number(computed.values.MonthlyPayment.toRecordText());
     const Cell extra = Cell::number(computed.values.MonthExtra.toRecordText());
-    // The three amounts of every row in record form by one writer, each row a line: one buffer
-    // instead of a writer per amount.
-    RecordWriter amounts;
-    amounts.reserve(qsizetype(computed.rows.size()) * 40);
-    for (const NewLoanRow& row : computed.rows)
-        amounts.currency(row.interest).currency(row.principal).currency(row.balance).endLine();
-    const QByteArray& amountText = amounts.bytes();
-    const char* at = amountText.constData();
-    auto nextAmount = [&at] {
+    // The numbers of every row in record form by one writer, each row a line: one buffer
+    // instead of a text per number.
+    RecordWriter numbers;
+    numbers.reserve(qsizetype(computed.rows.size()) * 48);
+    for (const NewLoanRow& r : computed.rows) {
+        numbers.integer(r.year).integer(r.payment);
+        numbers.currency(r.interest).currency(r.principal).currency(r.balance).endLine();
+    }
+    const char* at = numbers.bytes().constData();
+    auto next = [&at] {
         const char* end = at;
         while (*end != ',' && *end != '\r')
             ++end;
-        const Cell cell = Cell::number(QString::fromLatin1(at, end - at));
+        const QLatin1StringView text(at, end - at);
         at = end + (*end == ',' ? 1 : 2);
-        return cell;
+        return text;
     };
-    int yearNumber = 0;
-    Cell year;
-    table.rows.reserve(computed.rows.size());
-    for (const NewLoanRow& row : computed.rows) {
-        if (row.year != yearNumber) {
-            yearNumber = row.year;
-            year = Cell::number(QString::number(row.year));
+    char date[10];
+    for (const NewLoanRow& r : computed.rows) {
+        ComputedRowText text{{}, {}, {}, {}, {}, {}, &header.rate, &payment, &extra};
+        text.year = next();
+        text.payment = next();
+        if (!r.date.isNull()) {
+            isoDateDigits(r.date, date);
+            text.date = QLatin1StringView(date, 10);
         }
-        Cell date;
-        if (!row.date.isNull()) date = Cell::date(isoDate(row.date));
-        Cell interest = nextAmount();
-        Cell principal = nextAmount();
-        Cell balance = nextAmount();
-        table.rows.push_back({year, Cell::number(QString::number(row.payment)), std::move(date),
-                              table.rate, payment, std::move(interest), std::move(principal), extra,
-                              std::move(balance)});
+        text.interest = next();
+        text.principal = next();
+        text.balance = next();
+        row(text);
     }
+    return true;
+}
+
+std::optional<LoanTable> loanTableOf(const NewLoanResult& computed) {
+    std::optional<LoanTable> made = loanTableHeaderOf(computed);
+    if (!made) return std::nullopt;
+    LoanTable& table = *made;
+    table.rows.reserve(computed.rows.size());
+    Cell year;
+    const bool built = forEachComputedRow(computed, table, [&](const ComputedRowText& row) {
+        // A year's number is one text for all its rows.
+        if (year.text != row.year) year = Cell::number(QString(row.year));
+        Cell date;
+        if (!row.date.isEmpty()) date = Cell::date(QString(row.date));
+        table.rows.push_back({year, Cell::number(QString(row.payment)), std::move(date), *row.rate,
+                              *row.monthlyPayment, Cell::number(QString(row.interest)),
+                              Cell::number(QString(row.principal)), *row.extra,
+                              Cell::number(QString(row.balance))});
+    });
+    if (!built) return readLoanTable(computed.file);
     return made;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -11,16 +12,20 @@ namespace korvel {
 
 struct NewLoanResult;
 
-// One value of an exported table, typed for the output formats: a number or a date is written
-// plainly, a text is quoted (and, in a spreadsheet, kept from being run as a formula).
+// One value of an exported table, typed for the output formats: a number, a date or a yes/no is
+// written plainly, a text is quoted (and, in a spreadsheet, kept from being run as a formula).
 struct Cell {
-    enum class Kind { Empty, Number, Date, Text };
+    enum class Kind { Empty, Number, Date, Text, Boolean };
     Kind kind = Kind::Empty;
-    QString text;  // a number in record form, a date as yyyy-mm-dd, or the text itself
+    // A number in record form, a date as yyyy-mm-dd, true or false, or the text itself.
+    QString text;
 
     static Cell number(QString text) { return {Kind::Number, std::move(text)}; }
     static Cell date(QString text) { return {Kind::Date, std::move(text)}; }
     static Cell textCell(QString text) { return {Kind::Text, std::move(text)}; }
+    static Cell boolean(bool value) {
+        return {Kind::Boolean, value ? QStringLiteral("true") : QStringLiteral("false")};
+    }
 };
 
 // A working file (or a loan file) read whole: the header values and one row per payment.
@@ -46,5 +51,21 @@ bool isLoanFile(const QByteArray& bytes);
 // is read from the file, the rows are taken from the computed values without writing and reading
 // them as text.
 std::optional<LoanTable> loanTableOf(const NewLoanResult& computed);
+
+// A row of a schedule just computed as the texts of its table's cells (no date: empty), and the
+// cells that are the same in every row.
+struct ComputedRowText {
+    QLatin1StringView year, payment, date, interest, principal, balance;
+    const Cell* rate;
+    const Cell* monthlyPayment;
+    const Cell* extra;
+};
+// The table loanTableOf gives, without its rows.
+std::optional<LoanTable> loanTableHeaderOf(const NewLoanResult& computed);
+// Gives `row` each computed row of `header` (loanTableHeaderOf's) in turn, its texts valid for that
+// call alone. False, without a call, where loanTableOf reads the schedule back from its file
+// instead (a date outside four-digit years has a form of its own there).
+bool forEachComputedRow(const NewLoanResult& computed, const LoanTable& header,
+                        const std::function<void(const ComputedRowText&)>& row);
 
 }  // namespace korvel

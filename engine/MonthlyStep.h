@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Currency.h"
+#include "engine/LoanMath.h"
 #include "engine/LoanValues.h"
 
 #include <optional>
@@ -14,6 +15,14 @@ namespace korvel::monthly {
 // The rate as the Currency the first form multiplies by; taken once per schedule.
 inline std::optional<Currency> rateAsCurrency(float ratePercent) {
     return Currency::fromDouble(double(ratePercent));
+}
+
+// The payment that pays off `amount` in `months` equal payments at `ratePercent` a year, the
+// growth factor in double precision: the new loan's. No value where the formula has none (no
+// month) or its result is no Currency.
+inline std::optional<Currency> fixedPayment(double amount, double ratePercent, int months) {
+    return Currency::fromDouble(
+        loanmath::levelPayment(amount, ratePercent, 1.0 + ratePercent / 1200.0, months));
 }
 
 // Balance × rate in Currency (the rate rounded to four decimals, the product rounded again),

@@ -16,14 +16,6 @@ namespace korvel {
 
 namespace {
 
-// The payment that pays off `amount` in `months` equal payments at `ratePercent` a year, the
-// growth factor in double precision; no value where the formula has none (no month) or its
-// result is no Currency.
-std::optional<Currency> fixedPayment(double amount, double ratePercent, int months) {
-    return Currency::fromDouble(
-        loanmath::levelPayment(amount, ratePercent, 1.0 + ratePercent / 1200.0, months));
-}
-
 // The day `months` calendar months after the start; a day missing in the target month becomes
 // that month's last day.
 void addMonths(int startYear, int startMonth, int startDay, int months, int& year, int& month,
@@ -70,7 +62,7 @@ NewLoanResult computeNewLoan(const NewLoanInput& input, const LoanValues& carrie
     const auto amount = numbers::typedDouble(input.amount, locale);
     const auto rate = numbers::typedDouble(input.rate, locale);
     if (amount && rate)
-        assignIf(state.MonthlyPayment, fixedPayment(*amount, *rate, state.LoanMonths));
+        assignIf(state.MonthlyPayment, monthly::fixedPayment(*amount, *rate, state.LoanMonths));
 
     state.LoanYears = float(workfile::loanYearsOf(state.LoanMonths));
     state.MonthExtra = Currency();

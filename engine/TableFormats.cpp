@@ -1,6 +1,9 @@
 #include "engine/TableFormats.h"
 
+#include "engine/NewLoan.h"
 #include "engine/Record.h"
+
+#include <algorithm>
 
 namespace korvel {
 
@@ -52,11 +55,52 @@ void appendCsvField(QByteArray& out, const Cell& cell, const CsvForm& form) {
 }
 
 void appendJsonValue(QByteArray& out, const Cell& cell) {
-    if (cell.kind == Cell::Kind::Number) {
+    if (cell.kind == Cell::Kind::Number || cell.kind == Cell::Kind::Boolean) {
         appendUtf8(out, cell.text);
     } else {
         appendUtf8(out, jsonValue(cell));
     }
+}
+
+// The fields of one line, without its line end.
+void appendCsvLine(QByteArray& out, const Cell* cells, std::size_t count, const CsvForm& form) {
+    const char separator = form.decimalComma ? ';' : ',';
+    for (std::size_t c = 0; c < count; ++c) {
+        if (c) out += separator;
+        appendCsvField(out, cells[c], form);
+    }
+}
+
+// `  "key": value,` and its line end: one of the values before the array.
+void appendJsonMember(QByteArray& out, const char* key, const Cell& cell) {
+    out += "  \"";
+    out += key;
+    out += "\": ";
+    appendJsonValue(out, cell);
+    out += ",\n";
+}
+
+// `"key": [`, one object a line, and the array's end.
+template <typename Rows, typename Key>
+void appendJsonArray(QByteArray& out, const char* arrayKey, const Rows& rows, std::size_t count,
+                     Key keyOf) {
+    out += "  \"";
+    out += arrayKey;
+    out += "\": [";
+    bool first = true;
+    for (const auto& row : rows) {
+        out += first ? "\n    {" : ",\n    {";
+        first = false;
+        for (std::size_t c = 0; c < count; ++c) {
+            if (c) out += ", ";
+            out += '"';
+            out += keyOf(c);
+            out += "\": ";
+            appendJsonValue(out, row[c]);
+        }
+        out += '}';
+    }
+    out += first ? "]\n" : "\n  ]\n";
 }
 
 bool startsLikeFormula(const QString& text) {
@@ -108,7 +152,7 @@ QString csvField(const Cell& cell, const CsvForm& form) {
 
 QString jsonValue(const Cell& cell) {
     if (cell.kind == Cell::Kind::Empty) return QStringLiteral("null");
-    if (cell.kind == Cell::Kind::Number) return cell.text;
+    if (cell.kind == Cell::Kind::Number || cell.kind == Cell::Kind::Boolean) return cell.text;
     QString out = QStringLiteral("\"");
     for (const QChar c : cell.text) {
         switch (c.unicode()) {
@@ -138,9 +182,12 @@ QString jsonValue(const Cell& cell) {
     return out + u'"';
 }
 
-QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
+namespace {
+
+// The loan's values, repeated on every row so that the file keeps a single header row; empty
+// without --with-loan.
+QByteArray csvLoanFields(const LoanTable& table, const CsvForm& form) {
     const char separator = form.decimalComma ? ';' : ',';
-    // The loan's values, repeated on every row so that the file keeps a single header row.
     QByteArray loan;
     if (form.withLoan) {
         const Cell unit = termUnitCell(table);
@@ -150,8 +197,14 @@ QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
             loan += separator;
         }
     }
+    return loan;
+}
+
+// The header row, with room for the rows to follow.
+QByteArray csvHeaderRow(const CsvForm& form, qsizetype rows, qsizetype loanSize) {
+    const char separator = form.decimalComma ? ';' : ',';
     QByteArray bytes;
-    bytes.reserve(160 + qsizetype(table.rows.size()) * (72 + loan.size()));
+    bytes.reserve(160 + rows * (72 + loanSize));
     if (form.withLoan) {
         for (const char* name : kLoanColumnNames) {
             bytes += name;
@@ -163,15 +216,72 @@ QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
         bytes += kColumnNames[c];
     }
     bytes += "\r\n";
+    return bytes;
+}
+
+}  // namespace
+
+QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
+    const char separator = form.decimalComma ? ';' : ',';
+    const QByteArray loan = csvLoanFields(table, form);
+    QByteArray bytes = csvHeaderRow(form, qsizetype(table.rows.size()), loan.size());
     for (const auto& row : table.rows) {
         bytes += loan;
-        for (int c = 0; c < LoanTable::kColumns; ++c) {
-            if (c) bytes += separator;
-            appendCsvField(bytes, row[std::size_t(c)], form);
-        }
+        appendCsvLine(bytes, row.data(), row.size(), form);
         bytes += "\r\n";
     }
     return bytes;
+}
+
+std::optional<QByteArray> writeCsv(const NewLoanResult& computed, const CsvForm& form) {
+    const auto header = loanTableHeaderOf(computed);
+    if (!header) return std::nullopt;
+    const char separator = form.decimalComma ? ';' : ',';
+    const QByteArray loan = csvLoanFields(*header, form);
+    QByteArray bytes = csvHeaderRow(form, qsizetype(computed.rows.size()), loan.size());
+    // The cells that are the same in every row, each written once.
+    QByteArray rate, payment, extra;
+    const bool built = forEachComputedRow(computed, *header, [&](const ComputedRowText& row) {
+        if (rate.isNull()) {
+            appendCsvField(rate, *row.rate, form);
+            appendCsvField(payment, *row.monthlyPayment, form);
+            appendCsvField(extra, *row.extra, form);
+        }
+        const QLatin1StringView fields[] = {row.year,
+                                            row.payment,
+                                            row.date,
+                                            QLatin1StringView(rate),
+                                            QLatin1StringView(payment),
+                                            row.interest,
+                                            row.principal,
+                                            QLatin1StringView(extra),
+                                            row.balance};
+        qsizetype size = loan.size() + LoanTable::kColumns + 1;  // separators, CR LF
+        for (const QLatin1StringView field : fields)
+            size += field.size();
+        // The row is copied into room made for it at once; a row of the computed values
+        // is mostly numbers, and each field through append would cost more than its copy.
+        const qsizetype start = bytes.size();
+        bytes.resize(start + size);
+        char* at = std::copy(loan.cbegin(), loan.cend(), bytes.data() + start);
+        for (int c = 0; c < LoanTable::kColumns; ++c) {
+            if (c) *at++ = separator;
+            const QLatin1StringView field = fields[c];
+            char* const fieldStart = at;
+            at = std::copy(field.begin(), field.end(), at);
+            // A number's or a date's text with a decimal comma where the form takes one
+            // (csvField's rule); the row's other cells are written in their own form above.
+            const bool own =
+                c == LoanTable::Rate || c == LoanTable::MonthlyPayment || c == LoanTable::Extra;
+            if (form.decimalComma && !own) std::replace(fieldStart, at, '.', ',');
+        }
+        *at++ = '\r';
+        *at++ = '\n';
+    });
+    if (built) return bytes;
+    const auto table = loanTableOf(computed);
+    if (!table) return std::nullopt;
+    return writeCsv(*table, form);
 }
 
 QByteArray writeJson(const LoanTable& table) {
@@ -179,25 +289,42 @@ QByteArray writeJson(const LoanTable& table) {
     QByteArray bytes;
     bytes.reserve(300 + qsizetype(table.rows.size()) * 200);
     bytes += "{\n";
-    bytes += QStringLiteral("  \"loanName\": %1,\n").arg(jsonValue(table.loanName)).toUtf8();
-    bytes += QStringLiteral("  \"amount\": %1,\n").arg(jsonValue(table.amount)).toUtf8();
-    bytes += QStringLiteral("  \"initialRate\": %1,\n").arg(jsonValue(table.rate)).toUtf8();
-    bytes += QStringLiteral("  \"termUnit\": %1,\n").arg(jsonValue(unit)).toUtf8();
-    bytes += QStringLiteral("  \"term\": %1,\n").arg(jsonValue(table.term)).toUtf8();
-    bytes += QStringLiteral("  \"startDate\": %1,\n").arg(jsonValue(table.startDate)).toUtf8();
-    bytes += "  \"payments\": [";
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        bytes += r ? ",\n    {" : "\n    {";
-        for (int c = 0; c < LoanTable::kColumns; ++c) {
-            if (c) bytes += ", ";
-            bytes += '"';
-            bytes += kJsonKeys[c];
-            bytes += "\": ";
-            appendJsonValue(bytes, table.rows[r][std::size_t(c)]);
-        }
-        bytes += '}';
+    appendJsonMember(bytes, "loanName", table.loanName);
+    appendJsonMember(bytes, "amount", table.amount);
+    appendJsonMember(bytes, "initialRate", table.rate);
+    appendJsonMember(bytes, "termUnit", unit);
+    appendJsonMember(bytes, "term", table.term);
+    appendJsonMember(bytes, "startDate", table.startDate);
+    appendJsonArray(bytes, "payments", table.rows, LoanTable::kColumns,
+                    [](std::size_t c) { return kJsonKeys[c]; });
+    bytes += "}\n";
+    return bytes;
+}
+
+QByteArray writeCsvRecords(const std::vector<RecordColumn>& columns,
+                           const std::vector<std::vector<Cell>>& records, const CsvForm& form) {
+    const char separator = form.decimalComma ? ';' : ',';
+    QByteArray bytes;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (c) bytes += separator;
+        bytes += columns[c].csvName;
     }
-    bytes += table.rows.empty() ? "]\n" : "\n  ]\n";
+    bytes += "\r\n";
+    for (const auto& record : records) {
+        appendCsvLine(bytes, record.data(), columns.size(), form);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+QByteArray writeJsonRecords(const std::vector<std::pair<const char*, Cell>>& values,
+                            const char* arrayKey, const std::vector<RecordColumn>& columns,
+                            const std::vector<std::vector<Cell>>& records) {
+    QByteArray bytes = "{\n";
+    for (const auto& [key, cell] : values)
+        appendJsonMember(bytes, key, cell);
+    appendJsonArray(bytes, arrayKey, records, columns.size(),
+                    [&columns](std::size_t c) { return columns[c].jsonKey; });
     bytes += "}\n";
     return bytes;
 }

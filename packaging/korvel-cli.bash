@@ -8,7 +8,7 @@ _korvel_cli() {
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
         --data-dir | --format | --year | --pdf | --text | --amount | --rate | --years | --months | \
-            --start | --name | --payment) i=$((i + 1)) ;;
+            --start | --name | --payment | --extra-monthly | --lump-sum | --refinance) i=$((i + 1)) ;;
         -*) ;;
         *) if [[ -z $command ]]; then command=${COMP_WORDS[i]}; else operands=$((operands + 1)); fi ;;
         esac
@@ -32,7 +32,8 @@ _korvel_cli() {
         mapfile -t COMPREPLY < <(compgen -W "$formats" -- "$cur")
         return
         ;;
-    --year | --amount | --rate | --years | --months | --start | --name | --payment)
+    --year | --amount | --rate | --years | --months | --start | --name | --payment | \
+        --extra-monthly | --lump-sum | --refinance)
         return
         ;;
     esac

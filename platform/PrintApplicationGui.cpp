@@ -2,11 +2,14 @@
 
 #include "platform/PrintApplication.h"
 
+#include "platform/FontWarmup.h"
+
 #include <QGuiApplication>
 
 namespace korvel {
 
 QCoreApplication* PrintApplication::makeGui(int& argc, char** argv) {
+    const FontWarmup fonts;  // joined when Qt Gui is up, before a job's first text
     return new QGuiApplication(argc, argv);
 }
 

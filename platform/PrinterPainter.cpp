@@ -49,6 +49,8 @@ PagedPrinter::Measure PainterPrinter::measure(const QString& text, const PrintFo
         return *known;
     }
     QTextLayout layout(text, cached.font, &device_);
+    // Keeps the glyphs shaped for the line: glyphRuns() would otherwise shape the text again.
+    layout.setCacheEnabled(true);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);

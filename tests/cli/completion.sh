@@ -16,7 +16,7 @@ source "$completion"
 
 # the line typed (the cursor after its last word; a trailing blank starts a new word) | offered
 cases=(
-  "korvel-cli |calc export help report run schedule"
+  "korvel-cli |calc compare export help report run schedule"
   "korvel-cli ex|export"
   "korvel-cli --v|--version"
   "korvel-cli --data-dir lo|loans/"
@@ -31,6 +31,10 @@ cases=(
   "korvel-cli report calendar-year --y|--year"
   "korvel-cli report anniversary --text lo|loan.dat loans/"
   "korvel-cli export l|loan.dat loans/"
+  "korvel-cli compare --format |csv json text"
+  "korvel-cli compare --lump-sum 10000@60 --b|--biweekly"
+  "korvel-cli compare --refinance 5@61 l|loan.dat loans/"
+  "korvel-cli compare --extra-monthly |"
 )
 fail=0
 for entry in "${cases[@]}"; do

@@ -24,6 +24,21 @@ for format in csv json; do
   fi
 done
 
+# The scenarios' amounts and rates are read as written, and put into the schedule as the German
+# window would take them.
+loan="$(cd "$(dirname "$0")" && pwd)/fixtures/loan-200000.dat"
+for format in csv json; do
+  args=(compare "$loan" --extra-monthly 200.5@13 --lump-sum 1000.25@60 --refinance 5.25@61
+        --format "$format")
+  LC_ALL=en_US.UTF-8 "$cli" "${args[@]}" > "$work/en.$format"
+  LC_ALL=de_DE.UTF-8 "$cli" "${args[@]}" > "$work/de.$format"
+  if ! cmp -s "$work/en.$format" "$work/de.$format"; then
+    echo "compare --format $format differs under de_DE:"
+    diff "$work/en.$format" "$work/de.$format" | head -5
+    fail=1
+  fi
+done
+
 calc=(calc --amount 100000 --years 30 --payment 733.76)
 if [[ "$(LC_ALL=en_US.UTF-8 "$cli" "${calc[@]}")" != "$(LC_ALL=de_DE.UTF-8 "$cli" "${calc[@]}")" ]]; then
   echo "calc differs under de_DE"

@@ -34,6 +34,8 @@ commands=(
   "export --data-dir $data"
   "export --data-dir $data --format json"
   "calc --amount 100000 --rate 7.5 --years 30"
+  "compare --data-dir $data --extra-monthly 100 --biweekly"
+  "compare --data-dir $data --lump-sum 5000@12 --format csv"
   "run $work/loan.kvs --data-dir $work/run"
   "report anniversary --text - --data-dir $data"
   "report calendar --pdf - --data-dir $data"

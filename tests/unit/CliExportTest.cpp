@@ -1,29 +1,17 @@
 #include "platform/ProgramFolder.h"
 #include "tests/cli/CliRun.h"
+#include "tests/support/FolderSnapshot.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using korvel::testing::folderSnapshot;
 using korvel::testing::runCli;
-
-// What a folder holds, with each file's size and time to the millisecond.
-QStringList snapshot(const QString& folder) {
-    QStringList entries;
-    for (const QFileInfo& info :
-         QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        entries << QStringLiteral("%1 %2 %3")
-                       .arg(info.fileName())
-                       .arg(info.size())
-                       .arg(info.lastModified().toMSecsSinceEpoch());
-    }
-    return entries;
-}
 
 TEST(CliExport, ReadsTheWorkingFileWhileAnotherProgramHoldsTheFolder) {
     QTemporaryDir folder;
@@ -42,11 +30,11 @@ TEST(CliExport, ReadsTheWorkingFileWhileAnotherProgramHoldsTheFolder) {
 
     korvel::ProgramLock lock(folder.path());
     ASSERT_TRUE(lock.acquired());
-    const QStringList before = snapshot(folder.path());
+    const QStringList before = folderSnapshot(folder.path());
     const auto run = runCli({"export", "--data-dir", folder.path()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, schedule.out);
-    EXPECT_EQ(snapshot(folder.path()), before);  // nothing written, no lock of its own
+    EXPECT_EQ(folderSnapshot(folder.path()), before);  // nothing written, no lock of its own
 }
 
 TEST(CliExport, ALoanFileNamedTakesThePlaceOfTheWorkingFile) {

@@ -181,13 +181,12 @@ TEST_F(Comparison30Years, LumpSumAtPaymentSixty) {
 
 TEST_F(Comparison30Years, RefinanceAtPaymentSixtyOne) {
     const Raw balance = balances_[59];
-    // The yearly window's payment: the growth held in single precision.
-    const float growth = 1.0f + 5.0f / 1200.0f;
+    // The balance borrowed anew, as a new loan: its level payment and its interest.
     const double level =
-        (balance / 10000.0 * 5.0 / 1200.0) / (1.0 - 1.0 / std::pow(double(growth), 300.0));
+        (balance / 10000.0 * 5.0 / 1200.0) / (1.0 - 1.0 / std::pow(1.0 + 5.0 / 1200.0, 300.0));
     const Raw payment = scaled(level);
     Expected e = payDown(
-        balance, payment, 360, [](int, Raw b) { return interestInDouble(b, 5.0, 12); },
+        balance, payment, 360, [](int, Raw b) { return interestWithCurrencyProduct(b, 5.0); },
         [](int) { return Raw(0); }, 61);
     e.payments += 60;
     e.interest += interestUpTo(60);
@@ -242,6 +241,28 @@ TEST_F(Comparison30Years, TableTexts) {
               saved % 12 ? years + " " + QString::number(saved % 12) + " months" : years);
 }
 
+// Scenarios that change nothing, or that end the loan at once, against the working loan.
+TEST_F(Comparison30Years, ScenariosThatChangeNothingOrEndTheLoan) {
+    const Comparison c =
+        compareScenarios(file_,
+                         {{Scenario::Kind::Refinance, Currency(), 6.5f, 1},
+                          {Scenario::Kind::LumpSum, Currency::fromUnits(250000), 0, 5},
+                          {Scenario::Kind::ExtraMonthly, Currency::fromUnits(250000), 0, 1}},
+                         enUS());
+    ASSERT_EQ(c.columns.size(), 4u);
+    // Borrowing the whole amount anew at its own rate is the new loan itself.
+    EXPECT_EQ(c.columns[1].interest, c.columns[0].interest);
+    EXPECT_EQ(c.columns[1].payment, c.columns[0].payment);
+    EXPECT_EQ(c.columns[1].interestSaved, Currency());
+    EXPECT_EQ(c.columns[1].monthsSaved, 0);
+    // A lump sum larger than the balance pays it off; the payment shown is still the month's own.
+    EXPECT_EQ(c.columns[2].payments, 5);
+    EXPECT_EQ(c.columns[2].payment, c.columns[0].payment);
+    EXPECT_EQ(rawOf(c.columns[2].totalPaid), rawOf(c.columns[2].interest) + 200000 * 10000LL);
+    EXPECT_EQ(c.columns[3].payments, 1);
+    EXPECT_EQ(rawOf(c.columns[3].payment), payment_ + 250000 * 10000LL);
+}
+
 // A loan whose rate changes in year 3: the biweekly payments take the rate and the payment of
 // the month each falls in; the extra payment every month runs at the rate of the row it starts at.
 TEST(Comparison, ScenariosFollowTheRatesOfTheSchedule) {
@@ -289,6 +310,14 @@ TEST(Comparison, ScenariosFollowTheRatesOfTheSchedule) {
     // each year from there on do: less interest than the working loan's 9 % from year 3.
     EXPECT_EQ(c.columns[2].payments, 60);
     EXPECT_LT(c.columns[2].interest, c.columns[0].interest);
+}
+
+TEST(Comparison, TitlesTakeTheLocalesDecimalPoint) {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(scenarioTitle({Scenario::Kind::Refinance, Currency(), 5.25f, 61}, german),
+              "5,25% from payment 61");
+    EXPECT_EQ(scenarioTitle({Scenario::Kind::Refinance, Currency(), 5.25f, 61}, enUS()),
+              "5.25% from payment 61");
 }
 
 // Loans with less to go on.

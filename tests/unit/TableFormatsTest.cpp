@@ -36,6 +36,7 @@ const FieldCase kFields[] = {
     {"negative number is not a formula", Cell::number("-0.0021"), "-0.0021", "-0.0021"},
     {"date is as it is", Cell::date("1997-02-15"), "1997-02-15", "\"1997-02-15\""},
     {"empty", Cell(), "", "null"},
+    {"yes or no is plain", Cell::boolean(false), "false", "false"},
     {"control character", Cell::textCell(QString(QChar(1))), "\x01", "\"\\u0001\""},
 };
 
@@ -45,6 +46,31 @@ TEST(TableFormats, FieldsAreQuotedAndGuarded) {
         EXPECT_EQ(korvel::csvField(c.cell).toStdString(), c.csv);
         EXPECT_EQ(korvel::jsonValue(c.cell).toStdString(), c.json);
     }
+}
+
+// A table other than a schedule's goes through the same fields: texts quoted and guarded,
+// numbers and yes/no plain, empty cells empty or null, and the values before the array.
+TEST(TableFormats, RecordsOfAnotherTable) {
+    const std::vector<korvel::RecordColumn> columns = {
+        {"Kind", "kind"}, {"Amount ($)", "amount"}, {"Paid Off", "paidOff"}, {"Date", "date"}};
+    const std::vector<std::vector<Cell>> records = {
+        {Cell::textCell("=a, b"), Cell::number("-0.5"), Cell::boolean(true), Cell()},
+        {Cell::textCell("plain"), Cell(), Cell::boolean(false), Cell::date("2030-01-15")},
+    };
+    EXPECT_EQ(korvel::writeCsvRecords(columns, records).toStdString(),
+              "Kind,Amount ($),Paid Off,Date\r\n\"'=a, b\",-0.5,true,\r\n"
+              "plain,,false,2030-01-15\r\n");
+    EXPECT_EQ(korvel::writeCsvRecords(columns, records, {.decimalComma = true}).toStdString(),
+              "Kind;Amount ($);Paid Off;Date\r\n'=a, b;-0,5;true;\r\nplain;;false;2030-01-15\r\n");
+    EXPECT_EQ(korvel::writeJsonRecords({{"total", Cell::number("12.5")}, {"start", Cell()}}, "rows",
+                                       columns, records)
+                  .toStdString(),
+              "{\n  \"total\": 12.5,\n  \"start\": null,\n  \"rows\": [\n"
+              "    {\"kind\": \"=a, b\", \"amount\": -0.5, \"paidOff\": true, \"date\": null},\n"
+              "    {\"kind\": \"plain\", \"amount\": null, \"paidOff\": false, "
+              "\"date\": \"2030-01-15\"}\n  ]\n}\n");
+    EXPECT_EQ(korvel::writeJsonRecords({}, "rows", columns, {}).toStdString(),
+              "{\n  \"rows\": []\n}\n");
 }
 
 // For a spreadsheet that writes a decimal comma: semicolons split the fields, so a comma needs no
@@ -191,6 +217,15 @@ TEST(TableFormats, AComputedScheduleGivesTheTableOfItsFile) {
         };
         for (const Write& write : writes)
             EXPECT_EQ(write(*built), write(*read));
+        // The schedule command's CSV, written straight from the computed values.
+        for (const korvel::CsvForm form : {korvel::CsvForm{},
+                                           {.withLoan = true},
+                                           {.decimalComma = true},
+                                           {.withLoan = true, .decimalComma = true}}) {
+            const auto direct = korvel::writeCsv(computed, form);
+            ASSERT_TRUE(direct);
+            EXPECT_EQ(*direct, korvel::writeCsv(*read, form));
+        }
     }
 }
 

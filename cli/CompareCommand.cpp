@@ -1,0 +1,259 @@
+#include "cli/Arguments.h"
+#include "cli/Command.h"
+#include "cli/LoanFile.h"
+#include "cli/LoanOptions.h"
+#include "cli/TableOptions.h"
+#include "cli/TextColumns.h"
+#include "engine/Comparison.h"
+#include "engine/ComparisonRecords.h"
+#include "engine/Currency.h"
+#include "engine/DecimalNumber.h"
+#include "engine/Numbers.h"
+#include "engine/TypedInput.h"
+#include "platform/SystemLocale.h"
+
+#include <QDir>
+#include <QLocale>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace korvel::cli {
+
+namespace {
+
+constexpr const char* kHelp =
+    "usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]\n"
+    "                          [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]\n"
+    "                          [--biweekly] [--format text|csv|json] [--data-dir DIR]\n"
+    "  Compares the working loan (workfile.dat in the program folder), or a loan file, with\n"
+    "  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,\n"
+    "  the payoff, the total interest, the total paid, and the interest and time saved\n"
+    "  against the loan. Each option adds one scenario, in the order given, and may be given\n"
+    "  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.\n"
+    "  --extra-monthly AMOUNT[@PAYMENT]\n"
+    "                    AMOUNT more every month from payment PAYMENT (without it, 1) on\n"
+    "  --lump-sum AMOUNT@PAYMENT\n"
+    "                    AMOUNT once, as the extra payment of payment PAYMENT\n"
+    "  --refinance RATE@PAYMENT\n"
+    "                    the annual rate RATE in percent from payment PAYMENT on, the payment\n"
+    "                    worked out anew for the months of the term that are left\n"
+    "  --biweekly        half the monthly payment every 14 days\n"
+    "  --format text     (the default) the table Compare Scenarios shows, in the locale's forms\n"
+    "  --format csv      one header row, then one row per column, the loan first: the scenario\n"
+    "                    (kind, amount, rate, payment number), payment, payments, payoff date\n"
+    "                    and month, total interest, total paid, paid off, interest and months\n"
+    "                    saved; numbers and dates in the forms of korvel-cli export, an empty\n"
+    "                    field for what a column does not have\n"
+    "  --format json     one object with the loan's amount and starting date and a \"columns\"\n"
+    "                    array of the same records, null for what a column does not have\n"
+    "  Numbers take a period for decimals and no grouping, whatever the locale; a payment\n"
+    "  is a whole number from 1 to the loan's last payment.\n"
+    "  Exit status: 0 done, 1 the file cannot be read, is no loan file or has no payment, or\n"
+    "  the output cannot be written, 2 a bad argument.\n";
+
+const QString kExtraMonthly = QStringLiteral("extra-monthly");
+const QString kLumpSum = QStringLiteral("lump-sum");
+const QString kRefinance = QStringLiteral("refinance");
+const QString kBiweekly = QStringLiteral("biweekly");
+
+// A payment number: ASCII digits alone, from 1 to the most payments a loan has (a payment count
+// is 16-bit).
+std::optional<int> paymentNumber(const QString& text) {
+    if (text.isEmpty() || text.size() > 5 || !std::all_of(text.begin(), text.end(), isAsciiDigit))
+        return std::nullopt;
+    const int value = text.toInt();
+    if (value < 1 || value > std::numeric_limits<std::int16_t>::max()) return std::nullopt;
+    return value;
+}
+
+// The scenarios in the order of the command line, each option's value checked; the first fault
+// is written to `err`.
+class ScenarioOptions {
+public:
+    ScenarioOptions(const Arguments& args, const QString& command, std::ostream& err)
+        : args_(args), numbers_(args, command, err) {}
+
+    std::optional<std::vector<Scenario>> read() {
+        std::vector<Scenario> scenarios;
+        bool biweekly = false;
+        for (const Arguments::Given& given : args_.given()) {
+            if (given.option == kBiweekly) {
+                if (biweekly) {
+                    numbers_.error(QStringLiteral("--biweekly is given twice"));
+                    return std::nullopt;
+                }
+                biweekly = true;
+                scenarios.push_back({Scenario::Kind::Biweekly, {}, 0, 1});
+                continue;
+            }
+            const auto scenario = scenarioOf(given);
+            if (!scenario) return std::nullopt;
+            scenarios.push_back(*scenario);
+        }
+        return scenarios;
+    }
+
+private:
+    std::optional<Scenario> scenarioOf(const Arguments::Given& given) {
+        const QString& option = given.option;
+        const bool rate = option == kRefinance;
+        const qsizetype at = given.value.indexOf(u'@');
+        const bool atOptional = option == kExtraMonthly;
+        if ((at < 0 && !atOptional) || (at >= 0 && given.value.indexOf(u'@', at + 1) >= 0)) {
+            const char* form = rate         ? "RATE@PAYMENT, such as 5@61"
+                               : atOptional ? "AMOUNT or AMOUNT@PAYMENT, such as 200 or 200@13"
+                                            : "AMOUNT@PAYMENT, such as 10000@60";
+            numbers_.error(QStringLiteral("--%1 must be %2, not '%3'")
+                               .arg(option, QLatin1String(form), given.value));
+            return std::nullopt;
+        }
+        const QString figure = at < 0 ? given.value : given.value.left(at);
+        Scenario scenario;
+        if (at >= 0) {
+            const QString number = given.value.mid(at + 1);
+            const auto payment = paymentNumber(number);
+            if (!payment) {
+                numbers_.error(QStringLiteral("--%1 must give the payment as a whole number from "
+                                              "1 to 32767 after @, not '%2'")
+                                   .arg(option, number));
+                return std::nullopt;
+            }
+            scenario.payment = *payment;
+        }
+        if (rate) {
+            const auto checked = numbers_.rateIn(option, figure);
+            const auto decimal = checked ? DecimalNumber::parseRecord(checked->text) : std::nullopt;
+            const auto single = decimal ? numbers::toSingle(*decimal) : std::nullopt;
+            if (!single) return std::nullopt;
+            scenario.kind = Scenario::Kind::Refinance;
+            scenario.rate = *single;
+        } else {
+            const auto checked = numbers_.amountIn(option, figure);
+            if (!checked) return std::nullopt;
+            // The extra payment is put in as the window's boxes take it: an amount they refuse
+            // would leave the schedule as it is, and one that rounds to 0.0000 changes nothing.
+            const auto amount = typed::extraPayment(checked->text, values::plainNumberLocale());
+            if (!amount || *amount <= Currency()) {
+                numbers_.error(QStringLiteral("--%1 must be an amount from 0.0001 to "
+                                              "100000000000, not '%2'")
+                                   .arg(option, figure));
+                return std::nullopt;
+            }
+            scenario.kind =
+                option == kExtraMonthly ? Scenario::Kind::ExtraMonthly : Scenario::Kind::LumpSum;
+            scenario.amount = *amount;
+        }
+        return scenario;
+    }
+
+    const Arguments& args_;
+    LoanOptions numbers_;  // the checks of the other commands' amounts and rates
+};
+
+// The name of the option a scenario was given by.
+QString optionOf(const Scenario& scenario) {
+    switch (scenario.kind) {
+        case Scenario::Kind::ExtraMonthly:
+            return kExtraMonthly;
+        case Scenario::Kind::LumpSum:
+            return kLumpSum;
+        case Scenario::Kind::Refinance:
+            return kRefinance;
+        case Scenario::Kind::Biweekly:
+            break;
+    }
+    return kBiweekly;
+}
+
+void writeComparisonText(const Comparison& comparison, const QLocale& locale, std::ostream& out) {
+    const ComparisonTable table = comparisonTable(comparison, locale);
+    std::vector<std::vector<QString>> lines;
+    lines.reserve(table.rows.size() + 1);
+    std::vector<QString> heading{QString()};
+    heading.insert(heading.end(), table.headers.begin(), table.headers.end());
+    lines.push_back(std::move(heading));
+    for (const ComparisonTable::Row& row : table.rows) {
+        std::vector<QString> line{row.label};
+        line.insert(line.end(), row.cells.begin(), row.cells.end());
+        lines.push_back(std::move(line));
+    }
+    writeColumns(lines, 1, out);
+}
+
+class CompareCommand : public Command {
+public:
+    int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
+        const QString command = QStringLiteral("compare");
+        const QStringList scenarioOptions{kExtraMonthly, kLumpSum, kRefinance};
+        const auto args = Arguments::parse(arguments,
+                                           {command,
+                                            scenarioOptions + QStringList{"format", "data-dir"},
+                                            1,
+                                            {kBiweekly},
+                                            scenarioOptions + QStringList{kBiweekly}},
+                                           err);
+        if (!args) return kExitUsage;
+        if (args->help()) {
+            out << kHelp;
+            return kExitOk;
+        }
+        const auto scenarios = ScenarioOptions(*args, command, err).read();
+        if (!scenarios) return kExitUsage;
+        auto format = TableFormat::Text;
+        if (args->has(QStringLiteral("format"))) {
+            const auto named = tableFormatNamed(args->value(QStringLiteral("format")));
+            if (!named) {
+                return badArgument(err, command,
+                                   QStringLiteral("--format must be text, csv or json, not '%1'")
+                                       .arg(args->value(QStringLiteral("format"))));
+            }
+            format = *named;
+        }
+
+        const QString path = loanFilePath(*args, 0);
+        const auto bytes = readLoanFile(path, command, err);
+        if (!bytes) return kExitFailed;
+        // A scenario that starts after the last payment would compare nothing.
+        if (const int last = lastPaymentOf(*bytes, 0); last > 0) {
+            for (const Scenario& scenario : *scenarios) {
+                if (scenario.payment > last) {
+                    return badArgument(err, command,
+                                       QStringLiteral("--%1 must name a payment of the loan, from "
+                                                      "1 to %2, not %3")
+                                           .arg(optionOf(scenario))
+                                           .arg(last)
+                                           .arg(scenario.payment));
+                }
+            }
+        }
+        const QLocale locale = systemLocale();
+        const Comparison comparison = compareScenarios(*bytes, *scenarios, locale);
+        if (comparison.empty()) {
+            err << "korvel-cli compare: '" << QDir::toNativeSeparators(path).toStdString()
+                << "' has no payment to compare\n";
+            return kExitFailed;
+        }
+        switch (format) {
+            case TableFormat::Csv:
+                put(out, writeComparisonCsv(comparison));
+                break;
+            case TableFormat::Json:
+                put(out, writeComparisonJson(comparison));
+                break;
+            case TableFormat::Text:
+                writeComparisonText(comparison, locale, out);
+                break;
+        }
+        return kExitOk;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Command> makeCompareCommand(std::istream&) {
+    return std::make_unique<CompareCommand>();
+}
+
+}  // namespace korvel::cli

@@ -1,0 +1,39 @@
+#include "cli/LoanFile.h"
+
+#include "cli/Arguments.h"
+#include "engine/LoanTable.h"
+#include "platform/FileSystem.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+
+namespace korvel::cli {
+
+QString loanFilePath(const Arguments& args, qsizetype operand) {
+    if (args.operands().size() > operand) return args.operands()[operand];
+    return resolveProgramFolder(args.value(QStringLiteral("data-dir"))) +
+           QStringLiteral("/workfile.dat");
+}
+
+std::optional<QByteArray> readLoanFile(const QString& path, const QString& command,
+                                       std::ostream& err) {
+    const std::string shown = QDir::toNativeSeparators(path).toStdString();
+    QByteArray bytes;
+    if (const std::error_code error = systemFileSystem().readFile(path, bytes)) {
+        if (const QString refused = refusedReadMessage(path, error); !refused.isEmpty()) {
+            err << refused.toStdString() << '\n';
+        } else {
+            err << "korvel-cli " << command.toStdString() << ": cannot read '" << shown
+                << "': " << error.message() << '\n';
+        }
+        return std::nullopt;
+    }
+    if (!isLoanFile(bytes)) {
+        err << "korvel-cli " << command.toStdString() << ": '" << shown
+            << "' is not a Korvel loan file\n";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace korvel::cli

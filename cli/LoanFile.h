@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <ostream>
+
+namespace korvel::cli {
+
+class Arguments;
+
+// The loan a reading command works on: the operand at `operand` when it is given, else the
+// working loan (workfile.dat in the program folder of --data-dir).
+QString loanFilePath(const Arguments& args, qsizetype operand);
+
+// The file's bytes, read without a lock. When it cannot be read or is not a loan file, the reason
+// goes to `err` as "korvel-cli COMMAND: ..." and there is no value: the command exits with 1.
+std::optional<QByteArray> readLoanFile(const QString& path, const QString& command,
+                                       std::ostream& err);
+
+}  // namespace korvel::cli

@@ -1,0 +1,7 @@
+#include "platform/FontWarmup.h"
+
+namespace korvel {
+
+FontWarmup::FontWarmup() = default;
+
+}  // namespace korvel
