@@ -18,8 +18,35 @@ constexpr double kLinesPerMark = 2.2;
 
 }  // namespace
 
-QRect BalancePlot::legendArea(int width, const QFontMetrics& metrics) {
-    return QRect(8, 6, width - 16, metrics.height() + 4);
+QRect BalancePlot::legendArea(int width, const QFontMetrics& metrics, int rows) {
+    return QRect(8, 6, width - 16, std::max(1, rows) * (metrics.height() + 4));
+}
+
+namespace {
+
+constexpr int kSample = 22, kSampleGap = 5, kKeyGap = 18;
+
+int keyWidth(const BalancePlot::Key& key, const QFontMetrics& metrics) {
+    return kSample + kSampleGap + metrics.horizontalAdvance(key.text);
+}
+
+}  // namespace
+
+std::vector<std::vector<BalancePlot::Key>> BalancePlot::legendRows(const std::vector<Key>& keys,
+                                                                   int width,
+                                                                   const QFontMetrics& metrics) {
+    std::vector<std::vector<Key>> rows;
+    int used = 0;
+    for (const Key& key : keys) {
+        const int w = keyWidth(key, metrics);
+        if (rows.empty() || (!rows.back().empty() && used + kKeyGap + w > width)) {
+            rows.emplace_back();
+            used = -kKeyGap;
+        }
+        rows.back().push_back(key);
+        used += kKeyGap + w;
+    }
+    return rows;
 }
 
 int BalancePlot::leftEdge(const std::vector<AmountTick>& ticks, const QFontMetrics& metrics) {
@@ -71,27 +98,35 @@ QPointF BalancePlot::point(double position, double amount) const {
 }
 
 void BalancePlot::legend(const QRect& area, const std::vector<Key>& keys) {
-    constexpr int kSample = 22, kSampleGap = 5, kKeyGap = 18;
-    int legendWidth = -kKeyGap;
-    for (const Key& key : keys)
-        legendWidth += kSample + kSampleGap + metrics_.horizontalAdvance(key.text) + kKeyGap;
-    int left = area.left() + std::max(0, (area.width() - legendWidth) / 2);
-    const int middle = area.center().y();
-    for (const Key& key : keys) {
-        if (key.line) {
-            painter_.setPen(QPen(key.colour, 2, key.style));
-            painter_.drawLine(left, middle, left + kSample, middle);
-        } else {
-            painter_.setPen(Qt::NoPen);
-            painter_.setBrush(key.colour);
-            painter_.drawRect(QRectF(left + 5, middle - 5, kSample - 10, 10));
+    const int rowHeight = metrics_.height() + 4;
+    int top = area.top();
+    for (const std::vector<Key>& row : legendRows(keys, area.width(), metrics_)) {
+        int legendWidth = -kKeyGap;
+        for (const Key& key : row)
+            legendWidth += keyWidth(key, metrics_) + kKeyGap;
+        int left = area.left() + std::max(0, (area.width() - legendWidth) / 2);
+        const QRect line(area.left(), top, area.width(), rowHeight);
+        const int middle = line.center().y();
+        for (const Key& key : row) {
+            if (key.line) {
+                painter_.setPen(QPen(key.colour, 2, key.style));
+                painter_.drawLine(left, middle, left + kSample, middle);
+            } else {
+                painter_.setPen(Qt::NoPen);
+                painter_.setBrush(key.colour);
+                painter_.drawRect(QRectF(left + 5, middle - 5, kSample - 10, 10));
+            }
+            left += kSample + kSampleGap;
+            painter_.setPen(Qt::black);
+            // A key wider than the chart shows what fits of its text.
+            const QString text =
+                metrics_.elidedText(key.text, Qt::ElideRight, area.right() - left - 2);
+            const int advance = metrics_.horizontalAdvance(text);
+            painter_.drawText(QRect(left, line.top(), advance + 2, line.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter, text);
+            left += advance + kKeyGap;
         }
-        left += kSample + kSampleGap;
-        painter_.setPen(Qt::black);
-        const int advance = metrics_.horizontalAdvance(key.text);
-        painter_.drawText(QRect(left, area.top(), advance + 2, area.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter, key.text);
-        left += advance + kKeyGap;
+        top += rowHeight;
     }
 }
 

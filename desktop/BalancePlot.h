@@ -37,8 +37,12 @@ public:
 
     static inline const QColor kGridColour{228, 228, 228};
 
-    // The legend's place in a chart of `width`, and where the parts below it may begin.
-    static QRect legendArea(int width, const QFontMetrics& metrics);
+    // The legend's place in a chart of `width`, with room for `rows` rows of keys, and where the
+    // parts below it may begin.
+    static QRect legendArea(int width, const QFontMetrics& metrics, int rows = 1);
+    // The keys in rows that fit `width`, in order; a row holds one key at least.
+    static std::vector<std::vector<Key>> legendRows(const std::vector<Key>& keys, int width,
+                                                    const QFontMetrics& metrics);
     static int firstBelow(const QRect& legend) { return legend.bottom() + 10; }
     // The left and right edges of the plots: the widest amount label on the left, room for half
     // a year's label on the right.
@@ -64,7 +68,7 @@ public:
     double x(double position) const { return xIn(plot_, months_, position); }
     QPointF point(double position, double amount) const;
 
-    // The keys, centred along `area`.
+    // The keys in as many rows as `area`'s width needs, each row centred.
     void legend(const QRect& area, const std::vector<Key>& keys);
     // The amount marks of `plot` (the balance plot's, or another part's), with their grid lines.
     void amountAxis(const QRect& plot, const std::vector<AmountTick>& ticks);

@@ -34,6 +34,16 @@ const QColor kExtraColour(152, 223, 138);
 ChartCanvas::ChartCanvas(FrmChartView& view, QWidget* parent)
     : PlotCanvas(parent, QStringLiteral("ChartCanvas")), view_(view) {}
 
+std::vector<BalancePlot::Key> ChartCanvas::legendKeys() {
+    return {
+        {frmChart::kBalanceLegend, kBalanceColour, true, Qt::SolidLine},
+        {frmChart::kPlainLegend, kPlainColour, true, Qt::DashLine},
+        {frmChart::kInterestLegend, kInterestColour, false},
+        {frmChart::kPrincipalLegend, kPrincipalColour, false},
+        {frmChart::kExtraLegend, kExtraColour, false},
+    };
+}
+
 const frmChart* ChartCanvas::chart() const {
     return static_cast<const frmChart*>(view_.form());
 }
@@ -42,7 +52,9 @@ ChartCanvas::Areas ChartCanvas::areas() const {
     const QFontMetrics metrics(font());
     const int line = metrics.height();
     Areas a;
-    a.legend = BalancePlot::legendArea(width(), metrics);
+    const int legendWidth = BalancePlot::legendArea(width(), metrics).width();
+    a.legend = BalancePlot::legendArea(
+        width(), metrics, int(BalancePlot::legendRows(legendKeys(), legendWidth, metrics).size()));
     const int axisHeight = line + 6;
     const int first = BalancePlot::firstBelow(a.legend);
     const int gap = 2 * line + 4;
@@ -94,13 +106,7 @@ void ChartCanvas::paintEvent(QPaintEvent*) {
     BalancePlot plot(painter, metrics, a.balance, months(), balanceTicks);
     auto xOf = [&plot](double position) { return plot.x(position); };
 
-    plot.legend(a.legend, {
-                              {frmChart::kBalanceLegend, kBalanceColour, true, Qt::SolidLine},
-                              {frmChart::kPlainLegend, kPlainColour, true, Qt::DashLine},
-                              {frmChart::kInterestLegend, kInterestColour, false},
-                              {frmChart::kPrincipalLegend, kPrincipalColour, false},
-                              {frmChart::kExtraLegend, kExtraColour, false},
-                          });
+    plot.legend(a.legend, legendKeys());
     plot.amountAxis(a.balance, balanceTicks);
     plot.amountAxis(a.bars, barTicks);
     // The calendar years along the months, under the bars, with grid lines through both parts.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/BalancePlot.h"
 #include "desktop/FormView.h"
 #include "desktop/PlotCanvas.h"
 
@@ -37,6 +38,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // The keys of the balance lines and the yearly bars.
+    static std::vector<BalancePlot::Key> legendKeys();
     const frmChart* chart() const;
     double months() const;
 

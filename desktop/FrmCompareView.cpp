@@ -100,6 +100,19 @@ QColor CompareCanvas::colourOf(int column) {
     return kColumnColours[std::size_t(column) % kColumnColours.size()];
 }
 
+std::vector<BalancePlot::Key> CompareCanvas::legendKeys() const {
+    std::vector<BalancePlot::Key> keys;
+    const frmCompare* c = logic();
+    if (!c) return keys;
+    const int columns = int(c->comparison().columns.size());
+    for (int j = 0; j < columns; ++j) {
+        const QString legend =
+            j < int(c->legends().size()) ? c->legends()[std::size_t(j)] : QString();
+        keys.push_back({legend, colourOf(j), true});
+    }
+    return keys;
+}
+
 const frmCompare* CompareCanvas::logic() const {
     return static_cast<const frmCompare*>(view_.form());
 }
@@ -107,7 +120,9 @@ const frmCompare* CompareCanvas::logic() const {
 CompareCanvas::Areas CompareCanvas::areas() const {
     const QFontMetrics metrics(font());
     Areas a;
-    a.legend = BalancePlot::legendArea(width(), metrics);
+    const int legendWidth = BalancePlot::legendArea(width(), metrics).width();
+    a.legend = BalancePlot::legendArea(
+        width(), metrics, int(BalancePlot::legendRows(legendKeys(), legendWidth, metrics).size()));
     const int first = BalancePlot::firstBelow(a.legend);
     const int axisHeight = metrics.height() + 6;
     const int height = std::max(0, this->height() - first - axisHeight - 10);
@@ -140,13 +155,9 @@ void CompareCanvas::paintEvent(QPaintEvent*) {
         c->balanceTicks(BalancePlot::mostMarks(a.balance.height(), metrics));
     BalancePlot plot(painter, metrics, a.balance, c->months(), ticks);
 
-    std::vector<BalancePlot::Key> keys;
     std::vector<BalancePlot::Line> lines;
     const int columns = int(data.columns.size());
     for (int j = 0; j < columns; ++j) {
-        const QString legend =
-            j < int(c->legends().size()) ? c->legends()[std::size_t(j)] : QString();
-        keys.push_back({legend, colourOf(j), true});
         BalancePlot::Line line{colourOf(j), Qt::SolidLine, Qt::RoundCap, {{}}};
         if (data.loanAmount) line.pieces.back().emplace_back(0, data.loanAmount->toDouble());
         for (const BalancePoint& point : data.columns[std::size_t(j)].balance) {
@@ -155,7 +166,7 @@ void CompareCanvas::paintEvent(QPaintEvent*) {
         }
         lines.push_back(std::move(line));
     }
-    plot.legend(a.legend, keys);
+    plot.legend(a.legend, legendKeys());
     plot.amountAxis(a.balance, ticks);
     plot.yearAxis({a.balance}, a.axisTop,
                   c->dateTicks(BalancePlot::mostYearMarks(a.balance.width(), metrics)));

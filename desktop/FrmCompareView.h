@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/BalancePlot.h"
 #include "desktop/FormView.h"
 #include "desktop/PlotCanvas.h"
 
@@ -37,6 +38,8 @@ protected:
 
 private:
     const frmCompare* logic() const;
+    // One key per column, as many rows of them as the width needs.
+    std::vector<BalancePlot::Key> legendKeys() const;
 
     FrmCompareView& view_;
 };
