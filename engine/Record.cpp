@@ -48,7 +48,27 @@ std::optional<DecimalNumber> numberOf(const Field& field) {
     return DecimalNumber::parseRecord(field.text);
 }
 
+// A part of a date of one to nine ASCII digits, which toInt reads the same; none otherwise.
+std::optional<int> digitsAt(const QString& text, qsizetype& at, char16_t end) {
+    int value = 0;
+    const qsizetype first = at;
+    while (at < text.size() && at - first < 9 && text[at] >= u'0' && text[at] <= u'9')
+        value = 10 * value + (text[at++].unicode() - u'0');
+    if (at == first) return std::nullopt;
+    if (end == 0 ? at != text.size() : (at >= text.size() || text[at] != end)) return std::nullopt;
+    if (end != 0) ++at;
+    return value;
+}
+
 QDate parseRecordDate(const QString& text) {
+    // The form the program writes, yyyy-mm-dd, read without splitting the text; anything else
+    // the general way below.
+    qsizetype at = 0;
+    const std::optional<int> year = digitsAt(text, at, u'-');
+    const std::optional<int> month = year ? digitsAt(text, at, u'-') : std::nullopt;
+    const std::optional<int> day = month ? digitsAt(text, at, 0) : std::nullopt;
+    if (day) return QDate(*year, *month, *day);
+
     const QStringList parts = text.trimmed().split(u'-');
     if (parts.size() != 3) return QDate();
     bool okY = false, okM = false, okD = false;

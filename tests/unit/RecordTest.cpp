@@ -185,6 +185,47 @@ TEST(RecordWriter, WritesEachKindAndReadsBack) {
                                   {Kind::Empty, ""}});
 }
 
+// A date field's text read as its parts split at the dashes, each a whole number: the quick
+// reading of the program's own yyyy-mm-dd form must give what this gives for every text.
+TEST(RecordFieldConversions, DateTextsReadAsTheirDashSeparatedParts) {
+    auto byParts = [](const QString& text) -> std::optional<QDate> {
+        const QStringList parts = text.trimmed().split(u'-');
+        bool a = false, b = false, c = false;
+        if (parts.size() != 3) return std::nullopt;
+        const QDate date(parts[0].toInt(&a), parts[1].toInt(&b), parts[2].toInt(&c));
+        if (!a || !b || !c || !date.isValid()) return std::nullopt;
+        return date;
+    };
+    for (const char* text : {"1997-02-15",
+                             "1997-2-5",
+                             "0001-01-01",
+                             "12729-12-31",
+                             " 1997-02-15 ",
+                             "+1997-02-15",
+                             "1997-+2-15",
+                             "1997-02-15x",
+                             "1997--02-15",
+                             "-1997-02-15",
+                             "1997-02",
+                             "1997-02-15-1",
+                             "1997-13-01",
+                             "1997-02-29",
+                             "2000-02-29",
+                             "0-1-1",
+                             "123456789-01-01",
+                             "1234567890-01-01",
+                             "0000000001997-02-15",
+                             "1997-02-015",
+                             "",
+                             "-",
+                             "--"}) {
+        SCOPED_TRACE(text);
+        const std::vector<Field> fields = readAll(QByteArray("#") + text + "#");
+        ASSERT_EQ(fields.size(), 1u);
+        EXPECT_EQ(fields[0].toDate(), byParts(QString::fromLatin1(text)));
+    }
+}
+
 TEST(RecordWriter, DatesKeepFourTwoAndTwoDigits) {
     RecordWriter writer;
     writer.date(QDate(5, 3, 7)).date(QDate(12729, 12, 31)).date(1997, 1, 5);
