@@ -18,6 +18,20 @@ can_be_nobody() {
 # Runs a command as the user nobody.
 as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
 
+# Waits (a minute at most, for a loaded machine) until a program holds the lock a program of ours
+# takes on FOLDER itself at start. Asking with a second program instead would race the first: the
+# second could take the folder first and keep the first one out.
+wait_for_lock_on() {
+  local inode
+  inode=$(stat -c %i "$1")
+  for _ in $(seq 1 1200); do
+    awk -v inode="$inode" '$2 == "FLOCK" && $6 ~ (":" inode "$") { found = 1 } END { exit !found }' \
+      /proc/locks && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 # Anything a program of ours left behind in FOLDER: its temporaries.
 temporaries_in() { find "$1" -maxdepth 1 -name '.*.korvel-*' -printf '%f\n'; }
 
@@ -161,7 +175,7 @@ locks() {
     as_nobody "$cli" run - --data-dir "$data" < "$work/script" > /dev/null 2>&1 &
     pids+=($!)
     exec 3> "$work/script"
-    for _ in $(seq 1 100); do [[ "$(start_on "$data")" == 4* ]] && break; sleep 0.05; done
+    wait_for_lock_on "$data" || fail "nobody's program took no lock on its folder"
     [[ "$(start_on "$data")" == "4 Another Korvel is using the folder '$data'." ]] ||
       fail "root beside nobody's program: $(start_on "$data")"
     exec 3>&-
@@ -191,8 +205,8 @@ locks_full_disk() {
   local first=$!
   pids+=($first)
   exec 3> "$work/script"
-  # Its output comes at its end: a second program that is kept out shows it has started.
-  for _ in $(seq 1 100); do [[ "$(start_on "$data")" == 4* ]] && break; sleep 0.05; done
+  # Its output comes at its end: the lock it holds shows it has started.
+  wait_for_lock_on "$data" || fail "the first program on the full disk took no lock"
   [[ "$(start_on "$data")" == "4 Another Korvel is using the folder '$data'." ]] ||
     fail "the second program on the full disk: $(start_on "$data")"
   [[ ! -e "$data/korvel.lock" ]] || fail "a lock file on a disk without inodes"
