@@ -16,26 +16,19 @@ namespace {
 // the days' arithmetic gives it.
 constexpr double kSameMonth = 1e-9;
 
-template <std::size_t N>
-void makeArray(Form& form, std::array<std::unique_ptr<Control>, N>& controls, const char* name,
-               ControlKind kind, const QString& text = QString()) {
-    for (std::size_t i = 0; i < N; ++i)
-        controls[i] = std::make_unique<Control>(form, name, kind, text, int(i));
-}
-
 }  // namespace
 
 frmCompare::frmCompare(WindowServices& program)
     : Form(kName, QStringLiteral("Compare Scenarios")), program_(program) {
-    makeArray(*this, label1_, "Label1", ControlKind::Label);
-    makeArray(*this, combo1_, "Combo1", ControlKind::ComboBox);
-    makeArray(*this, label2_, "Label2", ControlKind::Label);
-    makeArray(*this, text1_, "Text1", ControlKind::TextBox);
-    makeArray(*this, label3_, "Label3", ControlKind::Label);
-    makeArray(*this, text2_, "Text2", ControlKind::TextBox);
-    makeArray(*this, headings_, "Heading", ControlKind::Label);
-    makeArray(*this, rowLabels_, "RowLabel", ControlKind::Label);
-    makeArray(*this, cells_, "Cell", ControlKind::Label);
+    label1_ = controlArray<kSlots>(*this, "Label1", ControlKind::Label);
+    combo1_ = controlArray<kSlots>(*this, "Combo1", ControlKind::ComboBox);
+    label2_ = controlArray<kSlots>(*this, "Label2", ControlKind::Label);
+    text1_ = controlArray<kSlots>(*this, "Text1", ControlKind::TextBox);
+    label3_ = controlArray<kSlots>(*this, "Label3", ControlKind::Label);
+    text2_ = controlArray<kSlots>(*this, "Text2", ControlKind::TextBox);
+    headings_ = controlArray<kColumns>(*this, "Heading", ControlKind::Label);
+    rowLabels_ = controlArray<kRows>(*this, "RowLabel", ControlKind::Label);
+    cells_ = controlArray<kRows * kColumns>(*this, "Cell", ControlKind::Label);
 
     std::vector<Control*> order;
     for (int i = 0; i < kSlots; ++i) {

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <memory>
 
 namespace korvel {
 
@@ -61,5 +64,15 @@ private:
     int index_;
     ControlKind kind_;
 };
+
+// A control array of `form`: N controls of one name and kind, with the indexes 0 to N - 1.
+template <std::size_t N>
+std::array<std::unique_ptr<Control>, N> controlArray(Form& form, const char* name, ControlKind kind,
+                                                     const QString& text = QString()) {
+    std::array<std::unique_ptr<Control>, N> controls;
+    for (std::size_t i = 0; i < N; ++i)
+        controls[i] = std::make_unique<Control>(form, name, kind, text, int(i));
+    return controls;
+}
 
 }  // namespace korvel

@@ -22,16 +22,13 @@ void addTo(Currency& total, Currency amount) {
 
 YearItem::YearItem(WindowServices& program)
     : Form(kName, QStringLiteral("Yearly Details")), program_(program) {
-    n1_ = makeCells("n1", ControlKind::Label);
-    d1_ = makeCells("d1", ControlKind::Label);
-    t1_ = makeCells("t1", ControlKind::Label);
-    p1_ = makeCells("p1", ControlKind::Label);
-    e1_ = makeCells("e1", ControlKind::TextBox, QStringLiteral("0"));
-    r1_ = makeCells("r1", ControlKind::Label);
-    for (int i = 0; i < 2; ++i) {
-        picture1_[std::size_t(i)] =
-            std::make_unique<Control>(*this, "Picture1", ControlKind::PictureBox, QString(), i);
-    }
+    n1_ = controlArray<kRows>(*this, "n1", ControlKind::Label);
+    d1_ = controlArray<kRows>(*this, "d1", ControlKind::Label);
+    t1_ = controlArray<kRows>(*this, "t1", ControlKind::Label);
+    p1_ = controlArray<kRows>(*this, "p1", ControlKind::Label);
+    e1_ = controlArray<kRows>(*this, "e1", ControlKind::TextBox, QStringLiteral("0"));
+    r1_ = controlArray<kRows>(*this, "r1", ControlKind::Label);
+    picture1_ = controlArray<2>(*this, "Picture1", ControlKind::PictureBox);
 
     std::vector<Control*> order = {&IRate, &MPay};
     for (int i = 0; i < kRows; ++i)
@@ -45,14 +42,6 @@ YearItem::YearItem(WindowServices& program)
 }
 
 YearItem::~YearItem() = default;
-
-YearItem::Cells YearItem::makeCells(const char* name, ControlKind kind, const QString& text) {
-    Cells cells;
-    for (int i = 0; i < kRows; ++i) {
-        cells[std::size_t(i)] = std::make_unique<Control>(*this, name, kind, text, i);
-    }
-    return cells;
-}
 
 MDIForm1& YearItem::main() {
     return MDIForm1::of(program_);

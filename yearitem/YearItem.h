@@ -81,7 +81,6 @@ public:
 private:
     using Cells = std::array<std::unique_ptr<Control>, kRows>;
     static Control* cell(const Cells& cells, int i) { return cells[std::size_t(i)].get(); }
-    Cells makeCells(const char* name, ControlKind kind, const QString& text = QString());
 
     QString readYearRows();
     void showWholeLoan(const WholeLoanFigures& figures);
