@@ -28,6 +28,8 @@ struct Month {
 struct Schedule {
     workfile::Header header;
     std::vector<Month> months;
+    // The last payment number the rows carry, as lastPaymentOf reads it; 0 when none does.
+    int lastPayment = 0;
 
     // The row of payment `number`, or the last one before it; none before the first.
     const Month* rowAt(int number) const {
@@ -58,7 +60,9 @@ Schedule readSchedule(const QByteArray& file) {
     RepeatingField<Currency> paymentOf(&Field::toCurrency);
     while (const std::optional<ScheduleRow> row = readRow(reader)) {
         Month m;
-        m.number = row->paymentNumber().value_or(int(schedule.months.size()) + 1);
+        const std::optional<int> number = row->paymentNumber();
+        assignIf(schedule.lastPayment, number);
+        m.number = number.value_or(int(schedule.months.size()) + 1);
         m.date = row->date();
         m.rate = rateOf(row->fields[3]).value_or(0.0f);
         m.payment = paymentOf(row->fields[4]).value_or(Currency());
@@ -271,8 +275,9 @@ ComparisonColumn scenarioColumn(const QByteArray& workFile, const Schedule& work
                                 const Scenario& scenario, const QLocale& locale) {
     switch (scenario.kind) {
         case Scenario::Kind::ExtraMonthly:
+            // To the end of the loan, as the extra payment every month offers it.
             return extraColumn(workFile, working, scenario,
-                               std::max(lastPaymentOf(workFile, 1), scenario.payment), locale);
+                               std::max({working.lastPayment, 1, scenario.payment}), locale);
         case Scenario::Kind::LumpSum:
             return extraColumn(workFile, working, scenario, scenario.payment, locale);
         case Scenario::Kind::Refinance:
