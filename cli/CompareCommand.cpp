@@ -53,10 +53,11 @@ constexpr const char* kHelp =
     "  Exit status: 0 done, 1 the file cannot be read, is no loan file or has no payment, or\n"
     "  the output cannot be written, 2 a bad argument.\n";
 
-const QString kExtraMonthly = QStringLiteral("extra-monthly");
-const QString kLumpSum = QStringLiteral("lump-sum");
-const QString kRefinance = QStringLiteral("refinance");
-const QString kBiweekly = QStringLiteral("biweekly");
+// The options are named as the records name the kinds.
+const QString kExtraMonthly = scenarioKindName(Scenario::Kind::ExtraMonthly);
+const QString kLumpSum = scenarioKindName(Scenario::Kind::LumpSum);
+const QString kRefinance = scenarioKindName(Scenario::Kind::Refinance);
+const QString kBiweekly = scenarioKindName(Scenario::Kind::Biweekly);
 
 // A payment number: ASCII digits alone, from 1 to the most payments a loan has (a payment count
 // is 16-bit).
@@ -152,21 +153,6 @@ private:
     LoanOptions numbers_;  // the checks of the other commands' amounts and rates
 };
 
-// The name of the option a scenario was given by.
-QString optionOf(const Scenario& scenario) {
-    switch (scenario.kind) {
-        case Scenario::Kind::ExtraMonthly:
-            return kExtraMonthly;
-        case Scenario::Kind::LumpSum:
-            return kLumpSum;
-        case Scenario::Kind::Refinance:
-            return kRefinance;
-        case Scenario::Kind::Biweekly:
-            break;
-    }
-    return kBiweekly;
-}
-
 void writeComparisonText(const Comparison& comparison, const QLocale& locale, std::ostream& out) {
     const ComparisonTable table = comparisonTable(comparison, locale);
     std::vector<std::vector<QString>> lines;
@@ -222,7 +208,7 @@ public:
                     return badArgument(err, command,
                                        QStringLiteral("--%1 must name a payment of the loan, from "
                                                       "1 to %2, not %3")
-                                           .arg(optionOf(scenario))
+                                           .arg(scenarioKindName(scenario.kind))
                                            .arg(last)
                                            .arg(scenario.payment));
                 }

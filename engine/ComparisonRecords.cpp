@@ -27,20 +27,9 @@ const std::vector<RecordColumn>& comparisonColumns() {
     return columns;
 }
 
-// The kind as korvel-cli compare's option names it.
+// The kind, or "working-loan" for the working loan's own column.
 QString kindName(const std::optional<Scenario>& scenario) {
-    if (!scenario) return QStringLiteral("working-loan");
-    switch (scenario->kind) {
-        case Scenario::Kind::ExtraMonthly:
-            return QStringLiteral("extra-monthly");
-        case Scenario::Kind::LumpSum:
-            return QStringLiteral("lump-sum");
-        case Scenario::Kind::Refinance:
-            return QStringLiteral("refinance");
-        case Scenario::Kind::Biweekly:
-            return QStringLiteral("biweekly");
-    }
-    return {};
+    return scenario ? scenarioKindName(scenario->kind) : QStringLiteral("working-loan");
 }
 
 Cell amountCell(Currency amount) {
@@ -102,6 +91,20 @@ std::vector<std::vector<Cell>> comparisonRecords(const Comparison& comparison) {
 }
 
 }  // namespace
+
+QString scenarioKindName(Scenario::Kind kind) {
+    switch (kind) {
+        case Scenario::Kind::ExtraMonthly:
+            return QStringLiteral("extra-monthly");
+        case Scenario::Kind::LumpSum:
+            return QStringLiteral("lump-sum");
+        case Scenario::Kind::Refinance:
+            return QStringLiteral("refinance");
+        case Scenario::Kind::Biweekly:
+            break;
+    }
+    return QStringLiteral("biweekly");
+}
 
 QByteArray writeComparisonCsv(const Comparison& comparison) {
     return writeCsvRecords(comparisonColumns(), comparisonRecords(comparison));

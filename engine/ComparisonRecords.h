@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/Comparison.h"
+
 #include <QByteArray>
+#include <QString>
 
 namespace korvel {
 
-struct Comparison;
+// A scenario's kind as its records and korvel-cli compare's options name it: "extra-monthly",
+// "lump-sum", "refinance", "biweekly".
+QString scenarioKindName(Scenario::Kind kind);
 
 // A comparison of scenarios in the machine forms of an exported table, from its typed figures:
 // one record per column, the working loan first, each with its scenario (kind, amount, rate,
