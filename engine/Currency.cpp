@@ -1,6 +1,7 @@
 #include "engine/Currency.h"
 
 #include "engine/DecimalNumber.h"
+#include "engine/PerLocale.h"
 #include "engine/Record.h"
 
 #include <QLocale>
@@ -196,22 +197,18 @@ CurrencyPattern patternFor(const QLocale& locale, bool negative, bool cents) {
 }
 
 const LocaleCurrency& localeCurrency(const QLocale& locale) {
-    // A program uses one or two locales: a short list searched in order.
-    thread_local std::vector<LocaleCurrency> known;
-    for (const LocaleCurrency& entry : known) {
-        if (entry.locale == locale) return entry;
-    }
-    LocaleCurrency entry;
-    entry.locale = locale;
-    for (int negative = 0; negative < 2; ++negative) {
-        for (int cents = 0; cents < 2; ++cents)
-            entry.patterns[negative][cents] = patternFor(locale, negative, cents);
-    }
-    entry.decimalPoint = locale.decimalPoint();
-    for (int d = 0; d < 10; ++d)
-        entry.digits[d] = locale.toString(qulonglong(d));
-    known.push_back(std::move(entry));
-    return known.back();
+    return perLocale(locale, [](const QLocale& l) {
+        LocaleCurrency entry;
+        entry.locale = l;
+        for (int negative = 0; negative < 2; ++negative) {
+            for (int cents = 0; cents < 2; ++cents)
+                entry.patterns[negative][cents] = patternFor(l, negative, cents);
+        }
+        entry.decimalPoint = l.decimalPoint();
+        for (int d = 0; d < 10; ++d)
+            entry.digits[d] = l.toString(qulonglong(d));
+        return entry;
+    });
 }
 
 // `magnitude` hundredths as the locale writes a number with two decimals, in its own digits.

@@ -1,6 +1,7 @@
 #include "engine/DateText.h"
 
 #include "engine/DecimalNumber.h"
+#include "engine/PerLocale.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -13,17 +14,12 @@
 namespace korvel::dates {
 
 QString shortDateFormat(const QLocale& locale) {
-    // A report writes a date on every row: each locale's format is made once. A program uses one
-    // or two locales, a short list searched in order.
-    thread_local std::vector<std::pair<QLocale, QString>> known;
-    for (const auto& [knownLocale, format] : known) {
-        if (knownLocale == locale) return format;
-    }
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    static const QRegularExpression years(QStringLiteral("y+"));
-    format.replace(years, QStringLiteral("yyyy"));
-    known.emplace_back(locale, format);
-    return format;
+    // A report writes a date on every row.
+    return perLocale(locale, [](const QLocale& l) {
+        QString format = l.dateFormat(QLocale::ShortFormat);
+        static const QRegularExpression years(QStringLiteral("y+"));
+        return format.replace(years, QStringLiteral("yyyy"));
+    });
 }
 
 QString shortDateText(const QDate& date, const QLocale& locale) {
