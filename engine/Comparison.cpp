@@ -30,6 +30,12 @@ struct Schedule {
     std::vector<Month> months;
     // The last payment number the rows carry, as lastPaymentOf reads it; 0 when none does.
     int lastPayment = 0;
+    // The header's, each when it converts (the loan amount 0 otherwise).
+    std::optional<QDate> start;
+    Currency loanAmount;
+    // The last month of the term, as Update reads it (any unit but years is months); the
+    // schedule's own last payment where the term cannot be read.
+    int term = 0;
 
     // The row of payment `number`, or the last one before it; none before the first.
     const Month* rowAt(int number) const {
@@ -72,21 +78,19 @@ Schedule readSchedule(const QByteArray& file) {
         m.balance = row->balance().value_or(Currency());
         schedule.months.push_back(m);
     }
+    const workfile::Header& header = schedule.header;
+    schedule.start = header.startDate() ? header.startDate()->toDate() : std::nullopt;
+    if (header.amount()) assignIf(schedule.loanAmount, header.amount()->toCurrency());
+    const std::optional<std::int16_t> months =
+        workfile::loanMonthsOf(workfile::termUnitOf(header.termLabel()), header.termValue(),
+                               workfile::UnknownUnit::Months);
+    const int last = schedule.months.empty() ? 0 : schedule.months.back().number;
+    schedule.term = std::max(int(months.value_or(0)), last);
     return schedule;
 }
 
 void addTo(Currency& total, Currency amount) {
     assignIf(total, Currency::add(total, amount));
-}
-
-// The months of the term, as Update reads it: any unit but years is months. The schedule's own
-// last payment where the term cannot be read.
-int termMonthsOf(const Schedule& schedule) {
-    const std::optional<std::int16_t> months =
-        workfile::loanMonthsOf(workfile::termUnitOf(schedule.header.termLabel()),
-                               schedule.header.termValue(), workfile::UnknownUnit::Months);
-    const int last = schedule.months.empty() ? 0 : schedule.months.back().number;
-    return std::max(int(months.value_or(0)), last);
 }
 
 // Builds a column from its payments one by one.
@@ -102,6 +106,15 @@ public:
         addTo(column_.totalPaid, principal);
         addTo(column_.totalPaid, extra);
         column_.balance.push_back({position, balance});
+    }
+    // One payment of `payment` at `position` with its period's interest (the one before where it
+    // has none) and extra payment; the last takes only what is left, and `payment` becomes it.
+    void payDown(double position, Currency& payment, const std::optional<Currency>& interest,
+                 Currency extra, Currency& balance) {
+        assignIf(interest_, interest);
+        monthly::payPrincipal(payment, interest_, extra, principal_, balance);
+        if (balance <= Currency()) monthly::payOff(interest_, principal_, balance, payment);
+        pay(position, interest_, principal_, extra, balance);
     }
     // `term`: the last month of the term.
     ComparisonColumn finish(Currency payment, int payoffMonth, std::optional<QDate> payoffDate,
@@ -119,6 +132,7 @@ public:
 
 private:
     ComparisonColumn column_;
+    Currency interest_, principal_;  // the last payment's, which a step that has none keeps
 };
 
 // A schedule as it stands, as a column; `payment` is the regular payment shown.
@@ -128,7 +142,7 @@ ComparisonColumn columnOf(const Schedule& schedule, std::optional<Scenario> scen
     for (const Month& m : schedule.months)
         column.pay(m.number, m.interest, m.principal, m.extra, m.balance);
     const Month& last = schedule.months.back();
-    return column.finish(payment, last.number, last.date, termMonthsOf(schedule));
+    return column.finish(payment, last.number, last.date, schedule.term);
 }
 
 // A number's record text with the locale's decimal point: every decimal it has, as a box would
@@ -165,39 +179,28 @@ Currency takeRowsBefore(const Schedule& working, int from, Currency amount, Colu
     return balance;
 }
 
-Currency loanAmountOf(const Schedule& schedule) {
-    const auto& field = schedule.header.amount();
-    return (field ? field->toCurrency() : std::nullopt).value_or(Currency());
-}
-
 // A new rate from payment `scenario.payment` on: the balance left is borrowed anew over the months
 // of the term that are left, with the new loan's payment and interest; the later months keep
 // their stored extra payments, as an Update's later years do.
 ComparisonColumn refinanceColumn(const Schedule& working, const Scenario& scenario) {
     ColumnBuilder column(scenario);
     const int from = std::max(1, scenario.payment);
-    Currency balance = takeRowsBefore(working, from, loanAmountOf(working), column);
-    const int term = termMonthsOf(working);
+    Currency balance = takeRowsBefore(working, from, working.loanAmount, column);
+    const int term = working.term;
     Currency payment =
         monthly::fixedPayment(balance.toDouble(), double(scenario.rate), term - from + 1)
             .value_or(Currency());
     const Currency regular = payment;
     const std::optional<Currency> rate = monthly::rateAsCurrency(scenario.rate);
-    const std::optional<QDate> start =
-        working.header.startDate() ? working.header.startDate()->toDate() : std::nullopt;
-    Currency interest, principal;
     int number = from - 1;
     while (number < term && balance > Currency()) {
         ++number;
         const Month* stored = working.row(number);
-        const Currency extra = stored ? stored->extra : Currency();
-        assignIf(interest, monthly::interestAtCurrencyRate(balance, rate));
-        monthly::payPrincipal(payment, interest, extra, principal, balance);
-        if (balance <= Currency()) monthly::payOff(interest, principal, balance, payment);
-        column.pay(number, interest, principal, extra, balance);
+        column.payDown(number, payment, monthly::interestAtCurrencyRate(balance, rate),
+                       stored ? stored->extra : Currency(), balance);
     }
     const std::optional<QDate> payoff =
-        start ? std::optional<QDate>(start->addMonths(number)) : std::nullopt;
+        working.start ? std::optional<QDate>(working.start->addMonths(number)) : std::nullopt;
     return column.finish(regular, number, payoff, term);
 }
 
@@ -238,16 +241,13 @@ private:
 // Half the monthly payment every 14 days, at the rate of the month each period falls in.
 ComparisonColumn biweeklyColumn(const Schedule& working, const Scenario& scenario) {
     ColumnBuilder column(scenario);
-    const std::optional<QDate> start =
-        working.header.startDate() ? working.header.startDate()->toDate() : std::nullopt;
-    const BiweeklyCalendar calendar(start);
-    const int term = termMonthsOf(working);
+    const BiweeklyCalendar calendar(working.start);
+    const int term = working.term;
     auto halfOf = [](Currency payment) {
         return Currency::fromDouble(payment.toDouble() / 2).value_or(Currency());
     };
     const Currency regular = halfOf(working.regularPayment(1));
-    Currency balance = loanAmountOf(working);
-    Currency interest, principal;
+    Currency balance = working.loanAmount;
     int period = 0;
     int extraPaidFor = 0;  // the last month whose stored extra payment has been paid
     while (balance > Currency()) {
@@ -262,10 +262,8 @@ ComparisonColumn biweeklyColumn(const Schedule& working, const Scenario& scenari
             extraPaidFor = month;
         }
         Currency payment = halfOf(working.regularPayment(month));
-        assignIf(interest, monthly::interestInDouble(balance, rate, 26));
-        monthly::payPrincipal(payment, interest, extra, principal, balance);
-        if (balance <= Currency()) monthly::payOff(interest, principal, balance, payment);
-        column.pay(calendar.positionOf(period), interest, principal, extra, balance);
+        column.payDown(calendar.positionOf(period), payment,
+                       monthly::interestInDouble(balance, rate, 26), extra, balance);
     }
     return column.finish(regular, period > 0 ? calendar.monthOf(period) : 0,
                          calendar.dateOf(period), term);
@@ -309,7 +307,7 @@ Comparison compareScenarios(const QByteArray& workFile, const std::vector<Scenar
     if (working.months.empty()) return comparison;
     const workfile::Header& header = working.header;
     comparison.loanAmount = header.amount() ? header.amount()->toCurrency() : std::nullopt;
-    comparison.start = header.startDate() ? header.startDate()->toDate() : std::nullopt;
+    comparison.start = working.start;
     comparison.columns.push_back(columnOf(working, std::nullopt, working.months.front().payment));
     const Currency baseInterest = comparison.columns.front().interest;
     const int baseMonth = comparison.columns.front().payoffMonth;
