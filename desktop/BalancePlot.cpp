@@ -16,14 +16,6 @@ const QColor kHoverColour(90, 90, 90);
 // The room every mark of an axis needs, in lines of text.
 constexpr double kLinesPerMark = 2.2;
 
-}  // namespace
-
-QRect BalancePlot::legendArea(int width, const QFontMetrics& metrics, int rows) {
-    return QRect(8, 6, width - 16, std::max(1, rows) * (metrics.height() + 4));
-}
-
-namespace {
-
 constexpr int kSample = 22, kSampleGap = 5, kKeyGap = 18;
 
 int keyWidth(const BalancePlot::Key& key, const QFontMetrics& metrics) {
@@ -47,6 +39,13 @@ std::vector<std::vector<BalancePlot::Key>> BalancePlot::legendRows(const std::ve
         used += kKeyGap + w;
     }
     return rows;
+}
+
+QRect BalancePlot::legendArea(int width, const QFontMetrics& metrics,
+                              const std::vector<Key>& keys) {
+    const QRect line(8, 6, width - 16, metrics.height() + 4);
+    const int rows = std::max(1, int(legendRows(keys, line.width(), metrics).size()));
+    return QRect(line.left(), line.top(), line.width(), rows * line.height());
 }
 
 int BalancePlot::leftEdge(const std::vector<AmountTick>& ticks, const QFontMetrics& metrics) {

@@ -37,9 +37,9 @@ public:
 
     static inline const QColor kGridColour{228, 228, 228};
 
-    // The legend's place in a chart of `width`, with room for `rows` rows of keys, and where the
-    // parts below it may begin.
-    static QRect legendArea(int width, const QFontMetrics& metrics, int rows = 1);
+    // The legend's place in a chart of `width`, with room for the rows its keys take, and where
+    // the parts below it may begin.
+    static QRect legendArea(int width, const QFontMetrics& metrics, const std::vector<Key>& keys);
     // The keys in rows that fit `width`, in order; a row holds one key at least.
     static std::vector<std::vector<Key>> legendRows(const std::vector<Key>& keys, int width,
                                                     const QFontMetrics& metrics);

@@ -52,9 +52,7 @@ ChartCanvas::Areas ChartCanvas::areas() const {
     const QFontMetrics metrics(font());
     const int line = metrics.height();
     Areas a;
-    const int legendWidth = BalancePlot::legendArea(width(), metrics).width();
-    a.legend = BalancePlot::legendArea(
-        width(), metrics, int(BalancePlot::legendRows(legendKeys(), legendWidth, metrics).size()));
+    a.legend = BalancePlot::legendArea(width(), metrics, legendKeys());
     const int axisHeight = line + 6;
     const int first = BalancePlot::firstBelow(a.legend);
     const int gap = 2 * line + 4;

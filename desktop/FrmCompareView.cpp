@@ -120,9 +120,7 @@ const frmCompare* CompareCanvas::logic() const {
 CompareCanvas::Areas CompareCanvas::areas() const {
     const QFontMetrics metrics(font());
     Areas a;
-    const int legendWidth = BalancePlot::legendArea(width(), metrics).width();
-    a.legend = BalancePlot::legendArea(
-        width(), metrics, int(BalancePlot::legendRows(legendKeys(), legendWidth, metrics).size()));
+    a.legend = BalancePlot::legendArea(width(), metrics, legendKeys());
     const int first = BalancePlot::firstBelow(a.legend);
     const int axisHeight = metrics.height() + 6;
     const int height = std::max(0, this->height() - first - axisHeight - 10);
