@@ -34,7 +34,9 @@ const char* answerName(MessageAnswer answer) {
 const char* kindName(FileDialogKind kind) {
     switch (kind) {
         case FileDialogKind::Open: return "Open";
-        case FileDialogKind::Save: return "Save";
+        // A script sees Export's dialog as the Save dialog it has always been.
+        case FileDialogKind::Save:
+        case FileDialogKind::Export: return "Save";
         case FileDialogKind::SaveAs: return "SaveAs";
     }
     return "";

@@ -74,7 +74,7 @@ void MDIForm1::saveLoanFileAs() {
 
 void MDIForm1::exportSchedule() {
     const std::optional<QString> chosen =
-        program_.dialogs().fileDialog(FileDialogKind::Save, QString());
+        program_.dialogs().fileDialog(FileDialogKind::Export, QString());
     if (!chosen || chosen->isEmpty()) return;
     // No working loan (or one that is no loan file) has no schedule to write: nothing is made.
     const std::optional<QByteArray> work = program_.files().read(program_.paths().workFile);

@@ -14,7 +14,8 @@ enum class MessageButtons { OK, YesNoCancel };
 enum class MessageIcon { None, Question };
 // Close: the box was closed without a button.
 enum class MessageAnswer { OK, Yes, No, Cancel, Close };
-enum class FileDialogKind { Open, Save, SaveAs };
+// Export is a Save dialog that offers the schedule's two file types.
+enum class FileDialogKind { Open, Save, SaveAs, Export };
 
 // The modal dialogs the window logic asks the platform for: the system's own in the desktop
 // program, answered from a script's queues in korvel-cli run.

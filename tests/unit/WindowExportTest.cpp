@@ -43,7 +43,7 @@ TEST_F(WindowExport, TheNameChoosesTheFormatAndTheBytesAreTheCommandLines) {
         main().Export.onClick();
 
         ASSERT_EQ(dialogs_.fileDialogs.size(), 1u);
-        EXPECT_EQ(dialogs_.fileDialogs[0].kind, FileDialogKind::Save);
+        EXPECT_EQ(dialogs_.fileDialogs[0].kind, FileDialogKind::Export);
         EXPECT_TRUE(dialogs_.messages.empty());
         const auto cli = runCli(QStringList{"export", "--data-dir", folder_} + c.format);
         ASSERT_EQ(cli.status, 0) << cli.err;
