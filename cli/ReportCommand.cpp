@@ -1,15 +1,17 @@
 #include "cli/Arguments.h"
 #include "cli/Command.h"
 #include "cli/LoanFile.h"
+#include "engine/ProgramPaths.h"
+#include "forms/ReplaceGuard.h"
 #include "platform/FileSystem.h"
 #include "platform/PdfJobs.h"
 #include "platform/PrintToFile.h"
 #include "platform/PrinterText.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SystemLocale.h"
 #include "printing/AmortizationReport.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 
 #include <array>
@@ -31,6 +33,7 @@ constexpr const char* kHelp =
     "  --pdf FILE   a PDF document\n"
     "  --text FILE  the text rendering of the printed pages\n"
     "  FILE - is standard output.\n"
+    "  A FILE that holds a loan or is one of the program folder's own files is refused.\n"
     "  Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot be\n"
     "  written, 2 a bad argument.\n";
 
@@ -52,14 +55,6 @@ const LayoutName* layoutNamed(const QString& name) {
         if (name == QLatin1String(entry.name)) return &entry;
     }
     return nullptr;
-}
-
-// The same file reached by two names, so a report never replaces the loan it reads.
-bool sameFile(const QString& a, const QString& b) {
-    const QFileInfo first(a), second(b);
-    if (first.exists() && second.exists())
-        return first.canonicalFilePath() == second.canonicalFilePath();
-    return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
 class ReportCommand : public Command {
@@ -121,10 +116,16 @@ public:
 
         const QString path = loanFilePath(*args, 1);
         const bool toOutput = output == u"-";
-        if (!toOutput && sameFile(path, output)) {
-            return badArgument(err, command,
-                               QStringLiteral("%1 would replace the loan file it reports on")
-                                   .arg(pdf ? QStringLiteral("--pdf") : QStringLiteral("--text")));
+        // Never over a loan (the one reported on among them) or the program's own files.
+        if (!toOutput) {
+            const ProgramPaths paths =
+                ProgramPaths::in(resolveProgramFolder(args->value(QStringLiteral("data-dir"))));
+            const QString refusal =
+                refusedReplacement(systemFileSystem(), paths, output, ReplacingFor::Print);
+            if (!refusal.isEmpty()) {
+                err << refusal.toStdString() << '\n';
+                return kExitFailed;
+            }
         }
         const auto bytes = readLoanFile(path, command, err);
         if (!bytes) return kExitFailed;

@@ -1,9 +1,13 @@
 #include "engine/LoanTable.h"
 #include "engine/TableFormats.h"
 #include "engine/WorkFile.h"
+#include "forms/ReplaceGuard.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 namespace korvel {
 
@@ -37,7 +41,16 @@ void MDIForm1::openLoanFile(const std::optional<QString>& named) {
     };
 
     // A file that cannot be read (or whose time cannot be kept) leaves everything as it was.
-    if (!files.read(*chosen) || !files.modificationTime(*chosen)) return giveUp();
+    const std::optional<QByteArray> loan = files.read(*chosen);
+    if (!loan || !files.modificationTime(*chosen)) return giveUp();
+    // Anything else copied over the working file would become the working loan.
+    if (!isLoanFile(*loan)) {
+        program_.showMessage(
+            QCoreApplication::translate("LoanFiles",
+                                        "Korvel cannot open '%1': it is not a Korvel loan file.")
+                .arg(QDir::toNativeSeparators(*chosen)));
+        return giveUp();
+    }
     const FileResult copied = files.copyKeepingTime(*chosen, program_.paths().workFile);
     if (copied.outcome != FileResult::Outcome::Done) {
         program_.reportFailure(copied);
@@ -76,6 +89,12 @@ void MDIForm1::exportSchedule() {
     const std::optional<QString> chosen =
         program_.dialogs().fileDialog(FileDialogKind::Export, QString());
     if (!chosen || chosen->isEmpty()) return;
+    if (const QString refusal = refusedReplacement(program_.files().fs(), program_.paths(), *chosen,
+                                                   ReplacingFor::Export);
+        !refusal.isEmpty()) {
+        program_.showMessage(refusal);
+        return;
+    }
     // No working loan (or one that is no loan file) has no schedule to write: nothing is made.
     const std::optional<QByteArray> work = program_.files().read(program_.paths().workFile);
     if (!work) return;

@@ -75,6 +75,11 @@ public:
         target = path;
         return {};
     }
+    // The absolute name `path` comes to once `.`, `..` and every symbolic link on the way are
+    // resolved, a link at its end too (a dangling one gives the name a write through it would
+    // make); a part that does not exist is kept as written. The default serves doubles without
+    // links.
+    virtual std::error_code resolve(const QString& path, QString& resolved);
     // Opens an existing FIFO, device or socket to write straight to it, never waiting for a
     // reader.
     virtual std::error_code openSpecial(const QString& path, Handle& handle) {

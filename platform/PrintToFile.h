@@ -26,6 +26,7 @@ public:
     void setOutput(Output output, const QString& path);
 
     std::unique_ptr<Printer> beginJob() override;
+    QString outputFile() override { return output_ == Output::Discard ? QString() : path_; }
 
 private:
     PrintResult deliver(const QByteArray& bytes, int pages);

@@ -44,6 +44,9 @@ class PrintService {
 public:
     virtual ~PrintService() = default;
     virtual std::unique_ptr<Printer> beginJob() = 0;
+    // The file the next job replaces, as the user named it; empty where jobs go to no file the
+    // user chose (a printer, a name the program picks, nowhere).
+    virtual QString outputFile() { return QString(); }
 };
 
 // Jobs rendered as text and thrown away: what a program without a printer of its own uses.

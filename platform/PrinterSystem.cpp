@@ -79,6 +79,11 @@ std::unique_ptr<Printer> SystemPrinting::pdfJob(const QString& path, const QPage
     });
 }
 
+QString SystemPrinting::outputFile() {
+    QPrinter& printer = printer_();
+    return choseFile(printer) ? printer.outputFileName() : QString();
+}
+
 std::unique_ptr<Printer> SystemPrinting::beginJob() {
     QPrinter& printer = printer_();
     if (choseFile(printer)) return pdfJob(printer.outputFileName(), printer.pageLayout());

@@ -37,6 +37,7 @@ public:
                          std::move(locale)) {}
 
     std::unique_ptr<Printer> beginJob() override;
+    QString outputFile() override;
 
     // The first of korvel-report.pdf, korvel-report-2.pdf, … that does not exist in `folder`.
     static QString freeReportName(FileSystem& fileSystem, const QString& folder);

@@ -145,6 +145,25 @@ public:
         return {};
     }
 
+    std::error_code resolve(const QString& path, QString& resolved) override {
+        if (path.isEmpty()) return noSuchFile();
+        std::error_code error;
+        fs::path at = fs::absolute(pathOf(path), error);
+        if (error) return error;
+        for (int hops = 0; fs::is_symlink(fs::symlink_status(at, error)); ++hops) {
+            if (hops == 40) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            const fs::path next = fs::read_symlink(at, error);
+            if (error) return error;
+            at = next.is_absolute() ? next : at.parent_path() / next;
+        }
+        // The folders on the way are resolved by the system, so `..` after a link to a folder
+        // leads where the system's own lookup leads.
+        const fs::path canonical = fs::weakly_canonical(at, error);
+        if (error) return error;
+        resolved = QFile::decodeName(QByteArray::fromStdString(canonical.string()));
+        return {};
+    }
+
     std::error_code openSpecial(const QString& path, Handle& handle) override {
         // O_NONBLOCK: a FIFO without a reader fails at once (ENXIO) instead of hanging.
         const int fd =
@@ -262,6 +281,12 @@ public:
 };
 
 }  // namespace
+
+std::error_code FileSystem::resolve(const QString& path, QString& resolved) {
+    if (path.isEmpty()) return noSuchFile();
+    resolved = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    return {};
+}
 
 FileSystem& systemFileSystem() {
     static SystemFileSystem instance;

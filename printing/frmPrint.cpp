@@ -1,6 +1,7 @@
 #include "printing/frmPrint.h"
 
 #include "forms/Hourglass.h"
+#include "forms/ReplaceGuard.h"
 #include "forms/WindowServices.h"
 
 namespace korvel {
@@ -15,6 +16,15 @@ frmPrint::frmPrint(WindowServices& program)
 
 void frmPrint::printReport(ReportLayout layout) {
     const QString year = yearText(layout);
+    if (const QString refusal = refusedReplacement(program_.files().fs(), program_.paths(),
+                                                   program_.printing().outputFile(),
+                                                   ReplacingFor::Print);
+        !refusal.isEmpty()) {
+        program_.showMessage(refusal);
+        // As a job that could not be printed: nothing may touch this window once it is unloaded.
+        program_.unload(kName);
+        return;
+    }
     PrintResult result;
     {
         Hourglass hourglass(*this);

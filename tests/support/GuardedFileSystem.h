@@ -58,6 +58,9 @@ public:
     std::error_code linkTarget(const QString& path, QString& target) override {
         return real().linkTarget(path, target);
     }
+    std::error_code resolve(const QString& path, QString& resolved) override {
+        return real().resolve(path, resolved);
+    }
     std::error_code openSpecial(const QString& path, Handle& handle) override {
         if (auto error = refusal(Op::Create, path)) return error;
         return real().openSpecial(path, handle);

@@ -147,12 +147,22 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 TEST_P(HostileFiles, OpenedUsedAndStartedUpOn) {
     const QString hostile = dir_.path() + "/hostile.dat";
-    writeFile(hostile, GetParam().bytes());
+    const QByteArray bytes = GetParam().bytes();
+    writeFile(hostile, bytes);
 
     auto program = start();
     dialogs_.choices = {hostile};
     click(program->main().Open);
-    EXPECT_EQ(program->main().LoanFileName.text, hostile);
+    const QString work = folder_ + "/workfile.dat";
+    if (bytes.startsWith("\"Loan Name: \"")) {
+        EXPECT_EQ(program->main().LoanFileName.text, hostile);
+    } else {
+        // Open refuses it; left as the working file by other means, it must still start up.
+        EXPECT_EQ(dialogs_.messages,
+                  QStringList{"Korvel cannot open '" + hostile + "': it is not a Korvel loan file."});
+        EXPECT_FALSE(QFile::exists(work));
+        writeFile(work, bytes);
+    }
     program.reset();
 
     // The working file it leaves starts up, and a new loan replaces it whole.
@@ -165,12 +175,12 @@ TEST_P(HostileFiles, OpenedUsedAndStartedUpOn) {
     main.YM.text = "15";
     main.d.text = "3/1/2001";
     click(main.NewLoanCalculation);
-    QFile work(folder_ + "/workfile.dat");
-    ASSERT_TRUE(work.open(QIODevice::ReadOnly));
-    RecordReader reader(work.readAll());
-    const workfile::Header written = workfile::readHeader(reader);
-    ASSERT_TRUE(written.amount());
-    EXPECT_EQ(written.amount()->text, "120000");
+    QFile written(work);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    RecordReader reader(written.readAll());
+    const workfile::Header loaded = workfile::readHeader(reader);
+    ASSERT_TRUE(loaded.amount());
+    EXPECT_EQ(loaded.amount()->text, "120000");
     int rows = 0;
     while (!reader.atEnd()) {
         workfile::skipFields(reader, workfile::kRowFields);

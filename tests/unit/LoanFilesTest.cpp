@@ -56,11 +56,12 @@ protected:
         EXPECT_EQ(enabledYearButtons(), (std::vector<int>{1, 2}));
     }
 
-    void expectNothingChanged() {
+    // `savedFirst`: the save question was answered Yes, which copied the working file.
+    void expectNothingChanged(bool savedFirst = false) {
         EXPECT_EQ(readFile(work_), workText_);
         EXPECT_EQ(timeOf(work_), kLater);
-        EXPECT_EQ(readFile(loan_), loanText_);
-        EXPECT_EQ(timeOf(loan_), kEarlier);
+        EXPECT_EQ(readFile(loan_), savedFirst ? workText_ : loanText_);
+        EXPECT_EQ(timeOf(loan_), savedFirst ? kLater : kEarlier);
         EXPECT_EQ(readFile(list_), loanListNaming(loan_));
         EXPECT_EQ(main().LoanFileName.text, loan_);
         EXPECT_EQ(main().LoanName.text, "Changed");
@@ -247,28 +248,55 @@ TEST_F(LoanFiles, AFileGivenAtStartIsOpenedAsOpenWould) {
     }
 }
 
-TEST_F(LoanFiles, OpenOfAFileThatIsNotAWorkingFileCopiesItAndReadsItsFields) {
-    const QString notes = otherFile("notes.txt");
-    const QByteArray text = "Account,Holder,Balance,1200\r\nand more\r\n";
-    writeFile(notes, text);
-    start();
-    dialogs_.answers = {MessageAnswer::No};
-    dialogs_.choices = {notes};
-    main().Open.onClick();
+// Only a loan file is copied over the working file; anything else is refused after the save
+// question has done what its answer said, from the Open dialog and from a recent item alike.
+TEST_F(LoanFiles, OpenRefusesAFileThatIsNotALoanFile) {
+    struct Kind {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Kind kinds[] = {
+        {"an exported schedule", "Year,Payment,Date,Rate (%)\r\n1,1,1997-01-15,7.5\r\n"},
+        {"a text naming a loan field later", "Account,Holder\r\n\"Loan Name: \",\"X\"\r\n"},
+        {"a working file's second line first", "\"Amount of Loan ($): \",100000\r\n"},
+        {"the label as a number field", "1,\"Loan Name: \"\r\n"},
+        {"an empty file", ""},
+    };
+    const QString recent = dataFile("korvel.recent");
+    for (const Kind& kind : kinds) {
+        for (const bool fromRecent : {false, true}) {
+            for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+                SCOPED_TRACE(std::string(kind.name) + (fromRecent ? ", recent item" : ", Open") +
+                             (answer == MessageAnswer::Yes ? ", saved first" : ""));
+                SetUp();
+                const QString notes = otherFile("notes.csv");
+                writeFile(notes, kind.bytes);
+                const QByteArray recentList = "\"" + notes.toUtf8() + "\"\r\n\"" +
+                                              loan_.toUtf8() + "\"\r\n";
+                writeFile(recent, recentList);
+                start();
+                dialogs_.answers = {answer};
+                if (fromRecent) {
+                    main().Recent1.onClick();
+                } else {
+                    dialogs_.choices = {notes};
+                    main().Open.onClick();
+                }
 
-    EXPECT_EQ(readFile(work_), text);
-    EXPECT_EQ(timeOf(work_), timeOf(notes));
-    EXPECT_EQ(main().LoanFileName.text, notes);
-    EXPECT_EQ(readFile(list_), loanListNaming(notes));
-    EXPECT_EQ(main().LoanName.text, "Holder");
-    EXPECT_EQ(main().p.text, "1200");
-    EXPECT_EQ(main().r.text, "");
-    EXPECT_EQ(main().YM.text, "");
-    EXPECT_EQ(main().d.text, "");
-    // No term label: the unit and LoanMonths stay those of the loan shown before.
-    EXPECT_TRUE(main().OptionYear.selected);
-    EXPECT_EQ(program_->state().LoanMonths, 24);
-    EXPECT_EQ(enabledYearButtons(), (std::vector<int>{1, 2}));
+                ASSERT_EQ(dialogs_.messages.size(), 2u);
+                expectSavePrompt(dialogs_.messages[0]);
+                EXPECT_EQ(dialogs_.messages[1].title, "Korvel");
+                EXPECT_EQ(dialogs_.messages[1].text,
+                          "Korvel cannot open '" + notes + "': it is not a Korvel loan file.");
+                EXPECT_EQ(dialogs_.messages[1].buttons, MessageButtons::OK);
+                EXPECT_EQ(dialogs_.messages[1].icon, MessageIcon::None);
+                EXPECT_EQ(readFile(notes), kind.bytes);
+                EXPECT_EQ(readFile(recent), recentList);
+                EXPECT_EQ(main().Recent1.text, "&1 " + notes);
+                expectNothingChanged(answer == MessageAnswer::Yes);
+            }
+        }
+    }
 }
 
 TEST_F(LoanFiles, OpenWhoseCopyFailsShowsWhyAndNamesNoNewFile) {
