@@ -49,6 +49,8 @@ protected:
     std::ostringstream dialogOutput_;
     ScriptedDialogs dialogs_{dialogOutput_};
     ScriptClock clock_;
+    // Where the program's print jobs go; none: rendered as text and thrown away.
+    PrintService* printing_ = nullptr;
     std::unique_ptr<Program> program_;
     std::unique_ptr<desktop::ViewRegistry> views_;
     bool ended_ = false;
