@@ -23,8 +23,8 @@ QString resolved(FileSystem& fs, const QString& path) {
 bool holdsLoanOrProgramData(FileSystem& fs, const ProgramPaths& paths, const QString& path) {
     if (path.isEmpty()) return false;
     const QString target = resolved(fs, path);
-    for (const QString* own : {&paths.workFile, &paths.backup, &paths.updateBackup,
-                               &paths.loanList, &paths.recentList, &paths.lockFile}) {
+    for (const QString* own : {&paths.workFile, &paths.backup, &paths.updateBackup, &paths.loanList,
+                               &paths.recentList, &paths.lockFile}) {
         if (!own->isEmpty() && resolved(fs, *own) == target) return true;
     }
     // A file that cannot be read (missing, a FIFO, no permission) holds no loan to lose.

@@ -16,9 +16,9 @@ frmPrint::frmPrint(WindowServices& program)
 
 void frmPrint::printReport(ReportLayout layout) {
     const QString year = yearText(layout);
-    if (const QString refusal = refusedReplacement(program_.files().fs(), program_.paths(),
-                                                   program_.printing().outputFile(),
-                                                   ReplacingFor::Print);
+    if (const QString refusal =
+            refusedReplacement(program_.files().fs(), program_.paths(),
+                               program_.printing().outputFile(), ReplacingFor::Print);
         !refusal.isEmpty()) {
         program_.showMessage(refusal);
         // As a job that could not be printed: nothing may touch this window once it is unloaded.

@@ -40,11 +40,8 @@ TEST_F(PrintOverLoan, APrintFileThatHoldsALoanOrProgramDataIsRefused) {
         bool refused;
     };
     const Row rows[] = {
-        {"workfile.dat", true},
-        {"korvel.lock", true},
-        {"workfile.bk1", true},
-        {"saved.dat", true},
-        {"report.pdf", false},
+        {"workfile.dat", true}, {"korvel.lock", true}, {"workfile.bk1", true},
+        {"saved.dat", true},    {"report.pdf", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -72,9 +69,9 @@ TEST_F(PrintOverLoan, APrintFileThatHoldsALoanOrProgramDataIsRefused) {
             EXPECT_EQ(QFile::exists(path), existed);
             EXPECT_EQ(readFile(path), before);
         } else {
-            EXPECT_EQ(dialogOutput_.str(), "msgbox title=\"Korvel\" text=\"The report was saved as '" +
-                                               path.toStdString() +
-                                               "'.\" buttons=OK icon=none -> OK\n");
+            EXPECT_EQ(dialogOutput_.str(),
+                      "msgbox title=\"Korvel\" text=\"The report was saved as '" +
+                          path.toStdString() + "'.\" buttons=OK icon=none -> OK\n");
             EXPECT_TRUE(readFile(path).startsWith("%PDF-"));
         }
         views_.reset();

@@ -158,8 +158,8 @@ TEST_P(HostileFiles, OpenedUsedAndStartedUpOn) {
         EXPECT_EQ(program->main().LoanFileName.text, hostile);
     } else {
         // Open refuses it; left as the working file by other means, it must still start up.
-        EXPECT_EQ(dialogs_.messages,
-                  QStringList{"Korvel cannot open '" + hostile + "': it is not a Korvel loan file."});
+        EXPECT_EQ(dialogs_.messages, QStringList{"Korvel cannot open '" + hostile +
+                                                 "': it is not a Korvel loan file."});
         EXPECT_FALSE(QFile::exists(work));
         writeFile(work, bytes);
     }

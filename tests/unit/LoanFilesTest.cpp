@@ -271,8 +271,8 @@ TEST_F(LoanFiles, OpenRefusesAFileThatIsNotALoanFile) {
                 SetUp();
                 const QString notes = otherFile("notes.csv");
                 writeFile(notes, kind.bytes);
-                const QByteArray recentList = "\"" + notes.toUtf8() + "\"\r\n\"" +
-                                              loan_.toUtf8() + "\"\r\n";
+                const QByteArray recentList =
+                    "\"" + notes.toUtf8() + "\"\r\n\"" + loan_.toUtf8() + "\"\r\n";
                 writeFile(recent, recentList);
                 start();
                 dialogs_.answers = {answer};
