@@ -18,12 +18,20 @@ QString shown(Currency balance, const QLocale& locale) {
     return std::max(balance, Currency()).toCurrencyText(locale);
 }
 
-// When the loan is paid off: the month of its last payment, or that payment's number without
-// dates.
-QString payoff(const std::optional<QDate>& date, int payment, const QLocale& locale) {
-    return date ? QCoreApplication::translate("ChartDescription", "paid off %1")
-                      .arg(dates::monthYearText(*date, locale))
-                : QCoreApplication::translate("ChartDescription", "paid off with payment %1")
+// Where the curve ends: at nothing when the loan is paid off (a level payment's rounding leaves a
+// few cents), and when, by the month of its last payment or that payment's number without dates;
+// else at the balance left.
+QString ending(bool paidOff, Currency left, const std::optional<QDate>& date, int payment,
+               const QLocale& locale) {
+    if (!paidOff) {
+        return QCoreApplication::translate("ChartDescription", "to %1, not paid off")
+            .arg(shown(left, locale));
+    }
+    const QString zero = Currency().toCurrencyText(locale);
+    return date ? QCoreApplication::translate("ChartDescription", "to %1, paid off %2")
+                      .arg(zero, dates::monthYearText(*date, locale))
+                : QCoreApplication::translate("ChartDescription", "to %1, paid off with payment %2")
+                      .arg(zero)
                       .arg(payment);
 }
 
@@ -37,10 +45,15 @@ QString chartDescription(const BalanceChart& chart, const QLocale& locale) {
     if (last == chart.months.rend()) return QString();
     const Currency from =
         chart.loanAmount.value_or(chart.months.front().balance.value_or(Currency()));
-    const int payment = last->number.value_or(chart.fileMonths);
-    return QCoreApplication::translate("ChartDescription", "Balance from %1 to %2, %3")
-        .arg(shown(from, locale), shown(last->balance.value_or(Currency()), locale),
-             payoff(last->date, payment, locale));
+    // Less than the last payment left is the rounding of a level payment.
+    const Currency left = last->balance.value_or(Currency());
+    const Currency payment =
+        Currency::add(last->interest.value_or(Currency()), last->principal.value_or(Currency()))
+            .value_or(Currency());
+    const bool paidOff = left <= Currency() || left < payment;
+    return QCoreApplication::translate("ChartDescription", "Balance from %1 %2")
+        .arg(shown(from, locale),
+             ending(paidOff, left, last->date, last->number.value_or(chart.fileMonths), locale));
 }
 
 QString comparisonDescription(const Comparison& comparison, const std::vector<QString>& headings,
@@ -50,12 +63,11 @@ QString comparisonDescription(const Comparison& comparison, const std::vector<QS
     for (std::size_t j = 0; j < comparison.columns.size(); ++j) {
         const ComparisonColumn& column = comparison.columns[j];
         const QString heading = j < headings.size() ? headings[j] : QString();
-        const Currency to = column.balance.empty() ? from : column.balance.back().balance;
-        const QString end = column.paidOff
-                                ? payoff(column.payoffDate, column.payments, locale)
-                                : QCoreApplication::translate("ChartDescription", "not paid off");
-        clauses << QCoreApplication::translate("ChartDescription", "%1: balance from %2 to %3, %4")
-                       .arg(heading, shown(from, locale), shown(to, locale), end);
+        const Currency left = column.balance.empty() ? from : column.balance.back().balance;
+        clauses << QCoreApplication::translate("ChartDescription", "%1: balance from %2 %3")
+                       .arg(heading, shown(from, locale),
+                            ending(column.paidOff, left, column.payoffDate, column.payments,
+                                   locale));
     }
     return clauses.join(QStringLiteral("; "));
 }

@@ -342,8 +342,8 @@ QString FormView::accessibleName(const Bound& bound) const {
         if (c.index() >= 0 && !row.label.endsWith(u')')) {
             base += QStringLiteral(", row %1").arg(c.index() + 1);
         }
-        for (const QString& more : {row.column.isEmpty() ? QString() : captionOf(row.column),
-                                    row.accessible}) {
+        for (const QString& more :
+             {row.column.isEmpty() ? QString() : captionOf(row.column), row.accessible}) {
             if (!more.isEmpty()) base += QStringLiteral(", ") + more;
         }
     }

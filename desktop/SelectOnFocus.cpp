@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
-
 namespace korvel::desktop {
 
 namespace {

@@ -21,7 +21,8 @@ std::vector<Form::ToolTip> MDIForm1::toolTips() {
     std::vector<ToolTip> tips = Form::toolTips();
     for (ToolTip& tip : tips) {
         if (tip.box == &d) {
-            tip.text += u' ' + QCoreApplication::translate("MDIForm1", "Double-click for today's date.");
+            tip.text +=
+                u' ' + QCoreApplication::translate("MDIForm1", "Double-click for today's date.");
         }
     }
     return tips;

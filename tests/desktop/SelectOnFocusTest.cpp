@@ -88,9 +88,8 @@ TEST_F(SelectOnFocusTest, AClickSelectsTheNumberBoxesAndNotTheDescriptions) {
         const char* name;
         bool selects;
     } cases[] = {
-        {"MDIForm1", "p", true},         {"MDIForm1", "r", true},
-        {"MDIForm1", "YM", true},        {"MDIForm1", "d", true},
-        {"YearItem", "IRate", true},     {"YearItem", "MPay", true},
+        {"MDIForm1", "p", true},         {"MDIForm1", "r", true},     {"MDIForm1", "YM", true},
+        {"MDIForm1", "d", true},         {"YearItem", "IRate", true}, {"YearItem", "MPay", true},
         {"MDIForm1", "LoanName", false},
     };
     for (const auto& c : cases) {
