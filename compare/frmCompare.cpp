@@ -68,14 +68,19 @@ void frmCompare::workFileChanged() {
     run(compared_);
 }
 
-void frmCompare::compare() {
+std::vector<TypedBox> frmCompare::typedBoxes() {
     const QLocale& locale = program_.locale();
     std::vector<TypedBox> typed;
     for (ScenarioSlot& s : slots_) {
         for (const TypedBox& box : s.boxes(locale))
             typed.push_back(box);
     }
-    if (!acceptTyped(program_, typed)) return;
+    return typed;
+}
+
+void frmCompare::compare() {
+    const QLocale& locale = program_.locale();
+    if (!acceptTyped(program_, typedBoxes())) return;
     std::vector<Scenario> scenarios;
     for (const ScenarioSlot& s : slots_) {
         if (const std::optional<Scenario> scenario = s.scenario(locale)) {

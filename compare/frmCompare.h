@@ -39,6 +39,8 @@ public:
     // "&Compare": checks the boxes of the slots that are not None, in order, and compares the
     // working loan with their scenarios.
     void compare();
+    // The boxes Compare checks: those the kind of each slot reads.
+    std::vector<TypedBox> typedBoxes() override;
 
     // Slot i = 0 to 2: its title, kind, amount or rate (with its label) and payment number.
     Control& Label1(int i) { return *slot(label1_, i); }

@@ -1,5 +1,7 @@
 #include "desktop/FormView.h"
 
+#include "desktop/AccessibleControls.h"
+#include "desktop/SelectOnFocus.h"
 #include "desktop/ViewRegistry.h"
 #include "program/Program.h"
 
@@ -77,6 +79,7 @@ FormView::FormView(ViewRegistry& registry, Form& form, WindowLayout window,
       form_(&form),
       window_(window),
       layout_(std::move(layout)) {
+    installAccessibleControls();
     setObjectName(form.name());
     if (window_.back.isValid()) {
         QPalette palette = this->palette();
@@ -100,6 +103,8 @@ FormView::FormView(ViewRegistry& registry, Form& form, WindowLayout window,
         w->setObjectName(control->qualifiedName());
         w->setGeometry(row.geometry.pixels());
         w->installEventFilter(this);
+        if (selectsOnFocus(*control)) selectOnFocus(*w);
+        if (row.decorative) hideFromScreenReaders(*w);
         bound_.push_back({control, w, &row});
         bindSignals(*control, w);
     }
@@ -271,6 +276,7 @@ void FormView::sync() {
     syncing_ = true;
     for (const Bound& b : bound_)
         syncControl(b);
+    syncToolTips();
     syncing_ = false;
     // The title of the window that frames the view (the main window sets its own).
     QWidget* frame =
@@ -302,25 +308,53 @@ void FormView::sync() {
     }
 }
 
-QString FormView::accessibleName(const Bound& bound) const {
-    // An access key's marker is not read out.
+namespace {
+
+// A caption as it is read out: without an access key's marker.
+QString spoken(QString text) {
     static const QRegularExpression accessKey(QStringLiteral("&(.)"));
-    auto spoken = [](QString text) {
-        return text.replace(accessKey, QStringLiteral("\\1")).simplified();
-    };
+    return text.replace(accessKey, QStringLiteral("\\1")).simplified();
+}
+
+}  // namespace
+
+QString FormView::captionOf(const QString& reference) const {
+    // "Label6", or an element: "RowLabel(2)".
+    static const QRegularExpression element(QStringLiteral("^(.+)\\((\\d+)\\)$"));
+    const QRegularExpressionMatch match = element.match(reference);
+    const Control* c = match.hasMatch() ? form_->find(match.captured(1), match.captured(2).toInt())
+                                        : form_->find(reference);
+    if (!c) return QString();
+    const QString caption = spoken(c->text);
+    if (!caption.isEmpty()) return caption;
+    for (const Bound& b : bound_) {
+        if (b.control == c) return b.row->accessible;
+    }
+    return QString();
+}
+
+QString FormView::accessibleName(const Bound& bound) const {
     const ControlLayout& row = *bound.row;
     const Control& c = *bound.control;
     QString base;
     if (!row.label.isEmpty()) {
-        const Control* label = form_->find(row.label);
-        if (label) base = spoken(label->text);
-        if (c.index() >= 0) base += QStringLiteral(", row %1").arg(c.index() + 1);
+        base = captionOf(row.label);
+        if (c.index() >= 0 && !row.label.endsWith(u')')) {
+            base += QStringLiteral(", row %1").arg(c.index() + 1);
+        }
+        for (const QString& more :
+             {row.column.isEmpty() ? QString() : captionOf(row.column), row.accessible}) {
+            if (!more.isEmpty()) base += QStringLiteral(", ") + more;
+        }
     }
     if (base.isEmpty()) base = row.accessible;
     const QString own = spoken(c.text);
     if (base.isEmpty()) return own;
-    // A label that shows a figure says what the figure is, and the figure.
-    if (c.kind() == ControlKind::Label && !own.isEmpty()) return base + QStringLiteral(": ") + own;
+    // A label that shows a figure says what the figure is, and the figure; one that shows what
+    // it is called says it once.
+    if (c.kind() == ControlKind::Label && !own.isEmpty() && own != base) {
+        return base + QStringLiteral(": ") + own;
+    }
     return base;
 }
 
@@ -358,6 +392,17 @@ void FormView::syncControl(const Bound& bound) {
         }
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
         if (frame->title() != c.text) frame->setTitle(c.text);
+    }
+}
+
+void FormView::syncToolTips() {
+    const std::vector<Form::ToolTip> tips = form_->toolTips();
+    for (const Bound& b : bound_) {
+        QString tip;
+        for (const Form::ToolTip& t : tips) {
+            if (t.box == b.control) tip = t.text;
+        }
+        if (b.widget->toolTip() != tip) b.widget->setToolTip(tip);
     }
 }
 

@@ -88,7 +88,12 @@ private:
     QWidget* createWidget(const ControlLayout& row, Control& control, QWidget* parent);
     void bindSignals(Control& control, QWidget* widget);
     void syncControl(const Bound& bound);
+    // The tips of the boxes, as the window logic words them.
+    void syncToolTips();
     QString accessibleName(const Bound& bound) const;
+    // The caption a screen reader names another control by (its layout's name when it shows
+    // none).
+    QString captionOf(const QString& reference) const;
     // Hands a key the window logic knows to it; false for any other key.
     bool forwardKey(const QKeyEvent& key, Control* control);
     void typed(Control& control, const QString& text);

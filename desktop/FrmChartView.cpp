@@ -1,7 +1,10 @@
 #include "desktop/FrmChartView.h"
 
 #include "chart/frmChart.h"
+#include "desktop/AccessibleControls.h"
 #include "desktop/BalancePlot.h"
+#include "desktop/ChartDescription.h"
+#include "program/Program.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -191,13 +194,18 @@ void ChartCanvas::mouseMoveEvent(QMouseEvent* event) {
 FrmChartView::FrmChartView(ViewRegistry& registry, frmChart& form, QWidget* parent)
     : FormView(registry, form, {.client = {-1, -1, 11040, 8415}}, chartLayout(), parent) {
     canvas_ = new ChartCanvas(*this, PlotCanvas::areaIn(*this));
+    if (QWidget* area = widget(form.Chart)) announceAsChart(*area);
     sync();
 }
 
 void FrmChartView::sync() {
     FormView::sync();
     const auto* chart = static_cast<const frmChart*>(form());
-    if (chart && canvas_) canvas_->redrawAt(chart->revision());
+    if (!chart || !canvas_) return;
+    if (canvas_->redrawAt(chart->revision())) {
+        canvas_->parentWidget()->setAccessibleDescription(
+            chartDescription(chart->chart(), program().locale()));
+    }
 }
 
 }  // namespace korvel::desktop

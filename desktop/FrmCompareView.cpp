@@ -1,7 +1,10 @@
 #include "desktop/FrmCompareView.h"
 
 #include "compare/frmCompare.h"
+#include "desktop/AccessibleControls.h"
 #include "desktop/BalancePlot.h"
+#include "desktop/ChartDescription.h"
+#include "program/Program.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,7 +76,8 @@ std::vector<ControlLayout> compareLayout() {
                  .bold = false,
                  .align = Align::Right,
                  .border = true,
-                 .accessible = columnName(j) + QStringLiteral(", row %1").arg(r + 1)});
+                 .label = QStringLiteral("RowLabel(%1)").arg(r),
+                 .column = QStringLiteral("Heading(%1)").arg(j)});
         }
     }
     rows.push_back({.name = "Chart",
@@ -198,13 +202,18 @@ FrmCompareView::FrmCompareView(ViewRegistry& registry, frmCompare& form, QWidget
     // Drawn as the default button; Enter reaches it through the window logic from every box.
     if (auto* button = qobject_cast<QPushButton*>(widget(form.Command1))) button->setDefault(true);
     canvas_ = new CompareCanvas(*this, PlotCanvas::areaIn(*this));
+    if (QWidget* area = widget(form.Chart)) announceAsChart(*area);
     sync();
 }
 
 void FrmCompareView::sync() {
     FormView::sync();
     const auto* logic = static_cast<const frmCompare*>(form());
-    if (logic && canvas_) canvas_->redrawAt(logic->revision());
+    if (!logic || !canvas_) return;
+    if (canvas_->redrawAt(logic->revision())) {
+        canvas_->parentWidget()->setAccessibleDescription(
+            comparisonDescription(logic->comparison(), logic->legends(), program().locale()));
+    }
 }
 
 }  // namespace korvel::desktop

@@ -45,10 +45,15 @@ struct ControlLayout {
     bool multiLine = false;  // a text box of several lines
     bool editable = true;    // a combo box that takes typing
     // What a screen reader calls it: the caption of the control named here (a box's label,
-    // a cell's column heading, followed by the row's number in a control array), else
-    // `accessible`, else the control's own caption.
+    // a cell's column heading, followed by the row's number in a control array; "RowLabel(2)"
+    // names an element), then the caption of the `column` heading of a table's cell, then
+    // `accessible` (", entire loan"); without a label `accessible` alone, else the control's own
+    // caption. A label or heading that shows nothing is called by its own `accessible`.
     QString label{};
     QString accessible{};
+    QString column{};
+    // Drawn only, or placed out of sight: screen readers are not told of it.
+    bool decorative = false;
 };
 
 // The window itself: its client size (what lies inside the frame) and position in twips, and its

@@ -72,6 +72,7 @@ std::vector<ControlLayout> mainLayout() {
         // Below the panel's lower edge: it holds the term unit and is never seen.
         caption("YearOrMonth", {7440, 1320, 840, 300}),
     };
+    rows.back().decorative = true;
     for (int k = 1; k <= 30; ++k) {
         rows.push_back({.name = QStringLiteral("YearButton%1").arg(k),
                         .geometry = {300 * (k - 1), 910, 330, 300},

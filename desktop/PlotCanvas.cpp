@@ -1,5 +1,6 @@
 #include "desktop/PlotCanvas.h"
 
+#include "desktop/AccessibleControls.h"
 #include "desktop/FormView.h"
 
 #include <QMouseEvent>
@@ -13,6 +14,8 @@ PlotCanvas::PlotCanvas(QWidget* parent, const QString& name) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25, false));
     if (parent) setGeometry(parent->rect());
+    // It draws what its picture box shows, which the screen reader is told of.
+    hideFromScreenReaders(*this);
 }
 
 QWidget* PlotCanvas::areaIn(FormView& view) {
@@ -20,10 +23,11 @@ QWidget* PlotCanvas::areaIn(FormView& view) {
     return area ? area : &view;
 }
 
-void PlotCanvas::redrawAt(int revision) {
-    if (revision == drawnRevision_) return;
+bool PlotCanvas::redrawAt(int revision) {
+    if (revision == drawnRevision_) return false;
     drawnRevision_ = revision;
     update();
+    return true;
 }
 
 void PlotCanvas::hoverAt(int hovered, const QString& tip, const QMouseEvent& event) {

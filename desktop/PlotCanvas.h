@@ -15,8 +15,8 @@ class PlotCanvas : public QWidget {
 public:
     // The month under the pointer, as the chart counts its months, or -1.
     int hovered() const { return hovered_; }
-    // Draws again when `revision`, the logic's count of its readings, has moved on.
-    void redrawAt(int revision);
+    // Draws again when `revision`, the logic's count of its readings, has moved on; true then.
+    bool redrawAt(int revision);
 
     // Where a view's canvas goes: its picture box "Chart", or the view itself without one.
     static QWidget* areaIn(FormView& view);

@@ -2,6 +2,7 @@
 
 #include "yearitem/YearItem.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace korvel::desktop {
@@ -46,6 +47,13 @@ ControlLayout panelLabel(const char* name, Twips geometry, QColor fore, QColor b
     return {.name = name, .geometry = geometry, .fore = fore, .back = back, .label = label};
 }
 
+// A figure of the whole loan, which says so after its label's caption.
+ControlLayout entireLoanLabel(const char* name, Twips geometry, const char* label) {
+    ControlLayout row = panelLabel(name, geometry, kBlack, kCyan, label);
+    row.accessible = QCoreApplication::translate("YearItemView", "entire loan");
+    return row;
+}
+
 std::vector<ControlLayout> yearLayout() {
     std::vector<ControlLayout> rows = {
         // The two coloured panels lie behind the boxes drawn on them.
@@ -59,11 +67,16 @@ std::vector<ControlLayout> yearLayout() {
          .fore = kWhite,
          .back = kDarkOrange,
          .align = Align::Center},
-        {.name = "Picture1", .index = 0, .geometry = {0, 0, 9132, 80}, .accessible = "Top edge"},
+        {.name = "Picture1",
+         .index = 0,
+         .geometry = {0, 0, 9132, 80},
+         .accessible = "Top edge",
+         .decorative = true},
         {.name = "Picture1",
          .index = 1,
          .geometry = {0, 4640, 9132, 80},
-         .accessible = "Bottom edge"},
+         .accessible = "Bottom edge",
+         .decorative = true},
         {.name = "YearBar",
          .geometry = {48, 80, 6500, 280},
          .fore = kRed,
@@ -129,11 +142,11 @@ std::vector<ControlLayout> yearLayout() {
         panelLabel("Label10", {6630, 1260, 2345, 285}, kBlue, kTableGrey),
         panelLabel("TPay", {6630, 1530, 2345, 285}, kBlack, kYellow, "Label10"),
         panelLabel("Label13", {6630, 2220, 2345, 285}, kLightRed, kDarkGreen),
-        panelLabel("EntireInterest", {6630, 2495, 2345, 300}, kBlack, kCyan, "Label13"),
+        entireLoanLabel("EntireInterest", {6630, 2495, 2345, 300}, "Label13"),
         panelLabel("Label16", {6630, 2820, 2345, 285}, kLightRed, kDarkGreen),
-        panelLabel("EntirePayment1", {6630, 3090, 2345, 300}, kBlack, kCyan, "Label16"),
+        entireLoanLabel("EntirePayment1", {6630, 3090, 2345, 300}, "Label16"),
         panelLabel("Label14", {6630, 3420, 2345, 285}, kLightRed, kDarkGreen),
-        panelLabel("EntirePayment", {6630, 3690, 2345, 300}, kBlack, kCyan, "Label14"),
+        entireLoanLabel("EntirePayment", {6630, 3690, 2345, 300}, "Label14"),
         {.name = "Command2", .geometry = {6670, 4095, 1100, 495}, .size = 9.75},
         {.name = "Command3", .geometry = {7850, 4080, 1100, 495}, .size = 9.75},
     };

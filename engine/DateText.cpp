@@ -27,6 +27,10 @@ QString shortDateText(const QDate& date, const QLocale& locale) {
     return locale.toString(date, shortDateFormat(locale));
 }
 
+QString monthYearText(const QDate& date, const QLocale& locale) {
+    return locale.toString(date, QStringLiteral("MMM. yyyy"));
+}
+
 namespace {
 
 int windowedYear(int twoDigits, int currentYear) {

@@ -13,6 +13,9 @@ namespace korvel::dates {
 // shown and read back is the same date in every century.
 QString shortDateFormat(const QLocale& locale);
 QString shortDateText(const QDate& date, const QLocale& locale);
+// The month and year of a payoff: the abbreviated month name, a period, a blank and the year in
+// four digits ("Jan. 2027").
+QString monthYearText(const QDate& date, const QLocale& locale);
 
 // A typed date: the locale's short form with a four- or two-digit year, or yyyy-mm-dd. A
 // two-digit year lies from 80 years before to 19 years after `today`'s year. Days that do not

@@ -1,5 +1,7 @@
 #include "forms/Form.h"
 
+#include "forms/TypedBoxes.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -109,6 +111,20 @@ bool Form::isMenuShortcut(const QString& key) {
     static const char* keys[] = {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+A", "Ctrl+P", "F1"};
     return std::any_of(std::begin(keys), std::end(keys),
                        [&key](const char* k) { return key == QLatin1String(k); });
+}
+
+std::vector<TypedBox> Form::typedBoxes() {
+    return {};
+}
+
+std::vector<Form::ToolTip> Form::toolTips() {
+    std::vector<ToolTip> tips;
+    for (const TypedBox& typed : typedBoxes()) {
+        QString text = typed.hint;
+        if (!text.isEmpty()) text[0] = text[0].toUpper();
+        tips.push_back({&typed.box, text});
+    }
+    return tips;
 }
 
 }  // namespace korvel

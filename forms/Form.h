@@ -10,6 +10,8 @@
 
 namespace korvel {
 
+struct TypedBox;
+
 // A window's logic: its caption, mouse pointer, controls and focus, without any toolkit. Each
 // window derives from it, declares its controls as members under their names and sets their
 // handlers; the script runner and the desktop binding reach them through this class.
@@ -73,6 +75,17 @@ public:
     // The working file was rewritten, moved or removed while the window is loaded (in the middle
     // of a command: it may read files, never change them).
     virtual void workFileChanged() {}
+
+    // The boxes the window's commands check before they change anything, in the order they check
+    // them, each with how to type it (the longest of the lists where commands differ).
+    virtual std::vector<TypedBox> typedBoxes();
+    // What a box's tooltip says: how to type it, as its refusal says it, with a capital. Boxes
+    // that no command checks have none.
+    struct ToolTip {
+        const Control* box;
+        QString text;
+    };
+    virtual std::vector<ToolTip> toolTips();
 
 protected:
     void setTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }

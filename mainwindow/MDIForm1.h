@@ -27,6 +27,10 @@ public:
 
     // The start-up sequence, run once when the window is created.
     void load() override;
+    // The boxes New Loan Calculation checks; the starting date's tip also tells of its double
+    // click.
+    std::vector<TypedBox> typedBoxes() override;
+    std::vector<ToolTip> toolTips() override;
 
     // Button K, K = 1 to 30.
     Control& YearButton(int k) { return *yearButtons_[std::size_t(k - 1)]; }

@@ -6,15 +6,31 @@
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
 
+#include <QCoreApplication>
+
 namespace korvel {
 
-void MDIForm1::newLoanCalculation() {
+std::vector<TypedBox> MDIForm1::typedBoxes() {
     const QLocale& locale = program_.locale();
-    if (!acceptTyped(program_, {boxes::amountOfLoan(p, locale), boxes::interestRate(r, locale),
-                                boxes::term(YM, OptionYear.selected, locale),
-                                boxes::startingDate(d, locale, program_.clock().today())})) {
-        return;
+    return {boxes::amountOfLoan(p, locale), boxes::interestRate(r, locale),
+            boxes::term(YM, OptionYear.selected, locale),
+            boxes::startingDate(d, locale, program_.clock().today())};
+}
+
+std::vector<Form::ToolTip> MDIForm1::toolTips() {
+    std::vector<ToolTip> tips = Form::toolTips();
+    for (ToolTip& tip : tips) {
+        if (tip.box == &d) {
+            tip.text +=
+                u' ' + QCoreApplication::translate("MDIForm1", "Double-click for today's date.");
+        }
     }
+    return tips;
+}
+
+void MDIForm1::newLoanCalculation() {
+    if (!acceptTyped(program_, typedBoxes())) return;
+    const QLocale& locale = program_.locale();
     LoanState& s = program_.state();
     unloadYearItem(program_);
 

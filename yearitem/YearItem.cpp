@@ -1,5 +1,6 @@
 #include "yearitem/YearItem.h"
 
+#include "engine/DateText.h"
 #include "engine/LoanState.h"
 #include "engine/ScheduleRow.h"
 #include "engine/WholeLoanSummary.h"
@@ -130,9 +131,8 @@ QString YearItem::readYearRows() {
 void YearItem::showWholeLoan(const WholeLoanFigures& figures) {
     const QLocale& locale = program_.locale();
     if (!Caption.startsWith(kPaidPrefix)) {
-        const QString date = figures.lastDate
-                                 ? locale.toString(*figures.lastDate, QStringLiteral("MMM. yyyy"))
-                                 : QString();
+        const QString date =
+            figures.lastDate ? dates::monthYearText(*figures.lastDate, locale) : QString();
         YearBar.text += QStringLiteral(" --- Your Loan Will Be Paid Off In ") +
                         figures.lastYearLabel + QStringLiteral(" (") + date + u')';
     }

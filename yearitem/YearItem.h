@@ -77,6 +77,8 @@ public:
     void update();
     // "&Close".
     void closeWindow();
+    // The boxes Update checks (Calculate checks the rate alone).
+    std::vector<TypedBox> typedBoxes() override;
 
 private:
     using Cells = std::array<std::unique_ptr<Control>, kRows>;

@@ -34,6 +34,16 @@ void YearItem::calculate() {
     MPay.text = calculated->payment.toCurrencyText(locale);
 }
 
+std::vector<TypedBox> YearItem::typedBoxes() {
+    const QLocale& locale = program_.locale();
+    const int before = paymentBefore().value_or(0);
+    std::vector<TypedBox> typed = {boxes::interestRate(IRate, locale),
+                                   boxes::monthlyPayment(MPay, locale)};
+    for (int i = 0; i < kRows; ++i)
+        typed.push_back(boxes::extraPayment(e1(i), before + i + 1, locale));
+    return typed;
+}
+
 void YearItem::update() {
     setMousePointer(Pointer::Hourglass);
     const std::optional<int> before = paymentBefore();
@@ -45,12 +55,7 @@ void YearItem::update() {
         setMousePointer(Pointer::Default);
         return;
     }
-    const QLocale& locale = program_.locale();
-    std::vector<TypedBox> typed = {boxes::interestRate(IRate, locale),
-                                   boxes::monthlyPayment(MPay, locale)};
-    for (int i = 0; i < kRows; ++i)
-        typed.push_back(boxes::extraPayment(e1(i), *before + i + 1, locale));
-    if (!acceptTyped(program_, typed)) return;
+    if (!acceptTyped(program_, typedBoxes())) return;
     MDIForm1& m = main();
     UpdateInput input{m.LoanName.text, *before, IRate.text, MPay.text, {}};
     for (int i = 0; i < kRows; ++i)

@@ -27,14 +27,17 @@ void frmExtra::load() {
     focusFirst();
 }
 
-void frmExtra::apply() {
+std::vector<TypedBox> frmExtra::typedBoxes() {
     const QLocale& locale = program_.locale();
     const int first = typed::paymentNumber(FirstPay.text, locale).value_or(1);
-    if (!acceptTyped(program_,
-                     {boxes::recurringExtra(XPay, locale), boxes::firstPayment(FirstPay, locale),
-                      boxes::lastPayment(LastPay, first, locale)})) {
-        return;
-    }
+    return {boxes::recurringExtra(XPay, locale), boxes::firstPayment(FirstPay, locale),
+            boxes::lastPayment(LastPay, first, locale)};
+}
+
+void frmExtra::apply() {
+    const QLocale& locale = program_.locale();
+    if (!acceptTyped(program_, typedBoxes())) return;
+    const int first = typed::paymentNumber(FirstPay.text, locale).value_or(1);
     const int last = *typed::paymentNumber(LastPay.text, locale);
     WindowServices& program = program_;
     MDIForm1& m = MDIForm1::of(program);

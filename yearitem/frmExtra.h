@@ -21,6 +21,8 @@ public:
     // OK: checks the boxes, updates the loan from the first year concerned to the last and shows
     // the first of them.
     void apply();
+    // The boxes OK checks.
+    std::vector<TypedBox> typedBoxes() override;
 
     Control Label1{*this, "Label1", ControlKind::Label, "Extra Payment Every Month ($)"};
     Control XPay{*this, "XPay", ControlKind::TextBox};

@@ -60,6 +60,8 @@ TEST_F(YearItemViewTest, ShowsTheYearAndTypingReachesTheLogic) {
     auto* extra = qobject_cast<QLineEdit*>(view()->widget("e1", 0));
     ASSERT_NE(extra, nullptr);
     EXPECT_EQ(extra->text(), "$0.00");
+    // A person types where the focus is.
+    extra->setFocus();
     extra->selectAll();
     QTest::keyClicks(extra, "1000");
     QTest::mouseClick(view()->widget("Command2"), Qt::LeftButton);
