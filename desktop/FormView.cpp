@@ -1,5 +1,6 @@
 #include "desktop/FormView.h"
 
+#include "desktop/StyleFit.h"
 #include "desktop/ViewRegistry.h"
 #include "program/Program.h"
 
@@ -225,6 +226,7 @@ QWidget* FormView::createWidget(const ControlLayout& row, Control& control, QWid
         }
     }
     w->setFont(font);
+    fitStyle(*w);
     return w;
 }
 
