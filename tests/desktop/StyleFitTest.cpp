@@ -218,6 +218,12 @@ protected:
         views_->forward([&m] { m.LoanName.text = "House 30y"; });
         if (name != MDIForm1::kName) views_->forward([this, &name] { program_->show(name); });
         desktop::FormView* view = views_->view(name);
+        // At the layout's size, which a window that grows with its frame may not open at on a
+        // small screen.
+        if (view && view->isWindow()) {
+            const desktop::Twips& client = view->windowLayout().client;
+            view->resize(client.width / 15, client.height / 15);
+        }
         if (view) QApplication::processEvents();
         return view;
     }
