@@ -2,6 +2,7 @@
 
 #include "desktop/AccessibleControls.h"
 #include "desktop/SelectOnFocus.h"
+#include "desktop/StyleFit.h"
 #include "desktop/ViewRegistry.h"
 #include "program/Program.h"
 
@@ -230,6 +231,7 @@ QWidget* FormView::createWidget(const ControlLayout& row, Control& control, QWid
         }
     }
     w->setFont(font);
+    fitStyle(*w);
     return w;
 }
 

@@ -3,6 +3,7 @@
 #include "help/Instruction.h"
 
 #include <QLabel>
+#include <QRegion>
 
 namespace korvel::desktop {
 
@@ -69,6 +70,18 @@ InstructionView::InstructionView(ViewRegistry& registry, Instruction& form, QWid
         if (label && label->alignment() & Qt::AlignLeft) {
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         }
+    }
+    // A label's background ends where a label drawn after it begins, so that the next step's
+    // text stands on the window's colour, in which a dark style draws it, not on a note's white.
+    const QObjectList& children = this->children();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        auto* label = qobject_cast<QLabel*>(children[i]);
+        if (!label || !label->autoFillBackground()) continue;
+        QRegion shape(label->geometry());
+        for (qsizetype j = i + 1; j < children.size(); ++j) {
+            if (auto* later = qobject_cast<QWidget*>(children[j])) shape -= later->geometry();
+        }
+        if (shape != QRegion(label->geometry())) label->setMask(shape.translated(-label->pos()));
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "desktop/MainWindow.h"
 #include "desktop/ViewRegistry.h"
+#include "desktop/WindowPlacement.h"
 #include "printing/frmPrint.h"
 
+#include <QScreen>
 #include <QShowEvent>
 
 namespace korvel::desktop {
@@ -32,10 +34,18 @@ void ReportChoiceView::showEvent(QShowEvent* event) {
     FormView::showEvent(event);
     if (placed_) return;
     placed_ = true;
+    // A window the person has placed opens where they left it.
+    if (hasKeptPlacement(objectName())) return;
     // Where the window system lets it: some (Wayland) place windows themselves.
     if (const QWidget* main = registry().mainWindow()) {
-        move(main->frameGeometry().topLeft() +
-             QPoint(frmPrint::kLeftOffsetTwips / 15, frmPrint::kTopOffsetTwips / 15));
+        const QPoint at = main->frameGeometry().topLeft() +
+                          QPoint(frmPrint::kLeftOffsetTwips / 15, frmPrint::kTopOffsetTwips / 15);
+        // Within the screen, where the offset would put it past an edge.
+        const QRect frame(at, frameGeometry().size());
+        const QScreen* screen = main->screen();
+        move(isResizable(objectName()) && screen
+                 ? fittedOnScreen(frame, screen->availableGeometry()).topLeft()
+                 : at);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "desktop/FormView.h"
 #include "desktop/MainWindow.h"
+#include "desktop/WindowPlacement.h"
 #include "mainwindow/MDIForm1.h"
 #include "program/Program.h"
 
@@ -75,8 +76,11 @@ ViewRegistry::~ViewRegistry() {
     std::stable_partition(leaving_.begin(), leaving_.end(), [this](const QPointer<QWidget>& w) {
         return w && w.data() != static_cast<QWidget*>(main_);
     });
-    for (QPointer<QWidget>& frame : leaving_)
+    for (QPointer<QWidget>& frame : leaving_) {
+        // Hidden first, so that a window that keeps its place keeps the one it has now.
+        if (frame) frame->hide();
         delete frame.data();
+    }
     if (busyCursor_) QApplication::restoreOverrideCursor();
 }
 
@@ -163,6 +167,7 @@ void ViewRegistry::showTopLevel(FormView& view, Form& form) {
     } else {
         view.move(available.center() - QPoint(view.width() / 2, view.height() / 2));
     }
+    placeResizable(view, available);
     view.show();
     view.raise();
     view.activateWindow();

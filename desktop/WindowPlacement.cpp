@@ -1,0 +1,197 @@
+#include "desktop/WindowPlacement.h"
+
+#include "desktop/FormView.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvel::desktop {
+
+namespace {
+
+// What the chart keeps when the window is made small.
+constexpr int kSmallestChart = 80;
+
+QString keyOf(const QString& formName, const char* what) {
+    return formName + QLatin1Char('/') + QLatin1String(what);
+}
+
+QSettings placements() {
+    return QSettings(placementFile(), QSettings::IniFormat);
+}
+
+// Lays a resizable view's controls out for its current size, and keeps its place when it goes.
+class Growth final : public QObject {
+public:
+    explicit Growth(FormView& view) : QObject(&view), view_(view) {
+        view.installEventFilter(this);
+    }
+
+    QSize layoutSize() const {
+        const Twips& client = view_.windowLayout().client;
+        return QSize(client.width / 15, client.height / 15);
+    }
+
+    // The chart's height in the layout, or 0 without one.
+    int chartHeight() const {
+        for (const ControlLayout& row : view_.layout()) {
+            if (row.name == QLatin1String("Chart") && row.parent.isEmpty())
+                return row.geometry.pixels().height();
+        }
+        return 0;
+    }
+
+    void relayout() {
+        const QSize base = layoutSize();
+        if (base.isEmpty()) return;
+        // Narrower than the layout (a small screen), the controls keep their places and the
+        // window shows what it can of them.
+        const double kx = std::max(1.0, double(view_.width()) / base.width());
+        int chartBottom = -1;
+        int dy = 0;
+        for (const ControlLayout& row : view_.layout()) {
+            if (row.name == QLatin1String("Chart") && row.parent.isEmpty()) {
+                const QRect g = row.geometry.pixels();
+                chartBottom = g.bottom();
+                dy = std::max(kSmallestChart - g.height(), view_.height() - base.height());
+            }
+        }
+        for (const ControlLayout& row : view_.layout()) {
+            if (!row.parent.isEmpty()) continue;  // it moves with its frame
+            QWidget* w = view_.widget(row.name, row.index);
+            if (!w) continue;
+            const QRect g = row.geometry.pixels();
+            const int left = int(std::lround(g.left() * kx));
+            const int right = int(std::lround((g.right() + 1) * kx));
+            QRect placed(left, g.top(), right - left, g.height());
+            if (chartBottom >= 0 && row.name == QLatin1String("Chart")) {
+                placed.setHeight(g.height() + dy);
+            } else if (chartBottom >= 0 && g.top() > chartBottom) {
+                placed.translate(0, dy);
+            }
+            if (w->geometry() != placed) w->setGeometry(placed);
+            // What is painted over the chart fills it.
+            if (row.name == QLatin1String("Chart")) {
+                for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    child->setGeometry(w->rect());
+            }
+        }
+    }
+
+    void keep() const {
+        if (!kept_) return;
+        QSettings settings = placements();
+        const QString name = view_.objectName();
+        const QWindow* window = view_.windowHandle();
+        const bool maximised = view_.isMaximized();
+        // The normal place, which a maximised window returns to.
+        const QRect normal = maximised ? view_.normalGeometry() : view_.geometry();
+        settings.setValue(keyOf(name, "geometry"), normal);
+        settings.setValue(keyOf(name, "maximised"), maximised);
+        if (window && window->screen())
+            settings.setValue(keyOf(name, "screen"), window->screen()->availableGeometry());
+    }
+
+    // Kept once the window has been shown: one closed before it was seen has no place.
+    bool kept_ = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &view_) {
+            switch (event->type()) {
+                case QEvent::Resize:
+                    relayout();
+                    break;
+                case QEvent::Show:
+                    kept_ = true;
+                    break;
+                case QEvent::Hide:
+                    keep();
+                    break;
+                default:
+                    break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    FormView& view_;
+};
+
+}  // namespace
+
+QString placementFile() {
+    const QString exeFolder =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    if (!exeFolder.isEmpty() && QFileInfo::exists(exeFolder + QStringLiteral("/korvel.portable")))
+        return exeFolder + QStringLiteral("/korvel-windows.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Korvel/windows.ini");
+}
+
+bool isResizable(const QString& formName) {
+    return formName == QLatin1String("frmCompare") || formName == QLatin1String("frmChart") ||
+           formName == QLatin1String("frmPreview");
+}
+
+bool hasKeptPlacement(const QString& formName) {
+    return isResizable(formName) && placements().contains(keyOf(formName, "geometry"));
+}
+
+QRect fittedOnScreen(QRect frame, const QRect& available) {
+    frame.setWidth(std::min(frame.width(), available.width()));
+    frame.setHeight(std::min(frame.height(), available.height()));
+    if (frame.right() > available.right()) frame.moveRight(available.right());
+    if (frame.bottom() > available.bottom()) frame.moveBottom(available.bottom());
+    if (frame.left() < available.left()) frame.moveLeft(available.left());
+    if (frame.top() < available.top()) frame.moveTop(available.top());
+    return frame;
+}
+
+void placeResizable(FormView& view, const QRect& available) {
+    const QString name = view.objectName();
+    if (!isResizable(name)) return;
+    auto* growth = new Growth(view);
+    const QSize base = growth->layoutSize();
+    // The title bar and borders are the window system's; until the window is shown they are
+    // guessed from the main window's, which has them.
+    QMargins frameMargins;
+    if (const QWidget* main = view.parentWidget()) {
+        const QRect outer = main->frameGeometry(), inner = main->geometry();
+        frameMargins = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    const QRect room = available.marginsRemoved(frameMargins);
+    const int chart = growth->chartHeight();
+    const QSize smallest(std::min(base.width(), room.width()),
+                         std::min(base.height() - std::max(0, chart - kSmallestChart),
+                                  room.height()));
+    view.setMinimumSize(smallest);
+    view.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    view.setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+
+    QSettings settings = placements();
+    QRect placed(view.pos(), base);
+    bool maximised = false;
+    if (settings.contains(keyOf(name, "geometry"))) {
+        placed = settings.value(keyOf(name, "geometry")).toRect();
+        maximised = settings.value(keyOf(name, "maximised")).toBool();
+    }
+    placed = fittedOnScreen(placed.marginsAdded(frameMargins), available)
+                 .marginsRemoved(frameMargins);
+    placed.setSize(placed.size().expandedTo(smallest));
+    view.setGeometry(placed);
+    growth->relayout();
+    if (maximised) view.setWindowState(view.windowState() | Qt::WindowMaximized);
+}
+
+}  // namespace korvel::desktop
