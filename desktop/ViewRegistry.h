@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/FocusReturn.h"
 #include "program/LogicActs.h"
 
 #include <QPointer>
@@ -93,6 +94,7 @@ private:
     std::vector<QPointer<QWidget>> leaving_;  // frames handed to deleteLater
     QStringList withoutView_;
     bool busyCursor_ = false;
+    FocusReturn focus_;
 };
 
 }  // namespace korvel::desktop

@@ -48,6 +48,8 @@ protected:
     QTemporaryDir dir_;
     std::ostringstream dialogOutput_;
     ScriptedDialogs dialogs_{dialogOutput_};
+    // The dialogs the program is started with: the scripted ones unless a test sets others.
+    Dialogs* startDialogs_ = &dialogs_;
     ScriptClock clock_;
     std::unique_ptr<Program> program_;
     std::unique_ptr<desktop::ViewRegistry> views_;

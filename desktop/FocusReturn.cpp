@@ -1,0 +1,82 @@
+#include "desktop/FocusReturn.h"
+
+#include "desktop/FormView.h"
+#include "desktop/MainWindow.h"
+#include "forms/Form.h"
+#include "forms/YearOpening.h"
+
+#include <QApplication>
+
+namespace korvel::desktop {
+
+namespace {
+
+bool canTakeFocus(const QWidget* widget) {
+    return widget && widget->isVisible() && widget->isEnabled();
+}
+
+void giveFocus(QWidget* widget) {
+    // Drawn as a keyboard focus: the keyboard is what follows it.
+    widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+// The first control of the main window's tab order that can take the focus.
+QWidget* firstControl(const FormView& view) {
+    if (!view.form()) return nullptr;
+    for (const Control* control : view.form()->tabOrder()) {
+        QWidget* widget = view.widget(*control);
+        if (canTakeFocus(widget)) return widget;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void FocusReturn::opening(const Form& form, MainWindow* main) {
+    openedSinceClose_ = true;
+    if (form.name() != kYearItem) {
+        openers_.insert(form.name(), QApplication::activeWindow());
+        return;
+    }
+    // The year button just pressed, if a year button opened it.
+    QWidget* focused = QApplication::focusWidget();
+    const FormView* panel = main ? main->formView() : nullptr;
+    const Control* control = panel ? panel->control(focused) : nullptr;
+    if (control && control->name().startsWith(QLatin1String("YearButton"))) yearButton_ = focused;
+}
+
+void FocusReturn::closing(const Form& form, QWidget* frame) {
+    if (form.name() == kYearItem) {
+        yearFocus_ = form.focus() ? form.focus()->qualifiedName() : QString();
+        yearClosed_ = true;
+        // Hidden with the focus in it, the window would pass it on to whatever control follows
+        // in the main window.
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && frame && frame->isAncestorOf(focused)) focused->clearFocus();
+        return;
+    }
+    returnTo_ = openers_.take(form.name());
+    openedSinceClose_ = false;
+}
+
+void FocusReturn::settle(MainWindow* main, FormView* yearView) {
+    if (yearClosed_) {
+        yearClosed_ = false;
+        QWidget* target = nullptr;
+        if (yearView && yearView->form()) {
+            // Shown again by the act that closed it: after the window's own choice of focus.
+            for (const Control* control : yearView->form()->controls()) {
+                if (control->qualifiedName() == yearFocus_) target = yearView->widget(*control);
+            }
+        } else if (main) {
+            target = canTakeFocus(yearButton_) ? yearButton_.data() : firstControl(*main->formView());
+        }
+        if (target && target->isEnabled()) giveFocus(target);
+    }
+    // A window that opened after the other closed keeps the focus it was given.
+    if (returnTo_ && !openedSinceClose_ && returnTo_->isVisible()) returnTo_->activateWindow();
+    returnTo_ = nullptr;
+}
+
+}  // namespace korvel::desktop
