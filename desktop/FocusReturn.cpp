@@ -33,17 +33,23 @@ QWidget* firstControl(const FormView& view) {
 
 }  // namespace
 
-void FocusReturn::opening(const Form& form, MainWindow* main) {
+void FocusReturn::opening(const Form& form) {
     openedSinceClose_ = true;
     if (form.name() != kYearItem) {
         openers_.insert(form.name(), QApplication::activeWindow());
         return;
     }
-    // The year button just pressed, if a year button opened it.
-    QWidget* focused = QApplication::focusWidget();
-    const FormView* panel = main ? main->formView() : nullptr;
-    const Control* control = panel ? panel->control(focused) : nullptr;
-    if (control && control->name().startsWith(QLatin1String("YearButton"))) yearButton_ = focused;
+    // A year button opened it, or a menu command: Update and Undo Update keep the one before.
+    if (pressedYearButton_) {
+        yearButton_ = pressedYearButton_;
+    } else if (!yearClosed_) {
+        yearButton_ = nullptr;
+    }
+    pressedYearButton_ = nullptr;
+}
+
+void FocusReturn::yearButtonPressed(QWidget* button) {
+    pressedYearButton_ = button;
 }
 
 void FocusReturn::closing(const Form& form, QWidget* frame) {
@@ -70,10 +76,12 @@ void FocusReturn::settle(MainWindow* main, FormView* yearView) {
                 if (control->qualifiedName() == yearFocus_) target = yearView->widget(*control);
             }
         } else if (main) {
-            target = canTakeFocus(yearButton_) ? yearButton_.data() : firstControl(*main->formView());
+            target = canTakeFocus(yearButton_) ? yearButton_.data()
+                                               : firstControl(*main->formView());
         }
         if (target && target->isEnabled()) giveFocus(target);
     }
+    pressedYearButton_ = nullptr;
     // A window that opened after the other closed keeps the focus it was given.
     if (returnTo_ && !openedSinceClose_ && returnTo_->isVisible()) returnTo_->activateWindow();
     returnTo_ = nullptr;

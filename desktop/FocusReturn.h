@@ -24,7 +24,9 @@ class MainWindow;
 class FocusReturn {
 public:
     // Before the view of `form` is made and shown.
-    void opening(const Form& form, MainWindow* main);
+    void opening(const Form& form);
+    // A year button is being pressed (by the mouse or a key): what it opens, it opened.
+    void yearButtonPressed(QWidget* button);
     // Before the frame of `form`'s view is hidden.
     void closing(const Form& form, QWidget* frame);
     // An act of the user's has run: the focus goes where the windows it closed leave it.
@@ -34,6 +36,7 @@ private:
     QHash<QString, QPointer<QWidget>> openers_;  // by form name: the window active at opening
     QPointer<QWidget> returnTo_;                 // the opener of a window that has closed
     QPointer<QWidget> yearButton_;               // the year button that opened the year shown
+    QPointer<QWidget> pressedYearButton_;        // pressed in the act now running
     QString yearFocus_;                          // the control the yearly window had it on
     bool yearClosed_ = false;
     bool openedSinceClose_ = false;

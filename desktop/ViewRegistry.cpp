@@ -138,7 +138,7 @@ void ViewRegistry::loaded(Form& form) {
         if (!withoutView_.contains(form.name())) withoutView_ << form.name();
         return;
     }
-    focus_.opening(form, main_);
+    focus_.opening(form);
     FormView* view = type->create(*this, form);
     entries_.push_back({&form, view, view});
     if (type->placement == Placement::MdiChild && main_) {

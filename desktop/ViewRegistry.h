@@ -66,6 +66,7 @@ public:
     // Runs an act on the window logic, then mirrors every view and the mouse pointer.
     void forward(const std::function<void()>& act);
     void syncAll();
+    FocusReturn& focusReturn() { return focus_; }
 
     // Forms the program loaded that have no view yet.
     const QStringList& formsWithoutView() const { return withoutView_; }

@@ -4,6 +4,7 @@
 #include "tests/desktop/WidgetDriver.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -34,6 +35,20 @@ void WindowManagerFixture::click(QWidget* widget) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     const QPoint at = widget->mapTo(window, desktop::clickPoint(widget));
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void WindowManagerFixture::serverClick(QWidget* widget) {
+    ASSERT_NE(widget, nullptr);
+    const QPoint at = widget->mapToGlobal(desktop::clickPoint(widget));
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                   QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    // The program goes on answering its window system meanwhile.
+    ASSERT_TRUE(QTest::qWaitFor([&xdotool] { return xdotool.state() == QProcess::NotRunning; }))
+        << "xdotool did not end";
+    ASSERT_EQ(xdotool.exitCode(), 0) << "xdotool is not installed (scripts/setup.sh installs it)";
+    QTest::qWait(50);
 }
 
 void WindowManagerFixture::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {

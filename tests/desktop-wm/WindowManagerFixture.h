@@ -22,6 +22,9 @@ protected:
 
     // A click at the control's place in its window, as a person makes it.
     void click(QWidget* widget);
+    // A click through the X server itself (xdotool): it carries the server's time, by which the
+    // window manager tells a person's act from a program's when it decides what to activate.
+    static void serverClick(QWidget* widget);
     // A key pressed in the window that has the keyboard focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Runs `answer` once the next modal dialog is up (before it returns, the dialog is gone).
