@@ -54,7 +54,6 @@ void FocusReturn::yearButtonPressed(QWidget* button) {
 
 void FocusReturn::closing(const Form& form, QWidget* frame) {
     if (form.name() == kYearItem) {
-        yearFocus_ = form.focus() ? form.focus()->qualifiedName() : QString();
         yearClosed_ = true;
         // Hidden with the focus in it, the window would pass it on to whatever control follows
         // in the main window.
@@ -69,17 +68,12 @@ void FocusReturn::closing(const Form& form, QWidget* frame) {
 void FocusReturn::settle(MainWindow* main, FormView* yearView) {
     if (yearClosed_) {
         yearClosed_ = false;
-        QWidget* target = nullptr;
-        if (yearView && yearView->form()) {
-            // Shown again by the act that closed it: after the window's own choice of focus.
-            for (const Control* control : yearView->form()->controls()) {
-                if (control->qualifiedName() == yearFocus_) target = yearView->widget(*control);
-            }
-        } else if (main) {
-            target = canTakeFocus(yearButton_) ? yearButton_.data()
-                                               : firstControl(*main->formView());
+        // Shown again, it has the focus where its window puts it (on the control that had it).
+        if (!yearView && main) {
+            QWidget* target =
+                canTakeFocus(yearButton_) ? yearButton_.data() : firstControl(*main->formView());
+            if (target) giveFocus(target);
         }
-        if (target && target->isEnabled()) giveFocus(target);
     }
     pressedYearButton_ = nullptr;
     // A window that opened after the other closed keeps the focus it was given.

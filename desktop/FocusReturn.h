@@ -17,9 +17,8 @@ class MainWindow;
 // Where the keyboard focus goes when the program opens and closes its windows, so that it is
 // never left on nothing:
 // - a window that closes hands the focus back to the window that was active when it opened;
-// - the yearly window, shown again by Update, Undo Update or a year button, has the focus on the
-//   control that had it before; closed, it hands the focus to the year button that opened it,
-//   or else to the main window's first control.
+// - the yearly window, closed, hands the focus to the year button that opened it, or else to the
+//   main window's first control (shown again, its window logic keeps the control that had it).
 // The registry tells it of each window as it opens and closes, and settles after each act.
 class FocusReturn {
 public:
@@ -37,7 +36,6 @@ private:
     QPointer<QWidget> returnTo_;                 // the opener of a window that has closed
     QPointer<QWidget> yearButton_;               // the year button that opened the year shown
     QPointer<QWidget> pressedYearButton_;        // pressed in the act now running
-    QString yearFocus_;                          // the control the yearly window had it on
     bool yearClosed_ = false;
     bool openedSinceClose_ = false;
 };

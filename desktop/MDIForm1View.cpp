@@ -100,7 +100,8 @@ bool MDIForm1View::eventFilter(QObject* watched, QEvent* event) {
     // The year a year button opens hands the focus back to it when it closes.
     const Control* pressed = control(watched);
     if (pressed && pressed->name().startsWith(QLatin1String("YearButton"))) {
-        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        const bool keyPress = event->type() == QEvent::KeyPress;
+        const int key = keyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
         if (event->type() == QEvent::MouseButtonPress || key == Qt::Key_Space ||
             key == Qt::Key_Return || key == Qt::Key_Enter) {
             registry().focusReturn().yearButtonPressed(static_cast<QWidget*>(watched));

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 
 namespace korvel::testing {
 namespace {
@@ -23,6 +24,14 @@ const char* const kLoanBoxes[] = {"LoanFileName", "LoanName", "p", "r", "YM", "d
 QMenu* openMenu() {
     QTest::qWait(50);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Escape closes the open menu, and another leaves the menu bar.
+void closeMenu() {
+    QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    if (QWindow* window = QGuiApplication::focusWindow()) QTest::keyClick(window, Qt::Key_Escape);
+    QTest::qWait(20);
 }
 
 TEST_F(AccessKeysTest, AltCInTheYearlyWindowClosesItAndClearsNothing) {
@@ -68,8 +77,8 @@ TEST_F(AccessKeysTest, AltUInTheYearlyWindowUpdatesWithTheFocusOnUpdate) {
 
 TEST_F(AccessKeysTest, MenusOpenByTheirLetterWhereNoControlHasIt) {
     struct Case {
-        const char* where;      // the control with the focus
-        bool inYear;            // of the yearly window, else of the main window
+        const char* where;  // the control with the focus
+        bool inYear;        // of the yearly window, else of the main window
         Qt::Key key;
         const char* menu;
     } cases[] = {
@@ -89,9 +98,7 @@ TEST_F(AccessKeysTest, MenusOpenByTheirLetterWhereNoControlHasIt) {
         QMenu* menu = openMenu();
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->objectName(), c.menu);
-        press(Qt::Key_Escape);
-        press(Qt::Key_Escape);
-        QTest::qWait(50);
+        closeMenu();
         EXPECT_NE(program_->window<YearItem>(), nullptr);
     }
 }
@@ -105,9 +112,7 @@ TEST_F(AccessKeysTest, ALoneAltOrF10ReachesTheMenus) {
     QMenu* menu = openMenu();
     ASSERT_NE(menu, nullptr) << "Alt, then C";
     EXPECT_EQ(menu->objectName(), "Calculation");
-    press(Qt::Key_Escape);
-    press(Qt::Key_Escape);
-    QTest::qWait(50);
+    closeMenu();
     EXPECT_NE(program_->window<YearItem>(), nullptr);
 
     yearWidget("IRate")->setFocus(Qt::OtherFocusReason);

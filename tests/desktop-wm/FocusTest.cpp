@@ -86,9 +86,9 @@ TEST_F(FocusTest, ClosingTheYearlyWindowGivesTheFocusToWhatOpenedIt) {
 
     // This-Year on the menu bar: no year button opened it, so the main window's first control.
     QMenuBar* bar = window().menuBar();
-    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      bar->mapTo(&window(), bar->actionGeometry(window().action("CurrentYear"))
-                                                .center()));
+    QTest::mouseClick(
+        window().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+        bar->mapTo(&window(), bar->actionGeometry(window().action("CurrentYear")).center()));
     QCoreApplication::processEvents();
     ASSERT_NE(program_->window<YearItem>(), nullptr);
     click(yearWidget("Command3"));
@@ -139,15 +139,15 @@ TEST_F(FocusTest, ADialogOrWindowThatClosesGivesTheFocusBackToItsOpener) {
     QWidget* disclaimer = views_->view("frmInfo")->widget("Command2");
     serverClick(disclaimer);
     EXPECT_TRUE(answered);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(about)) << "active: " << nameOf(QApplication::activeWindow());
-    EXPECT_EQ(focus(), disclaimer) << "the focus is on " << nameOf(focus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focus() == disclaimer; }))
+        << "the focus is on " << nameOf(focus());
 
     // The about box's OK: back to the main window, on the box it was in.
     serverClick(views_->view("frmInfo")->widget("Command1"));
     ASSERT_EQ(views_->frame("frmInfo"), nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window()))
-        << "active: " << nameOf(QApplication::activeWindow());
-    EXPECT_EQ(focus(), widget("p")) << "the focus is on " << nameOf(focus());
+    QWidget* amount = widget("p");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focus() == amount; }))
+        << "the focus is on " << nameOf(focus());
 }
 
 TEST_F(FocusTest, APreviewThatClosesGivesTheFocusBackToTheChooser) {
@@ -164,11 +164,10 @@ TEST_F(FocusTest, APreviewThatClosesGivesTheFocusBackToTheChooser) {
         preview->close();
     });
     QWidget* entireLoan = views_->view("frmPreview")->widget("Command2");
-    click(entireLoan);
+    serverClick(entireLoan);
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(chooser))
-        << "active: " << nameOf(QApplication::activeWindow());
-    EXPECT_EQ(focus(), entireLoan) << "the focus is on " << nameOf(focus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focus() == entireLoan; }))
+        << "the focus is on " << nameOf(focus());
 }
 
 }  // namespace

@@ -52,12 +52,14 @@ void WindowManagerFixture::serverClick(QWidget* widget) {
 }
 
 void WindowManagerFixture::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    // A menu that closes hands the focus back a moment later.
+    (void)QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; });
     QWindow* window = QGuiApplication::focusWindow();
     ASSERT_NE(window, nullptr) << "no window has the keyboard focus";
     QTest::keyClick(window, key, modifiers);
 }
 
-void WindowManagerFixture::whenModal(std::function<void(QWidget*)> answer) {
+void whenModal(std::function<void(QWidget*)> answer) {
     // Polled: the dialog is shown from inside the act that the test's click or key started.
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
@@ -71,9 +73,9 @@ void WindowManagerFixture::whenModal(std::function<void(QWidget*)> answer) {
 }
 
 std::string nameOf(const QWidget* widget) {
-    return widget ? widget->objectName().toStdString() + " (" +
-                        widget->metaObject()->className() + ")"
-                  : std::string("nothing");
+    return widget
+               ? widget->objectName().toStdString() + " (" + widget->metaObject()->className() + ")"
+               : std::string("nothing");
 }
 
 }  // namespace korvel::testing

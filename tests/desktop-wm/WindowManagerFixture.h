@@ -27,9 +27,10 @@ protected:
     static void serverClick(QWidget* widget);
     // A key pressed in the window that has the keyboard focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // Runs `answer` once the next modal dialog is up (before it returns, the dialog is gone).
-    static void whenModal(std::function<void(QWidget*)> answer);
 };
+
+// Runs `answer` once the next modal dialog is up: from inside the act that shows it.
+void whenModal(std::function<void(QWidget*)> answer);
 
 // The widget's object name, or "nothing", for a failure message.
 std::string nameOf(const QWidget* widget);

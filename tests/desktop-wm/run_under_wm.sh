@@ -57,4 +57,8 @@ if [[ ! -e "$work/wm-ready" ]]; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# What Qt and the program remember between runs (a file dialog's columns, window places) starts
+# afresh for each command, and stays out of the user's own configuration.
+export XDG_CONFIG_HOME="$work/config"
+mkdir -p "$XDG_CONFIG_HOME"
 "$@"
