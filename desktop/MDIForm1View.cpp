@@ -3,6 +3,7 @@
 #include "desktop/ViewRegistry.h"
 #include "mainwindow/MDIForm1.h"
 
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMouseEvent>
 
@@ -97,6 +98,16 @@ MDIForm1View::MDIForm1View(ViewRegistry& registry, MDIForm1& form, QWidget* pare
 }
 
 bool MDIForm1View::eventFilter(QObject* watched, QEvent* event) {
+    // The year a year button opens hands the focus back to it when it closes.
+    const Control* pressed = control(watched);
+    if (pressed && pressed->name().startsWith(QLatin1String("YearButton"))) {
+        const bool keyPress = event->type() == QEvent::KeyPress;
+        const int key = keyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        if (event->type() == QEvent::MouseButtonPress || key == Qt::Key_Space ||
+            key == Qt::Key_Return || key == Qt::Key_Enter) {
+            registry().focusReturn().yearButtonPressed(static_cast<QWidget*>(watched));
+        }
+    }
     if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (form() && mouse->button() == Qt::LeftButton) {

@@ -1,5 +1,6 @@
 #include "desktop/MainWindow.h"
 
+#include "desktop/AccessKeys.h"
 #include "desktop/MDIForm1View.h"
 #include "desktop/ViewRegistry.h"
 #include "mainwindow/MDIForm1.h"
@@ -34,6 +35,7 @@ MainWindow::MainWindow(ViewRegistry& registry, MDIForm1& form)
     setWindowIcon(applicationIcon());
     setCentralWidget(view_);
     view_->setMenuShortcutsReach(true);
+    new AccessKeys(*this, registry_);
     for (const MDIForm1::MenuEntry& entry : form.menuBar()) {
         Control& top = *entry.item;
         if (entry.children.empty()) {

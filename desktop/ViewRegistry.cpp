@@ -101,6 +101,7 @@ QWidget* ViewRegistry::frame(const QString& formName) const {
 void ViewRegistry::forward(const std::function<void()>& act) {
     act();
     syncAll();
+    focus_.settle(main_, view(QStringLiteral("YearItem")));
 }
 
 void ViewRegistry::syncAll() {
@@ -141,6 +142,7 @@ void ViewRegistry::loaded(Form& form) {
         if (!withoutView_.contains(form.name())) withoutView_ << form.name();
         return;
     }
+    focus_.opening(form);
     FormView* view = type->create(*this, form);
     entries_.push_back({&form, view, view});
     if (type->placement == Placement::MdiChild && main_) {
@@ -207,6 +209,7 @@ void ViewRegistry::unloaded(Form& form) {
     gone.view->detach();
     if (gone.frame == static_cast<QWidget*>(main_)) main_ = nullptr;
     if (!gone.frame) return;
+    focus_.closing(form, gone.frame);
     // The view may be inside one of its own event handlers: it goes once they have returned.
     gone.frame->hide();
     gone.frame->deleteLater();

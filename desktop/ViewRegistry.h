@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/FocusReturn.h"
 #include "program/LogicActs.h"
 
 #include <QPointer>
@@ -65,6 +66,7 @@ public:
     // Runs an act on the window logic, then mirrors every view and the mouse pointer.
     void forward(const std::function<void()>& act);
     void syncAll();
+    FocusReturn& focusReturn() { return focus_; }
 
     // Forms the program loaded that have no view yet.
     const QStringList& formsWithoutView() const { return withoutView_; }
@@ -93,6 +95,7 @@ private:
     std::vector<QPointer<QWidget>> leaving_;  // frames handed to deleteLater
     QStringList withoutView_;
     bool busyCursor_ = false;
+    FocusReturn focus_;
 };
 
 }  // namespace korvel::desktop

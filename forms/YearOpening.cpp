@@ -1,6 +1,7 @@
 #include "forms/YearOpening.h"
 
 #include "engine/WorkFile.h"
+#include "forms/Form.h"
 #include "forms/WindowServices.h"
 
 namespace korvel {
@@ -15,20 +16,32 @@ int firstPaymentOfYearShown(WindowServices& program) {
     return shown ? 12 * (year - 1) + 1 : 1;
 }
 
-void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> reader, int year) {
+QString yearItemFocus(WindowServices& program) {
+    const Form* year = program.loadedForm(kYearItem);
+    const Control* focus = year ? year->focus() : nullptr;
+    return focus ? focus->qualifiedName() : QString();
+}
+
+void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> reader, int year,
+                      const QString& focus) {
     program.state().channel1 = std::move(reader);
     program.state().yearOpened = year;
-    program.show(kYearItem);
+    Form* shown = program.show(kYearItem);
+    if (!shown || focus.isEmpty()) return;
+    for (Control* control : shown->controls()) {
+        if (control->qualifiedName() == focus && control->enabled) shown->setFocus(control);
+    }
 }
 
 bool reopenYear(WindowServices& program, int before, SkipMatch match) {
+    const QString focus = yearItemFocus(program);
     unloadYearItem(program);
     const std::optional<QByteArray> bytes = program.files().read(program.paths().workFile);
     if (!bytes) return false;
     auto reader = std::make_unique<RecordReader>(*bytes);
     workfile::readHeader(*reader);
     skipToPayment(*reader, program.state(), before, match);
-    showYearItemFrom(program, std::move(reader), before / 12 + 1);
+    showYearItemFrom(program, std::move(reader), before / 12 + 1, focus);
     return true;
 }
 

@@ -23,11 +23,16 @@ void unloadYearItem(WindowServices& program);
 // window that works from a payment on starts.
 int firstPaymentOfYearShown(WindowServices& program);
 
-// The hand-over to the yearly window: `reader` becomes channel 1, and YearItem is shown and reads
-// its rows from there.
-void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> reader, int year);
+// The control that has the focus in the yearly window shown, by its qualified name, or nothing.
+QString yearItemFocus(WindowServices& program);
 
-// Unloads YearItem, opens the working file past its header and the rows up to payment `before`
+// The hand-over to the yearly window: `reader` becomes channel 1, and YearItem is shown and reads
+// its rows from there. Shown again (by Update, Undo Update or a year button), it has the focus on
+// `focus`, the control that had it before, where that can take it; else on its first control.
+void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> reader, int year,
+                      const QString& focus = QString());
+
+// Unloads YearItem (keeping where its focus was), opens the working file past its header and the rows up to payment `before`
 // (a whole number of loan years), and shows YearItem on the year that follows. False when the
 // working file cannot be read: then nothing is shown.
 bool reopenYear(WindowServices& program, int before, SkipMatch match);

@@ -30,16 +30,18 @@ void showNothing(MDIForm1& main) {
 // The pointer stays the hourglass until YearItem has loaded; it resets it.
 void MDIForm1::openYear(int k) {
     setMousePointer(Pointer::Hourglass);
+    const QString focus = yearItemFocus(program_);
     unloadYearItem(program_);
     workfile::Header header;
     std::unique_ptr<RecordReader> reader = openWorkFile(program_, header);
     if (!reader) return showNothing(*this);
     skipToPayment(*reader, program_.state(), 12 * (k - 1), SkipMatch::Label);
-    showYearItemFrom(program_, std::move(reader), k);
+    showYearItemFrom(program_, std::move(reader), k, focus);
 }
 
 void MDIForm1::openCurrentYear() {
     setMousePointer(Pointer::Hourglass);
+    const QString focus = yearItemFocus(program_);
     unloadYearItem(program_);
     workfile::Header header;
     std::unique_ptr<RecordReader> reader = openWorkFile(program_, header);
@@ -51,7 +53,7 @@ void MDIForm1::openCurrentYear() {
     const double skip = 12 * std::floor((double(months) - 1) / 12.0);
     if (skip < 0 || skip > 360) return showNothing(*this);
     skipToPayment(*reader, program_.state(), int(skip), SkipMatch::Label);
-    showYearItemFrom(program_, std::move(reader), int(skip) / 12 + 1);
+    showYearItemFrom(program_, std::move(reader), int(skip) / 12 + 1, focus);
 }
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 #include "platform/QtDialogs.h"
 
+#include "platform/FileDialogColumns.h"
 #include "platform/PrinterSystem.h"
 #include "platform/SystemLocale.h"
 
@@ -9,11 +10,36 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPointer>
 #include <QPrinter>
 
 #include <algorithm>
 
 namespace korvel {
+
+namespace {
+
+// While a dialog is up: when it closes, the window that was active gets the keyboard focus back,
+// on the control that had it, even where the window system would activate another window.
+class FocusReturn {
+public:
+    FocusReturn() : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
+    ~FocusReturn() {
+        if (!window_ || !window_->isVisible()) return;
+        window_->activateWindow();
+        if (focus_ && focus_->window() == window_ && focus_->isVisible() && focus_->isEnabled()) {
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};
+
+}  // namespace
 
 QtDialogs::QtDialogs() = default;
 
@@ -26,8 +52,9 @@ QtDialogs::~QtDialogs() = default;
 
 MessageAnswer QtDialogs::messageBox(const QString& title, const QString& text,
                                     MessageButtons buttons, MessageIcon icon) {
+    const FocusReturn back;
     QMessageBox box(icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon,
-                    title, text, QMessageBox::NoButton, parent_);
+                    title, text, QMessageBox::NoButton, opener());
     if (buttons == MessageButtons::OK) {
         box.setStandardButtons(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
@@ -58,21 +85,69 @@ namespace {
 constexpr int kFileDialogColumns = 130;  // average characters across
 constexpr int kFileDialogLines = 30;
 
+// Export writes the format its file's extension names; a name typed without one takes the
+// chosen type's.
+struct ExportType {
+    const char* filter;
+    const char* suffix;
+};
+constexpr ExportType kExportTypes[] = {
+    {QT_TRANSLATE_NOOP("QtDialogs", "CSV files (*.csv)"), "csv"},
+    {QT_TRANSLATE_NOOP("QtDialogs", "JSON files (*.json)"), "json"},
+};
+
+QString exportFilter(const ExportType& type) {
+    return QCoreApplication::translate("QtDialogs", type.filter);
+}
+
+void offerExportTypes(QFileDialog& dialog, const QString& initialName) {
+    QStringList filters;
+    for (const ExportType& type : kExportTypes)
+        filters << exportFilter(type);
+    dialog.setNameFilters(filters);
+    const ExportType* initial = &kExportTypes[0];
+    for (const ExportType& type : kExportTypes) {
+        if (initialName.endsWith(u'.' + QLatin1String(type.suffix), Qt::CaseInsensitive))
+            initial = &type;
+    }
+    dialog.selectNameFilter(exportFilter(*initial));
+    dialog.setDefaultSuffix(QLatin1String(initial->suffix));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         for (const ExportType& type : kExportTypes) {
+                             if (filter == exportFilter(type))
+                                 dialog.setDefaultSuffix(QLatin1String(type.suffix));
+                         }
+                     });
+}
+
 }  // namespace
 
+QWidget* QtDialogs::opener() const {
+    // The window that asks: a dialog over a window of the program belongs to that window, and
+    // the focus goes back there when it closes.
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return parent_;
+}
+
 std::optional<QString> QtDialogs::fileDialog(FileDialogKind kind, const QString& initialName) {
-    QFileDialog dialog(parent_);
+    const FocusReturn back;
+    QFileDialog dialog(opener());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    // The one file type reads "*.dat" and lists every file.
-    dialog.setNameFilter(QStringLiteral("*.dat (*)"));
-    if (kind == FileDialogKind::Open) {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::AnyFile);  // the file need not exist
-    } else {
+    dialog.setFileMode(QFileDialog::AnyFile);  // an Open dialog too: the file need not exist
+    // Every save dialog asks before it replaces an existing file: Qt's own question.
+    if (kind == FileDialogKind::Export) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        offerExportTypes(dialog, initialName);
+    } else {
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        // The one file type reads "*.dat" and lists every file.
+        dialog.setNameFilter(QStringLiteral("*.dat (*)"));
+        if (kind != FileDialogKind::Open) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(QStringLiteral("dat"));
+        }
     }
     if (!initialName.isEmpty() && initialName != QLatin1String("*.*")) {
         dialog.selectFile(initialName);
@@ -84,6 +159,7 @@ std::optional<QString> QtDialogs::fileDialog(FileDialogKind kind, const QString&
     dialog.resize(
         std::max(dialog.sizeHint().width(), metrics.averageCharWidth() * kFileDialogColumns),
         std::max(dialog.sizeHint().height(), metrics.height() * kFileDialogLines));
+    fitFileDialogColumns(dialog);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     QApplication::restoreOverrideCursor();
@@ -97,7 +173,8 @@ void QtDialogs::printerSetup() {
     if (const auto layout = SystemPrinting::documentsLayout(printer(), systemLocale())) {
         printer().setPageLayout(*layout);
     }
-    QPrintDialog dialog(&printer(), parent_);
+    const FocusReturn back;
+    QPrintDialog dialog(&printer(), opener());
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     dialog.exec();
     QApplication::restoreOverrideCursor();
@@ -114,7 +191,8 @@ PrintResult QtDialogs::printPreview(const QString& title,
         documentsPrinter->setPageLayout(*layout);
         printer = documentsPrinter.get();
     }
-    QPrintPreviewDialog dialog(printer, parent_);
+    const FocusReturn back;
+    QPrintPreviewDialog dialog(printer, opener());
     dialog.setWindowTitle(title);
     PrintResult last;
     last.printed = true;  // a preview closed before it drew anything failed at nothing

@@ -10,7 +10,8 @@ class QWidget;
 namespace korvel {
 
 // The desktop program's dialogs: Qt's message boxes, file dialogs, printer dialog and print
-// preview, on the one printer object that printing later uses.
+// preview, on the one printer object that printing later uses. Each is shown over the window
+// that asked for it, and the focus goes back there when it closes.
 class QtDialogs final : public Dialogs {
 public:
     QtDialogs();
@@ -30,6 +31,9 @@ public:
                              const std::function<PrintResult(Printer&)>& render) override;
 
 private:
+    // The window a dialog is shown over.
+    QWidget* opener() const;
+
     QWidget* parent_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
 };

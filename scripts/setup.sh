@@ -11,6 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth poppler-utils
+  openbox xdotool libxcb-cursor0  # the desktop tests under a window manager (tests/desktop-wm)
   help2man lintian bash-completion python3
   adwaita-qt6  # a dark style (Adwaita-Dark) for the screenshots of the windows under one
   locales

@@ -26,7 +26,7 @@ void DesktopFixture::writeFile(const QString& name, const QByteArray& bytes) {
 
 void DesktopFixture::start() {
     program_ = std::make_unique<Program>(
-        Services{systemFileSystem(), dialogs_, clock_, systemLocale(), printing_}, folder());
+        Services{systemFileSystem(), *startDialogs_, clock_, systemLocale(), printing_}, folder());
     views_ = std::make_unique<desktop::ViewRegistry>(*program_);
     views_->onEnded = [this] { ended_ = true; };
     program_->start();

@@ -48,6 +48,8 @@ protected:
     QTemporaryDir dir_;
     std::ostringstream dialogOutput_;
     ScriptedDialogs dialogs_{dialogOutput_};
+    // The dialogs the program is started with: the scripted ones unless a test sets others.
+    Dialogs* startDialogs_ = &dialogs_;
     ScriptClock clock_;
     // Where the program's print jobs go; none: rendered as text and thrown away.
     PrintService* printing_ = nullptr;
