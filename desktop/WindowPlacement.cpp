@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QWindow>
@@ -49,19 +51,54 @@ public:
         return 0;
     }
 
+    // What the controls are laid out on: the view, or what scrolls inside it.
+    QWidget& surface() const { return content_ ? *content_ : static_cast<QWidget&>(view_); }
+
+    // On a screen too small for the layout's smallest size the controls scroll inside the
+    // window, which keeps within the screen; scroll bars show only when the window is smaller.
+    void scrollWithin(const QSize& smallest) {
+        if (scroller_) return;
+        const QList<QWidget*> controls = view_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        scroller_ = new QScrollArea(&view_);
+        scroller_->setObjectName(QStringLiteral("Scroller"));
+        scroller_->setFrameShape(QFrame::NoFrame);
+        // Tab belongs to the window logic, and a click on the free area to the window.
+        scroller_->setFocusPolicy(Qt::NoFocus);
+        scroller_->setWidgetResizable(true);
+        content_ = new QWidget;
+        content_->setMinimumSize(smallest);
+        scroller_->setWidget(content_);
+        // The view paints the window's colour under everything, as without scrolling.
+        content_->setAutoFillBackground(false);
+        scroller_->viewport()->setAutoFillBackground(false);
+        scroller_->setGeometry(view_.rect());
+        // Moved within the same window, so that their stacking and tab order stay.
+        for (QWidget* w : controls) {
+            const bool hidden = w->isHidden();
+            w->setParent(content_);
+            if (!hidden) w->show();
+        }
+        for (QWidget* w : content_->findChildren<QWidget*>()) {
+            if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(this);
+        }
+        content_->installEventFilter(this);
+        scroller_->show();
+    }
+
     void relayout() {
         const QSize base = layoutSize();
         if (base.isEmpty()) return;
+        const QWidget& on = surface();
         // Narrower than the layout (a small screen), the controls keep their places and the
         // window shows what it can of them.
-        const double kx = std::max(1.0, double(view_.width()) / base.width());
+        const double kx = std::max(1.0, double(on.width()) / base.width());
         int chartBottom = -1;
         int dy = 0;
         for (const ControlLayout& row : view_.layout()) {
             if (row.name == QLatin1String("Chart") && row.parent.isEmpty()) {
                 const QRect g = row.geometry.pixels();
                 chartBottom = g.bottom();
-                dy = std::max(kSmallestChart - g.height(), view_.height() - base.height());
+                dy = std::max(kSmallestChart - g.height(), on.height() - base.height());
             }
         }
         for (const ControlLayout& row : view_.layout()) {
@@ -105,10 +142,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &view_) {
+        if (watched == content_ && event->type() == QEvent::Resize) {
+            relayout();
+        } else if (watched == &view_) {
             switch (event->type()) {
                 case QEvent::Resize:
-                    relayout();
+                    if (scroller_) {
+                        scroller_->setGeometry(view_.rect());
+                    } else {
+                        relayout();
+                    }
                     break;
                 case QEvent::Show:
                     kept_ = true;
@@ -119,12 +162,24 @@ protected:
                 default:
                     break;
             }
+        } else if (scroller_ && event->type() == QEvent::FocusIn) {
+            // A control the keyboard moves to comes into view; one clicked is already there,
+            // and scrolling under the pointer would move it away from the release.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+                if (auto* w = qobject_cast<QWidget*>(watched))
+                    scroller_->ensureWidgetVisible(w, kFocusMargin, kFocusMargin);
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // How much is shown around a control scrolled to by the keyboard.
+    static constexpr int kFocusMargin = 8;
+
     FormView& view_;
+    QScrollArea* scroller_ = nullptr;
+    QWidget* content_ = nullptr;
 };
 
 }  // namespace
@@ -172,9 +227,9 @@ void placeResizable(FormView& view, const QRect& available) {
     }
     const QRect room = available.marginsRemoved(frameMargins);
     const int chart = growth->chartHeight();
-    const QSize smallest(std::min(base.width(), room.width()),
-                         std::min(base.height() - std::max(0, chart - kSmallestChart),
-                                  room.height()));
+    const QSize layoutSmallest(base.width(), base.height() - std::max(0, chart - kSmallestChart));
+    const QSize smallest = layoutSmallest.boundedTo(room.size());
+    if (smallest != layoutSmallest) growth->scrollWithin(layoutSmallest);
     view.setMinimumSize(smallest);
     view.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     view.setWindowFlag(Qt::WindowMaximizeButtonHint, true);

@@ -13,7 +13,8 @@ class FormView;
 // resize and maximise them, their chart (the control "Chart") takes what the height gains or
 // gives up, and the rest of the layout widens with the window. Each opens no larger than the
 // screen's available area, where it was last left, and is brought back onto the screen when the
-// screen has shrunk since.
+// screen has shrunk since. On a screen smaller than the layout's smallest size, what the window
+// holds scrolls inside it, and a control the keyboard moves to is scrolled into view.
 //
 // The places are kept in the user's configuration folder ($XDG_CONFIG_HOME/Korvel/windows.ini),
 // or beside korvel.portable for a portable install.
