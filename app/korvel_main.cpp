@@ -33,7 +33,8 @@ constexpr const char* kHelp =
     "  --help          this help\n"
     "  --version       the program's name and version\n"
     "\n"
-    "Exit status: 0 done, 2 a bad argument, 4 another Korvel is using the program folder.\n"
+    "Exit status: 0 done, 1 the program folder cannot be used, 2 a bad argument, 4 another\n"
+    "Korvel is using the program folder.\n"
     "\n"
     "korvel-cli runs the same windows without a display, and prints, exports and reports.\n";
 
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel"), lock.message(),
                         QMessageBox::Ok);
         box.exec();
-        return 4;
+        return lock.heldElsewhere() ? 4 : 1;
     }
 
     korvel::QtDialogs dialogs;

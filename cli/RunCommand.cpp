@@ -16,8 +16,9 @@ constexpr const char* kHelp =
     "usage: korvel-cli run SCRIPT [--data-dir DIR]\n"
     "  Plays a script of what a person does at the windows and prints what they show.\n"
     "  SCRIPT is a file of commands, or - for standard input.\n"
-    "  Exit status: 0 every line ran, 1 the output cannot be written, 2 a script error,\n"
-    "  3 a dialog nobody answered, 4 another Korvel is using the program folder.\n";
+    "  Exit status: 0 every line ran, 1 the output cannot be written or the program folder\n"
+    "  cannot be used, 2 a script error, 3 a dialog nobody answered, 4 another Korvel is using\n"
+    "  the program folder.\n";
 
 // The script as read from its stream, held to the bound of every file the program reads: past
 // it the stream fails, so the line it cuts is never run. One character at a time, so that a
@@ -46,6 +47,8 @@ private:
     bool exceeded_ = false;
     char c_ = 0;
 };
+
+constexpr int kExitFolderHeld = 4;
 
 int usage(std::ostream& err) {
     err << "usage: korvel-cli run SCRIPT [--data-dir DIR]\n"
@@ -104,7 +107,7 @@ public:
         ProgramLock lock(folder);
         if (!lock.acquired()) {
             err << lock.message().toStdString() << '\n';
-            return 4;
+            return lock.heldElsewhere() ? kExitFolderHeld : kExitFailed;
         }
         const int status = runScript(boundedScript, out, err, folder, systemFileSystem());
         if (bounded.exceeded()) {

@@ -125,22 +125,27 @@ locks() {
   echo "the victim" > "$work/victim"
   # Each state a lock can be left in, and what a start makes of it: every one that no running
   # program holds is taken over.
-  local -a states=(empty garbage link fifo dead-owner)
+  # A hard link to a file elsewhere is replaced, never written; a host with control bytes names
+  # no host, so the lock is garbage.
+  local -a states=(empty garbage link hard-link fifo dead-owner control-bytes)
   for state in "${states[@]}"; do
     rm -f "$lock"
     case $state in
       empty) : > "$lock" ;;
       garbage) head -c 300 /dev/urandom > "$lock" ;;
       link) ln -s ../victim "$lock" ;;
+      hard-link) ln "$work/victim" "$lock" ;;
       fifo) mkfifo "$lock" ;;
       dead-owner) printf '%s\nkorvel\n%s\n' "$dead" "$host" > "$lock" ;;
+      control-bytes) printf '4242\nkorvel\n\033[7mINVERSE\033[0m\n' > "$lock" ;;
     esac
     [[ "$(start_on "$data")" == "0 100000" ]] || fail "lock $state: $(start_on "$data")"
     [[ "$(cat "$work/victim")" == "the victim" ]] || fail "lock $state: wrote through a link"
   done
-  # Another host's lock is never taken over: the message names that host.
+  [[ $(stat -c %h "$work/victim") -eq 1 ]] || fail "the hard link to the victim was kept"
+  # Another host's lock is never taken over: the message names that host and the file to remove.
   printf '4242\nkorvel\nother-machine\n' > "$lock"
-  [[ "$(start_on "$data")" == "4 Another Korvel on other-machine is using the folder '$data'." ]] ||
+  [[ "$(start_on "$data")" == "4 Another Korvel on other-machine is using the folder '$data'. If no Korvel runs on other-machine, remove '$lock'." ]] ||
     fail "another host's lock: $(start_on "$data")"
   rm -f "$lock"
   # A running program holds the folder whatever its lock file says.
@@ -150,6 +155,10 @@ locks() {
   exec 3> "$work/script"
   for _ in $(seq 1 100); do [[ -s "$lock" ]] && break; sleep 0.05; done
   [[ "$(start_on "$data")" == "4 Another Korvel is using the folder '$data'." ]] || fail "held: $(start_on "$data")"
+  # Whatever the held file is made to say, a host with control bytes is never printed.
+  printf '4242\nkorvel\n\033[7mINVERSE\033[0m\n' > "$lock"
+  [[ "$(start_on "$data")" == "4 Another Korvel is using the folder '$data'." ]] ||
+    fail "held, a host with control bytes: $(start_on "$data")"
   rm -f "$lock"
   [[ "$(start_on "$data")" == "4 Another Korvel is using the folder '$data'." ]] ||
     fail "held, its lock file removed: $(start_on "$data")"
@@ -157,8 +166,8 @@ locks() {
   wait "${pids[-1]}"
   local who=root
   if can_be_nobody; then
-    # Another user's lock file, which this user can neither write nor lock, in a folder both
-    # share: the folder's own lock still decides.
+    # Another user's lock file, which this user can neither write nor lock, in a sticky folder
+    # both share: it cannot be replaced, so the program does not run.
     chmod 755 "$work"
     chmod 1777 "$data"
     chmod a+rw "$data"/*
@@ -166,8 +175,30 @@ locks() {
     chmod 644 "$lock"
     local status=0
     printf 'show MDIForm1.p\n' | as_nobody "$cli" run - --data-dir "$data" > "$work/out" 2>&1 || status=$?
+    [[ $status -eq 1 && "$(cat "$work/out")" == "Korvel could not write '$lock': Operation not permitted" ]] ||
+      { cat "$work/out"; fail "nobody on root's stale lock file in a sticky folder: status $status"; }
+    [[ "$(cat "$lock")" == "$(printf '%s\nkorvel\n%s' "$dead" "$host")" ]] || fail "root's lock file changed"
+    # ... unless it names another host, which is busy.
+    printf '4242\nkorvel\nother-machine\n' > "$lock"
+    status=0
+    as_nobody "$cli" run /dev/null --data-dir "$data" > "$work/out" 2>&1 || status=$?
+    [[ $status -eq 4 && "$(cat "$work/out")" == "Another Korvel on other-machine is using the folder '$data'. If no Korvel runs on other-machine, remove '$lock'." ]] ||
+      { cat "$work/out"; fail "nobody on another host's lock: status $status"; }
+    # Where the folder lets it, another user's lock is replaced, never written.
+    chmod 777 "$data"
+    printf '%s\nkorvel\n%s\n' "$dead" "$host" > "$lock"
+    status=0
+    printf 'show MDIForm1.p\n' | as_nobody "$cli" run - --data-dir "$data" > "$work/out" 2>&1 || status=$?
     [[ $status -eq 0 ]] && grep -q '^MDIForm1.p = "100000"' "$work/out" ||
       { cat "$work/out"; fail "nobody on root's stale lock file: status $status"; }
+    # And root replaces nobody's lock rather than writing it, though it could.
+    printf '%s\nkorvel\n%s\n' "$dead" "$host" > "$lock"
+    chown nobody "$lock"
+    chmod 666 "$lock"
+    exec 4< "$lock"
+    [[ "$(start_on "$data")" == "0 100000" ]] || fail "root on nobody's lock: $(start_on "$data")"
+    [[ "$(cat <&4)" == "$(printf '%s\nkorvel\n%s' "$dead" "$host")" ]] || fail "root wrote nobody's lock file"
+    exec 4<&-
     # ... and keeps out root while nobody's program runs.
     rm -f "$work/script"
     mkfifo "$work/script"
@@ -182,7 +213,7 @@ locks() {
     wait "${pids[-1]}"
     who="root and nobody"
   fi
-  echo "locks: empty, garbage, link, FIFO and dead owner taken over; another host named; a held one kept; as $who"
+  echo "locks: empty, garbage, links, FIFO, dead owner and control bytes taken over; another host named; a held one kept; another user's replaced or refused; as $who"
 }
 
 # Two programs on one folder on a disk that is full when the first starts and has room when the

@@ -1,4 +1,9 @@
+#include "platform/ProgramFolder.h"
 #include "tests/cli/CliRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -172,3 +177,49 @@ TEST(CliArguments, EveryCommandHasHelpAndTheProgramListsThem) {
 }
 
 }  // namespace
+
+// A program folder that cannot be used is a failure (1) for every command that uses it, with
+// the system's reason; only another program holding the folder is 4.
+TEST(CliArguments, AFolderThatCannotBeUsedIsAFailureAndOnlyAHeldOneIsBusy) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a file"));
+    QFile made(file);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.close();
+    const QString under = file + QStringLiteral("/data");
+    const std::string shown = file.toStdString();
+    const struct {
+        const char* name;
+        QStringList arguments;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"run on a file", {"run", "-", "--data-dir", file}, 1,
+         "Korvel could not write '" + shown + "/korvel.lock': Not a directory\n"},
+        {"run on a folder that cannot be made", {"run", "-", "--data-dir", under}, 1,
+         "Korvel could not write '" + shown + "/data/korvel.lock': Not a directory\n"},
+        {"export on a file", {"export", "--data-dir", file}, 1,
+         "korvel-cli export: cannot read '" + shown + "/workfile.dat': Not a directory\n"},
+        {"compare on a folder that cannot be made", {"compare", "--biweekly", "--data-dir", under},
+         1, "korvel-cli compare: cannot read '" + shown + "/data/workfile.dat': Not a directory\n"},
+        {"report on a file",
+         {"report", "anniversary", "--text", "-", "--data-dir", file},
+         1,
+         "korvel-cli report: cannot read '" + shown + "/workfile.dat': Not a directory\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = runCli(c.arguments, "show MDIForm1.p\n");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
+
+    const QString data = dir.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    korvel::ProgramLock lock(data);
+    ASSERT_TRUE(lock.acquired());
+    const auto held = runCli({"run", "-", "--data-dir", data}, "show MDIForm1.p\n");
+    EXPECT_EQ(held.status, 4);
+    EXPECT_EQ(held.err, "Another Korvel is using the folder '" + data.toStdString() + "'.\n");
+}
