@@ -60,9 +60,11 @@ public:
         QString backupOfOld;
         Owner owner = Owner::Program;
     };
-    // Writes `data` as `target`. A target without its owner's write permission is refused
-    // (Permission denied), even for root, as its owner meant; the new file takes the replaced
-    // one's permissions and, where allowed, its group.
+    // Writes `data` as `target`. A target this user could not open for writing is refused
+    // (Permission denied), and one without its owner's write permission even for root, as its
+    // owner meant; the new file takes the replaced one's permissions and, where allowed, its
+    // owner and group. A link another user planted in a sticky, world-writable folder is
+    // refused (FileError::ForeignLink).
     FileResult writeWhole(const QString& target, const QByteArray& data, const Replace& replace);
     FileResult writeWhole(const QString& target, const QByteArray& data) {
         return writeWhole(target, data, Replace());
@@ -104,7 +106,7 @@ private:
         std::optional<FileSystem::FileInfo> old;  // the regular file replaced, if any
     };
     FileResult destinationOf(const QString& target, Owner owner, Destination& destination);
-    // A regular file without its owner's write permission, which is never replaced.
+    // A regular file this user could not open for writing, which is never replaced.
     bool writeProtected(const QString& path);
     FileResult writeDirect(const QString& target, const QString& path, const QByteArray& data);
     // Writes `data` to a new temporary beside `target`, named in `temp`.

@@ -66,7 +66,35 @@ links() {
   done
   save_as "$data" "$shared/loan.dat" > /dev/null
   [[ "$(cat "$work/precious")" == precious ]] || fail "a planted link was followed"
-  echo "links: written through where the user named it, replaced in the program folder, planted ones ignored"
+  local who=root
+  if can_be_nobody; then
+    # A link another user planted in a sticky, world-writable folder is refused, whatever the
+    # kernel's protected_symlinks says; one of the user's own, or of the folder's owner, is not.
+    local sticky=$work/sticky
+    mkdir -m 1777 "$sticky"
+    chmod 755 "$work"
+    echo "root's precious" > "$work/root-file"
+    as_nobody ln -s ../root-file "$sticky/loan.dat"
+    as_nobody ln -s ../root-file "$sticky/report.txt"
+    local before
+    before=$(cat "$work/root-file")
+    save_as "$data" "$sticky/loan.dat" > "$work/out"
+    grep -qF "text=\"Korvel will not write through '$sticky/loan.dat': the link belongs to another user.\"" "$work/out" ||
+      { cat "$work/out"; fail "no message for nobody's link"; }
+    local status=0
+    "$cli" report anniversary "$data/workfile.dat" --text "$sticky/report.txt" 2> "$work/err" || status=$?
+    [[ $status -eq 1 ]] && grep -qF "the link belongs to another user" "$work/err" ||
+      fail "report through nobody's link: status $status $(cat "$work/err")"
+    [[ "$(cat "$work/root-file")" == "$before" && -L "$sticky/loan.dat" ]] || fail "nobody's link was followed"
+    # The user's own link there is written through.
+    ln -s ../victim "$sticky/own.dat"
+    save_as "$data" "$sticky/own.dat" > "$work/out"
+    grep -q msgbox "$work/out" && { cat "$work/out"; fail "saving through root's own link showed a message"; }
+    cmp -s "$work/victim" "$data/workfile.dat" || fail "root's own link was not written through"
+    [[ -z "$(temporaries_in "$sticky")$(temporaries_in "$work")" ]] || fail "temporaries left behind"
+    who="root and nobody's links"
+  fi
+  echo "links: written through where the user named it, replaced in the program folder, planted ones ignored, as $who"
 }
 
 outputs() {
@@ -279,9 +307,32 @@ protected() {
     chown -R nobody "$data" "$work/loan.dat"
     chown nobody "$work"
     check_refused as_nobody
+    # Root's 0644 files in a folder nobody may write: nobody could not open them for writing, so
+    # no command replaces them, as a shell's redirection would refuse them.
+    local shared=$work/shared
+    mkdir -m 777 "$shared"
+    echo "root's own" > "$shared/report.txt"
+    echo "root's own" > "$shared/export.csv"
+    cp "$work/loan.dat" "$shared/loan.dat"
+    chown root "$shared"/*
+    chmod 644 "$shared"/*
+    chmod 644 "$work/loan.dat" "$data/workfile.dat"
+    local before status=0
+    before=$(stat -c '%i %s %Y' "$shared"/*; cat "$shared"/*)
+    as_nobody "$cli" report anniversary "$data/workfile.dat" --text "$shared/report.txt" 2> "$work/err" || status=$?
+    [[ $status -eq 1 ]] || fail "nobody's report over root's file: status $status"
+    grep -qF "cannot write '$shared/report.txt': Permission denied" "$work/err" || fail "report: $(cat "$work/err")"
+    printf 'choose %s\nclick MDIForm1.Saveas\nchoose %s\nclick MDIForm1.Export\n' "$shared/loan.dat" "$shared/export.csv" > "$work/s.kvs"
+    chmod 644 "$work/s.kvs"
+    as_nobody "$cli" run "$work/s.kvs" --data-dir "$data" > "$work/out" 2>&1 || { cat "$work/out"; fail "run failed"; }
+    for name in loan.dat export.csv; do
+      grep -qF "text=\"Korvel could not write '$shared/$name': Permission denied\"" "$work/out" ||
+        { cat "$work/out"; fail "no message for root's $name"; }
+    done
+    [[ "$(stat -c '%i %s %Y' "$shared"/*; cat "$shared"/*)" == "$before" ]] || fail "root's files changed"
     who="root and nobody"
   fi
-  echo "write-protected files: refused with the message, unchanged, as $who"
+  echo "write-protected files and another user's: refused with the message, unchanged, as $who"
 }
 
 modes() {
@@ -296,7 +347,20 @@ modes() {
   grep -q msgbox "$work/out" && { cat "$work/out"; fail "a message"; }
   cmp -s "$work/loan.dat" "$data/workfile.dat" || fail "the loan was not saved"
   [[ "$(stat -c '%a %G' "$work/loan.dat")" == "600 $group" ]] || fail "the loan file is now $(stat -c '%a %G' "$work/loan.dat")"
-  echo "modes: a 600 loan file of group $group stays so"
+  local kept="a 600 loan file of group $group stays so"
+  if [[ $(id -u) -eq 0 ]] && id nobody > /dev/null 2>&1; then
+    # Root saving a user's file leaves it the user's, set-group-id bit and all.
+    chown nobody "$work/loan.dat"
+    chmod 2640 "$work/loan.dat"
+    printf 'set MDIForm1.p 175000\nclick MDIForm1.NewLoanCalculation\nset MDIForm1.LoanFileName %s\nclick MDIForm1.Save\n' \
+      "$work/loan.dat" | "$cli" run - --data-dir "$data" > "$work/out"
+    grep -q msgbox "$work/out" && { cat "$work/out"; fail "a message"; }
+    cmp -s "$work/loan.dat" "$data/workfile.dat" || fail "the loan was not saved for nobody"
+    [[ "$(stat -c '%a %U %G' "$work/loan.dat")" == "2640 nobody $group" ]] ||
+      fail "nobody's loan file is now $(stat -c '%a %U %G' "$work/loan.dat")"
+    kept+="; root keeps nobody's file nobody's, mode 2640"
+  fi
+  echo "modes: $kept"
 }
 
 bounds() {
