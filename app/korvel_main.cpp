@@ -9,6 +9,7 @@
 #include "platform/ProcessMemory.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
+#include "platform/StandardStreams.h"
 #include "platform/SystemLocale.h"
 #include "program/LogicActs.h"
 #include "program/Program.h"
@@ -87,6 +88,7 @@ Arguments parseArguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const korvel::ClosedStreams closed = korvel::reopenClosedStreams();
     const Arguments arguments = parseArguments(argc, argv);
     if (!arguments.error.isEmpty()) {
         std::fprintf(stderr, "korvel: %s; korvel --help tells the arguments\n",
@@ -95,8 +97,9 @@ int main(int argc, char** argv) {
     }
     if (arguments.help || arguments.version) {
         std::fputs(arguments.help ? kHelp : "korvel " KORVEL_VERSION "\n", stdout);
-        if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-        std::fprintf(stderr, "korvel: cannot write the output: %s\n", std::strerror(errno));
+        if (std::fflush(stdout) == 0 && !std::ferror(stdout) && !closed.output) return 0;
+        std::fprintf(stderr, "korvel: cannot write the output: %s\n",
+                     std::strerror(closed.output ? EBADF : errno));
         return 1;
     }
 

@@ -3,10 +3,17 @@
 #include "platform/FileSystem.h"
 #include "platform/ProgramFolder.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fstream>
 #include <streambuf>
+
+#include <sys/stat.h>
 
 namespace korvel::cli {
 
@@ -87,9 +94,20 @@ public:
         std::ifstream file;
         std::istream* script = &in_;
         if (scriptName != u"-") {
-            file.open(scriptName.toStdString(), std::ios::binary);
-            if (!file) {
-                err << "korvel-cli: cannot read the script '" << scriptName.toStdString() << "'\n";
+            errno = 0;
+            file.open(QFile::encodeName(scriptName).toStdString(), std::ios::binary);
+            int error = file ? 0 : (errno ? errno : EIO);
+            // A folder opens like a file, and would read as an empty script.
+            if (struct stat st {}; !error &&
+                ::stat(QFile::encodeName(scriptName).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+                error = EISDIR;
+            }
+            if (error) {
+                err << QCoreApplication::translate("korvel-cli",
+                                                   "korvel-cli: cannot read the script '%1': %2")
+                           .arg(scriptName, QString::fromLocal8Bit(std::strerror(error)))
+                           .toStdString()
+                    << '\n';
                 return kExitUsage;
             }
             script = &file;

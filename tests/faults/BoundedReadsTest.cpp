@@ -191,6 +191,9 @@ TEST_F(BoundedReads, TheCommandsRefuseWhatTheyMustNotReadWhole) {
     while (longFile.size() < 8 * 1024 * 1024)
         longFile += row;
     write(dir_.filePath("long.dat"), longFile);
+    std::string zeros;
+    for (int i = 0; i < 80; ++i)
+        zeros += "\\x00";
 
     const struct {
         const char* fault;
@@ -209,13 +212,13 @@ TEST_F(BoundedReads, TheCommandsRefuseWhatTheyMustNotReadWhole) {
          1,
          "Korvel cannot read '/dev/zero': it is not a regular file.\n",
          64},
-        // The line the bound cuts is held until then, at up to twice its size as it grows;
-        // without the bound it grew by gigabytes.
+        // One endless line: refused at 64 KB, as any line that long; without a bound it grew by
+        // gigabytes, and with only the file's bound to 64 MB held twice over.
         {"run of /dev/zero grew without end and exited 0",
          {"run", "/dev/zero", "--data-dir", data_.toStdString()},
-         1,
-         "Korvel cannot read '/dev/zero': it is larger than 64 MB.\n",
-         64 + 96},
+         2,
+         "line 1: the line is longer than 64 KB: \"" + zeros + "\"\n",
+         64},
         {"run of a script file over the bound",
          {"run", path("large.dat")},
          1,

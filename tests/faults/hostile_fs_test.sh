@@ -394,11 +394,17 @@ bounds() {
   "$cli" export /dev/urandom > /dev/null 2> "$work/err" || status=$?
   [[ $status -eq 1 && "$(cat "$work/err")" == "Korvel cannot read '/dev/urandom': it is not a regular file." ]] ||
     fail "export of /dev/urandom: $status $(cat "$work/err")"
-  # A script is bounded by its size, also one that is no regular file.
+  # A script is bounded by its size, also one that is no regular file, and by its lines.
   status=0
   timeout 120 "$cli" run /dev/zero --data-dir "$data" > /dev/null 2> "$work/err" || status=$?
-  [[ $status -eq 1 && "$(cat "$work/err")" == "Korvel cannot read '/dev/zero': it is larger than 64 MB." ]] ||
+  [[ $status -eq 2 && "$(cat "$work/err")" == "line 1: the line is longer than 64 KB: \"$(printf '\\x00%.0s' $(seq 80))\"" ]] ||
     fail "run /dev/zero: $status $(cat "$work/err")"
+  status=0
+  { echo 'show MDIForm1.p'; head -c 200000 /dev/zero | tr '\0' x; } > "$work/long.kvs"
+  timeout 120 "$cli" run "$work/long.kvs" --data-dir "$data" > "$work/out" 2> "$work/err" || status=$?
+  [[ $status -eq 2 && "$(cat "$work/out")" == 'MDIForm1.p = "100000"' &&
+     "$(cat "$work/err")" == "line 2: the line is longer than 64 KB: \"$(printf 'x%.0s' $(seq 80))\"" ]] ||
+    fail "a long script line: $status $(cat "$work/out" "$work/err")"
   status=0
   "$cli" run "$work/large.dat" --data-dir "$data" > "$work/out" 2> "$work/err" || status=$?
   [[ $status -eq 1 && ! -s "$work/out" ]] || fail "run of a large script: $status"
