@@ -340,8 +340,8 @@ LineRead readLine(std::istream& in, std::string& raw) {
 std::string tooLongMessage(const std::string& raw) {
     const std::size_t bytes = std::min<std::size_t>(raw.size(), 80 * 4);
     const QList<uint> first = QString::fromUtf8(raw.data(), qsizetype(bytes)).toUcs4();
-    const QString start = QString::fromUcs4(
-        reinterpret_cast<const char32_t*>(first.constData()), std::min<qsizetype>(first.size(), 80));
+    const QString start = QString::fromUcs4(reinterpret_cast<const char32_t*>(first.constData()),
+                                            std::min<qsizetype>(first.size(), 80));
     // Other control bytes as \xHH: a NUL would end the message, an escape would reach the
     // terminal.
     std::string shown;

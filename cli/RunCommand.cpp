@@ -98,10 +98,9 @@ public:
             file.open(QFile::encodeName(scriptName).toStdString(), std::ios::binary);
             int error = file ? 0 : (errno ? errno : EIO);
             // A folder opens like a file, and would read as an empty script.
-            if (struct stat st {}; !error &&
-                ::stat(QFile::encodeName(scriptName).constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
-                error = EISDIR;
-            }
+            struct stat st {};
+            const QByteArray name = QFile::encodeName(scriptName);
+            if (!error && ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode)) error = EISDIR;
             if (error) {
                 err << QCoreApplication::translate("korvel-cli",
                                                    "korvel-cli: cannot read the script '%1': %2")

@@ -110,7 +110,7 @@ public:
 inline constexpr long long kReadLimit = 64LL * 1024 * 1024;
 
 // Why a file the program reads is refused.
-enum class FileError { TooLarge = 1, NotRegular, ForeignLink };
+enum class FileError { TooLarge = 1, NotRegular, ForeignLink, TooManyRows };
 const std::error_category& fileErrorCategory();
 inline std::error_code make_error_code(FileError e) {
     return {int(e), fileErrorCategory()};

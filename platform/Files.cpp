@@ -355,6 +355,12 @@ std::optional<QByteArray> Files::read(const QString& path) {
         if (error.category() == fileErrorCategory() && onRefusedRead) onRefusedRead(path, error);
         return std::nullopt;
     }
+    if (checkRead) {
+        if (const std::error_code refused = checkRead(path, data)) {
+            if (onRefusedRead) onRefusedRead(path, refused);
+            return std::nullopt;
+        }
+    }
     return data;
 }
 

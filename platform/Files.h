@@ -45,6 +45,9 @@ public:
     // Told when read() refuses a file (too large, not a regular file); read() then gives nothing,
     // as for a missing file.
     std::function<void(const QString& path, const std::error_code& why)> onRefusedRead;
+    // Asked of every file read() has read whole: an error refuses it as above. The program
+    // refuses a loan with more rows than a loan can have this way.
+    std::function<std::error_code(const QString& path, const QByteArray& contents)> checkRead;
 
     // Whose file a write replaces. The program folder's own files are replaced as names: a link
     // or FIFO planted there is replaced, never followed. A file the user named is treated as a

@@ -308,6 +308,8 @@ public:
                 return "it is not a regular file";
             case FileError::ForeignLink:
                 return "the link belongs to another user";
+            case FileError::TooManyRows:
+                return "it has more rows than a loan can have";
         }
         return "unknown";
     }

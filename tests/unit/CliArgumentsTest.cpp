@@ -194,14 +194,22 @@ TEST(CliArguments, AFolderThatCannotBeUsedIsAFailureAndOnlyAHeldOneIsBusy) {
         int status;
         std::string err;
     } cases[] = {
-        {"run on a file", {"run", "-", "--data-dir", file}, 1,
+        {"run on a file",
+         {"run", "-", "--data-dir", file},
+         1,
          "Korvel could not write '" + shown + "/korvel.lock': Not a directory\n"},
-        {"run on a folder that cannot be made", {"run", "-", "--data-dir", under}, 1,
+        {"run on a folder that cannot be made",
+         {"run", "-", "--data-dir", under},
+         1,
          "Korvel could not write '" + shown + "/data/korvel.lock': Not a directory\n"},
-        {"export on a file", {"export", "--data-dir", file}, 1,
+        {"export on a file",
+         {"export", "--data-dir", file},
+         1,
          "korvel-cli export: cannot read '" + shown + "/workfile.dat': Not a directory\n"},
-        {"compare on a folder that cannot be made", {"compare", "--biweekly", "--data-dir", under},
-         1, "korvel-cli compare: cannot read '" + shown + "/data/workfile.dat': Not a directory\n"},
+        {"compare on a folder that cannot be made",
+         {"compare", "--biweekly", "--data-dir", under},
+         1,
+         "korvel-cli compare: cannot read '" + shown + "/data/workfile.dat': Not a directory\n"},
         {"report on a file",
          {"report", "anniversary", "--text", "-", "--data-dir", file},
          1,
@@ -250,8 +258,7 @@ TEST(CliArguments, AScriptThatCannotBeReadOrHasAnEndlessLineIsAScriptError) {
          "korvel-cli: cannot read the script '" + missing.toStdString() +
              "': No such file or directory\n"},
         {"a folder was read as an empty script", dir.path(), "", 2, "",
-         "korvel-cli: cannot read the script '" + dir.path().toStdString() +
-             "': Is a directory\n"},
+         "korvel-cli: cannot read the script '" + dir.path().toStdString() + "': Is a directory\n"},
         {"a line over the bound was held whole and quoted whole", "-",
          "show MDIForm1.r\n" + first80 + std::string(70'000, 'x') + "\nshow MDIForm1.p\n", 2,
          "MDIForm1.r = \"\"\n", "line 2: the line is longer than 64 KB: \"" + first80 + "\"\n"},
