@@ -317,6 +317,13 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
          0,
          "",
          40},
+        // Every page and every shaped text was held until the end: 135 MB.
+        {"PDF report of the longest loan",
+         {"report", "anniversary", "FILE", "--pdf", path("r.pdf")},
+         most,
+         0,
+         "",
+         40},
         {"export of 32,769 rows",
          {"export", "FILE"},
          dir_.filePath("over.dat"),
