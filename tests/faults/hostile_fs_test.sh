@@ -83,7 +83,7 @@ links() {
       { cat "$work/out"; fail "no message for nobody's link"; }
     local status=0
     "$cli" report anniversary "$data/workfile.dat" --text "$sticky/report.txt" 2> "$work/err" || status=$?
-    [[ $status -eq 1 ]] && grep -qF "the link belongs to another user" "$work/err" ||
+    [[ $status -eq 1 && "$(cat "$work/err")" == "Korvel will not write through '$sticky/report.txt': the link belongs to another user." ]] ||
       fail "report through nobody's link: status $status $(cat "$work/err")"
     [[ "$(cat "$work/root-file")" == "$before" && -L "$sticky/loan.dat" ]] || fail "nobody's link was followed"
     # The user's own link there is written through.
