@@ -5,6 +5,7 @@
 #include "cli/Dispatcher.h"
 #include "cli/StandardOutput.h"
 #include "platform/PrintApplication.h"
+#include "platform/StandardStreams.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -26,6 +27,7 @@ std::unique_ptr<korvel::PrintApplication> startQt(int& argc, char** argv,
 }  // namespace
 
 int main(int argc, char** argv) {
+    const korvel::ClosedStreams closed = korvel::reopenClosedStreams();
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
     const auto app = startQt(argc, argv, dispatcher.command());
     QCoreApplication::setApplicationName(QStringLiteral("korvel"));
     korvel::cli::StandardOutput output(stdout);
+    if (closed.output) output.lose(std::make_error_code(std::errc::bad_file_descriptor));
     std::ostream out(&output);
     const int status = dispatcher.execute(std::cin, out, std::cerr);
     return korvel::cli::finishOutput(status, output, std::cerr);

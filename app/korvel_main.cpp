@@ -9,6 +9,7 @@
 #include "platform/ProcessMemory.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
+#include "platform/StandardStreams.h"
 #include "platform/SystemLocale.h"
 #include "program/LogicActs.h"
 #include "program/Program.h"
@@ -33,7 +34,8 @@ constexpr const char* kHelp =
     "  --help          this help\n"
     "  --version       the program's name and version\n"
     "\n"
-    "Exit status: 0 done, 2 a bad argument, 4 another Korvel is using the program folder.\n"
+    "Exit status: 0 done, 1 the program folder cannot be used, 2 a bad argument, 4 another\n"
+    "Korvel is using the program folder.\n"
     "\n"
     "korvel-cli runs the same windows without a display, and prints, exports and reports.\n";
 
@@ -86,6 +88,7 @@ Arguments parseArguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const korvel::ClosedStreams closed = korvel::reopenClosedStreams();
     const Arguments arguments = parseArguments(argc, argv);
     if (!arguments.error.isEmpty()) {
         std::fprintf(stderr, "korvel: %s; korvel --help tells the arguments\n",
@@ -94,8 +97,9 @@ int main(int argc, char** argv) {
     }
     if (arguments.help || arguments.version) {
         std::fputs(arguments.help ? kHelp : "korvel " KORVEL_VERSION "\n", stdout);
-        if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-        std::fprintf(stderr, "korvel: cannot write the output: %s\n", std::strerror(errno));
+        if (std::fflush(stdout) == 0 && !std::ferror(stdout) && !closed.output) return 0;
+        std::fprintf(stderr, "korvel: cannot write the output: %s\n",
+                     std::strerror(closed.output ? EBADF : errno));
         return 1;
     }
 
@@ -116,7 +120,7 @@ int main(int argc, char** argv) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel"), lock.message(),
                         QMessageBox::Ok);
         box.exec();
-        return 4;
+        return lock.heldElsewhere() ? 4 : 1;
     }
 
     korvel::QtDialogs dialogs;

@@ -7,7 +7,9 @@
 #include "platform/SystemLocale.h"
 #include "program/Program.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QList>
 
 #include <algorithm>
 #include <memory>
@@ -311,6 +313,54 @@ private:
 
 }  // namespace
 
+namespace {
+
+// No command needs a longer line; a longer one is refused before it is held whole.
+constexpr std::size_t kLineLimit = 64 * 1024;
+
+enum class LineRead { Line, End, TooLong };
+
+// One line into `raw`, without its LF; a CR before the LF counts as part of the line break.
+LineRead readLine(std::istream& in, std::string& raw) {
+    raw.clear();
+    bool any = false;
+    char c = 0;
+    while (in.get(c)) {
+        any = true;
+        if (c == '\n') return LineRead::Line;
+        raw.push_back(c);
+        if (raw.size() > kLineLimit && !(raw.size() == kLineLimit + 1 && c == '\r')) {
+            return LineRead::TooLong;
+        }
+    }
+    return any ? LineRead::Line : LineRead::End;
+}
+
+// "the line is longer than 64 KB: "FIRST 80 CHARACTERS"".
+std::string tooLongMessage(const std::string& raw) {
+    const std::size_t bytes = std::min<std::size_t>(raw.size(), 80 * 4);
+    const QList<uint> first = QString::fromUtf8(raw.data(), qsizetype(bytes)).toUcs4();
+    const QString start = QString::fromUcs4(reinterpret_cast<const char32_t*>(first.constData()),
+                                            std::min<qsizetype>(first.size(), 80));
+    // Other control bytes as \xHH: a NUL would end the message, an escape would reach the
+    // terminal.
+    std::string shown;
+    for (const char c : quoted(start)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            static const char kHex[] = "0123456789abcdef";
+            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+        } else {
+            shown += c;
+        }
+    }
+    return QCoreApplication::translate("ScriptRunner", "the line is longer than 64 KB: %1")
+        .arg(QString::fromStdString(shown))
+        .toStdString();
+}
+
+}  // namespace
+
 int runScript(std::istream& script, std::ostream& out, std::ostream& err, const QString& folder,
               FileSystem& fileSystem, const DriverFactory& driver) {
     Runner runner(out, folder, fileSystem, driver);
@@ -318,8 +368,9 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err, const 
     std::string raw;
     try {
         runner.startProgram();
-        while (std::getline(script, raw)) {
+        for (LineRead read; (read = readLine(script, raw)) != LineRead::End;) {
             ++lineNumber;
+            if (read == LineRead::TooLong) scriptError(tooLongMessage(raw));
             const QString line = QString::fromUtf8(raw).trimmed();
             if (line.isEmpty() || line.startsWith(u'#')) continue;
             runner.execute(line);

@@ -1,6 +1,7 @@
 #include "cli/LoanFile.h"
 
 #include "cli/Arguments.h"
+#include "engine/LoanRowLimit.h"
 #include "engine/LoanTable.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramFolder.h"
@@ -26,6 +27,10 @@ std::optional<QByteArray> readLoanFile(const QString& path, const QString& comma
             err << "korvel-cli " << command.toStdString() << ": cannot read '" << shown
                 << "': " << error.message() << '\n';
         }
+        return std::nullopt;
+    }
+    if (hasMoreRowsThanALoan(bytes)) {
+        err << refusedReadMessage(path, FileError::TooManyRows).toStdString() << '\n';
         return std::nullopt;
     }
     if (!isLoanFile(bytes)) {

@@ -129,6 +129,12 @@ public:
         }
         const auto bytes = readLoanFile(path, command, err);
         if (!bytes) return kExitFailed;
+        // Refused with the program's own text before any page is made.
+        if (QString ends; !toOutput && systemFileSystem().linkTarget(output, ends) ==
+                                           make_error_code(FileError::ForeignLink)) {
+            err << refusedReadMessage(output, FileError::ForeignLink).toStdString() << '\n';
+            return kExitFailed;
+        }
 
         const QLocale locale = systemLocale();
         PrintToFile printing(systemFileSystem(), {}, locale);

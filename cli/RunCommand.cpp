@@ -3,10 +3,17 @@
 #include "platform/FileSystem.h"
 #include "platform/ProgramFolder.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fstream>
 #include <streambuf>
+
+#include <sys/stat.h>
 
 namespace korvel::cli {
 
@@ -16,8 +23,9 @@ constexpr const char* kHelp =
     "usage: korvel-cli run SCRIPT [--data-dir DIR]\n"
     "  Plays a script of what a person does at the windows and prints what they show.\n"
     "  SCRIPT is a file of commands, or - for standard input.\n"
-    "  Exit status: 0 every line ran, 1 the output cannot be written, 2 a script error,\n"
-    "  3 a dialog nobody answered, 4 another Korvel is using the program folder.\n";
+    "  Exit status: 0 every line ran, 1 the output cannot be written or the program folder\n"
+    "  cannot be used, 2 a script error, 3 a dialog nobody answered, 4 another Korvel is using\n"
+    "  the program folder.\n";
 
 // The script as read from its stream, held to the bound of every file the program reads: past
 // it the stream fails, so the line it cuts is never run. One character at a time, so that a
@@ -46,6 +54,8 @@ private:
     bool exceeded_ = false;
     char c_ = 0;
 };
+
+constexpr int kExitFolderHeld = 4;
 
 int usage(std::ostream& err) {
     err << "usage: korvel-cli run SCRIPT [--data-dir DIR]\n"
@@ -84,9 +94,19 @@ public:
         std::ifstream file;
         std::istream* script = &in_;
         if (scriptName != u"-") {
-            file.open(scriptName.toStdString(), std::ios::binary);
-            if (!file) {
-                err << "korvel-cli: cannot read the script '" << scriptName.toStdString() << "'\n";
+            errno = 0;
+            file.open(QFile::encodeName(scriptName).toStdString(), std::ios::binary);
+            int error = file ? 0 : (errno ? errno : EIO);
+            // A folder opens like a file, and would read as an empty script.
+            struct stat st {};
+            const QByteArray name = QFile::encodeName(scriptName);
+            if (!error && ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode)) error = EISDIR;
+            if (error) {
+                err << QCoreApplication::translate("korvel-cli",
+                                                   "korvel-cli: cannot read the script '%1': %2")
+                           .arg(scriptName, QString::fromLocal8Bit(std::strerror(error)))
+                           .toStdString()
+                    << '\n';
                 return kExitUsage;
             }
             script = &file;
@@ -104,7 +124,7 @@ public:
         ProgramLock lock(folder);
         if (!lock.acquired()) {
             err << lock.message().toStdString() << '\n';
-            return 4;
+            return lock.heldElsewhere() ? kExitFolderHeld : kExitFailed;
         }
         const int status = runScript(boundedScript, out, err, folder, systemFileSystem());
         if (bounded.exceeded()) {

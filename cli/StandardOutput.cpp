@@ -15,6 +15,10 @@ bool StandardOutput::failed(bool ok) {
 StandardOutput::int_type StandardOutput::overflow(int_type c) {
     if (error_) return traits_type::eof();
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (lost_) {
+        error_ = lost_;
+        return traits_type::eof();
+    }
     errno = 0;
     if (failed(std::fputc(traits_type::to_char_type(c), file_) != EOF)) return traits_type::eof();
     return c;
@@ -22,6 +26,10 @@ StandardOutput::int_type StandardOutput::overflow(int_type c) {
 
 std::streamsize StandardOutput::xsputn(const char* data, std::streamsize size) {
     if (error_ || size <= 0) return 0;
+    if (lost_) {
+        error_ = lost_;
+        return 0;
+    }
     errno = 0;
     const std::size_t written = std::fwrite(data, 1, std::size_t(size), file_);
     failed(written == std::size_t(size));

@@ -17,6 +17,10 @@ public:
 
     // Flushes and closes the file: the first failure of any write, of the flush or of the close.
     std::error_code close();
+    // Every write fails with `why`, as it would on a standard output that was closed when the
+    // program started (its descriptor then holds /dev/null). A command that writes nothing to it
+    // does not fail.
+    void lose(std::error_code why) { lost_ = why; }
 
 protected:
     int_type overflow(int_type c) override;
@@ -28,6 +32,7 @@ private:
 
     std::FILE* file_;
     std::error_code error_;
+    std::error_code lost_;
 };
 
 // How korvel-cli ends once its command has run: with `status`, or, when the output could not be

@@ -50,7 +50,8 @@ public:
 private:
     bool onlyBlanksFrom(qsizetype from) const { return from >= blankTail_; }
 
-    QByteArray bytes_;
+    // Const: reading a byte of a file shared with its caller must not copy the whole file.
+    const QByteArray bytes_;
     qsizetype blankTail_ = 0;  // where the blanks and line breaks that end the file begin
     qsizetype pos_ = 0;
     bool afterComma_ = false;

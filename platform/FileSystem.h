@@ -20,6 +20,7 @@ public:
         Kind kind = Kind::Regular;
         unsigned permissions = 0644;  // the mode's permission bits
         long long group = -1;         // -1 where the file system has no groups
+        long long owner = -1;         // -1 where the file system has no owners
         unsigned long long links = 1;
         long long size = 0;
         // A file written straight to (a FIFO, a device, a socket) rather than replaced.
@@ -71,6 +72,8 @@ public:
                             : std::make_error_code(std::errc::no_such_file_or_directory);
     }
     // The name a symbolic link ends at, every link on the way followed; the last may not exist.
+    // A link in a sticky, world-writable folder that belongs to neither this user nor the
+    // folder's owner is not followed (FileError::ForeignLink): anyone may have planted it there.
     virtual std::error_code linkTarget(const QString& path, QString& target) {
         target = path;
         return {};
@@ -87,7 +90,14 @@ public:
         (void)handle;
         return std::make_error_code(std::errc::operation_not_supported);
     }
-    // Gives an open new file the permissions and, where allowed, the group of `like`.
+    // Whether this user could open the existing file `path` (described by `info`) for writing,
+    // as a shell's redirection would: a file it may not write is never replaced. For root, who
+    // may write anything, the owner's write bit decides, as the owner meant it.
+    virtual bool mayWrite(const QString& path, const FileInfo& info) {
+        (void)path;
+        return (info.permissions & 0200) != 0;
+    }
+    // Gives an open new file the owner, the group (where allowed) and the permissions of `like`.
     virtual std::error_code matchAttributes(Handle handle, const FileInfo& like) {
         (void)handle;
         (void)like;
@@ -105,13 +115,14 @@ public:
 inline constexpr long long kReadLimit = 64LL * 1024 * 1024;
 
 // Why a file the program reads is refused.
-enum class FileError { TooLarge = 1, NotRegular };
+enum class FileError { TooLarge = 1, NotRegular, ForeignLink, TooManyRows };
 const std::error_category& fileErrorCategory();
 inline std::error_code make_error_code(FileError e) {
     return {int(e), fileErrorCategory()};
 }
-// "Korvel cannot read 'PATH': it is larger than 64 MB." and its like, for a refused read; an
-// empty text for any other error.
+// "Korvel cannot read 'PATH': it is larger than 64 MB." and its like, for a refused read, and
+// "Korvel will not write through 'PATH': ..." for a refused link; an empty text for any other
+// error.
 QString refusedReadMessage(const QString& path, const std::error_code& error);
 
 // The real file system.

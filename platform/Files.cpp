@@ -84,11 +84,11 @@ QString folderOf(const QString& path) {
 }
 
 bool Files::writeProtected(const QString& path) {
-    // A rename needs only the folder's permission; the file's own write bit is kept as a
-    // refusal, for root too, as its owner meant it.
+    // A rename needs only the folder's permission; a file this user could not open for writing
+    // is kept as a refusal, as a shell's redirection would refuse it.
     FileSystem::FileInfo info;
     return !fs_.inspect(path, info, false) && info.kind == FileSystem::FileInfo::Kind::Regular &&
-           (info.permissions & 0200) == 0;
+           !fs_.mayWrite(path, info);
 }
 
 void Files::removeStaleTemporaries(const QString& folder) {
@@ -113,15 +113,17 @@ FileResult Files::destinationOf(const QString& target, Owner owner, Destination&
     if (fs_.inspect(target, info, false)) return FileResult::done();  // new, or fails on create
     if (info.kind == Kind::Link) {
         if (owner == Owner::Program) return FileResult::done();  // the link itself is replaced
+        QString ends;
+        const std::error_code followed = fs_.linkTarget(target, ends);
+        if (followed == FileError::ForeignLink) return FileResult::failure(target, followed);
         // A link to a FIFO or device (/dev/stdout) is opened through the link: the name it ends
         // at may be no name at all ("pipe:[...]").
-        if (FileSystem::FileInfo ends; !fs_.inspect(target, ends, true) && ends.special()) {
+        if (FileSystem::FileInfo end; !fs_.inspect(target, end, true) && end.special()) {
             destination.direct = true;
             return FileResult::done();
         }
-        if (auto error = fs_.linkTarget(target, destination.path)) {
-            return FileResult::failure(target, error);
-        }
+        if (followed) return FileResult::failure(target, followed);
+        destination.path = ends;
         if (fs_.inspect(destination.path, info, false)) return FileResult::done();
     }
     if (info.kind == Kind::Folder) {
@@ -352,6 +354,12 @@ std::optional<QByteArray> Files::read(const QString& path) {
     if (auto error = fs_.readFile(path, data)) {
         if (error.category() == fileErrorCategory() && onRefusedRead) onRefusedRead(path, error);
         return std::nullopt;
+    }
+    if (checkRead) {
+        if (const std::error_code refused = checkRead(path, data)) {
+            if (onRefusedRead) onRefusedRead(path, refused);
+            return std::nullopt;
+        }
     }
     return data;
 }

@@ -45,6 +45,9 @@ public:
     // Told when read() refuses a file (too large, not a regular file); read() then gives nothing,
     // as for a missing file.
     std::function<void(const QString& path, const std::error_code& why)> onRefusedRead;
+    // Asked of every file read() has read whole: an error refuses it as above. The program
+    // refuses a loan with more rows than a loan can have this way.
+    std::function<std::error_code(const QString& path, const QByteArray& contents)> checkRead;
 
     // Whose file a write replaces. The program folder's own files are replaced as names: a link
     // or FIFO planted there is replaced, never followed. A file the user named is treated as a
@@ -60,9 +63,11 @@ public:
         QString backupOfOld;
         Owner owner = Owner::Program;
     };
-    // Writes `data` as `target`. A target without its owner's write permission is refused
-    // (Permission denied), even for root, as its owner meant; the new file takes the replaced
-    // one's permissions and, where allowed, its group.
+    // Writes `data` as `target`. A target this user could not open for writing is refused
+    // (Permission denied), and one without its owner's write permission even for root, as its
+    // owner meant; the new file takes the replaced one's permissions and, where allowed, its
+    // owner and group. A link another user planted in a sticky, world-writable folder is
+    // refused (FileError::ForeignLink).
     FileResult writeWhole(const QString& target, const QByteArray& data, const Replace& replace);
     FileResult writeWhole(const QString& target, const QByteArray& data) {
         return writeWhole(target, data, Replace());
@@ -104,7 +109,7 @@ private:
         std::optional<FileSystem::FileInfo> old;  // the regular file replaced, if any
     };
     FileResult destinationOf(const QString& target, Owner owner, Destination& destination);
-    // A regular file without its owner's write permission, which is never replaced.
+    // A regular file this user could not open for writing, which is never replaced.
     bool writeProtected(const QString& path);
     FileResult writeDirect(const QString& target, const QString& path, const QByteArray& data);
     // Writes `data` to a new temporary beside `target`, named in `temp`.

@@ -71,54 +71,88 @@ PagedPrinter::Measure PainterPrinter::measure(const QString& text, const PrintFo
     return measured;
 }
 
-QString PainterPrinter::paint(const std::vector<PrintedPage>& pages) {
-    QPainter painter;
-    if (!painter.begin(&device_)) return QStringLiteral("the printer could not be started");
-    const QRectF area = device_.pageLayout().paintRectPixels(device_.logicalDpiX());
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        if (p > 0 && !device_.newPage()) {
-            painter.end();
-            return QStringLiteral("the printer could not start a new page");
-        }
-        const PrintedPage& page = pages[p];
-        double width = 0, height = 0;
-        for (const PrintLine& line : page.lines) {
-            height += kLineEm * emPixels(line.points());
-            for (const PrintRun& run : line.runs) {
-                width = std::max(width, run.x + run.width);
-            }
-        }
-        double scale = 1;
-        if (width > area.width()) scale = std::min(scale, area.width() / width);
-        if (height > area.height()) scale = std::min(scale, area.height() / height);
-        painter.save();
-        painter.scale(scale, scale);
-        double top = 0;
-        for (const PrintLine& line : page.lines) {
-            const double lineHeight = kLineEm * emPixels(line.points());
-            double ascent = 0, descent = 0;
-            for (const PrintRun& run : line.runs) {
-                const QFontMetricsF& m = fontFor(run.font).metrics;
-                ascent = std::max(ascent, m.ascent());
-                descent = std::max(descent, m.descent());
-            }
-            const double baseline = top + (lineHeight - ascent - descent) / 2 + ascent;
-            for (const PrintRun& run : line.runs) {
-                const QPointF origin(run.x, baseline);
-                if (run.shaped < 0) {
-                    painter.setFont(fontFor(run.font).font);
-                    painter.drawText(origin, run.text);
-                    continue;
-                }
-                for (const QGlyphRun& glyphs : shaped_[std::size_t(run.shaped)])
-                    painter.drawGlyphRun(origin, glyphs);
-            }
-            top += lineHeight;
-        }
-        painter.restore();
+namespace {
+
+// Past this many shaped texts a page's are let go once it is drawn: a schedule's texts repeat
+// within a page (rates, payments, headings) far more than from one page to the next.
+constexpr std::size_t kShapedKept = 4096;
+
+}  // namespace
+
+bool PainterPrinter::takePage(const PrintedPage& page) {
+    if (problem_.isEmpty()) problem_ = drawPage(page);
+    // Every run drawn so far is on a page that is gone: no index into the cache outlives it.
+    if (shaped_.size() > kShapedKept) {
+        shaped_.clear();
+        for (CachedFont& cached : fonts_)
+            cached.shaped.clear();
     }
-    if (!painter.end()) return QStringLiteral("the printer could not finish the job");
+    return true;
+}
+
+QString PainterPrinter::drawPage(const PrintedPage& page) {
+    if (!begun_) {
+        if (!painter_.begin(&device_)) return QStringLiteral("the printer could not be started");
+        begun_ = true;
+    } else if (!device_.newPage()) {
+        return QStringLiteral("the printer could not start a new page");
+    }
+    ++drawn_;
+    const QRectF area = device_.pageLayout().paintRectPixels(device_.logicalDpiX());
+    double width = 0, height = 0;
+    for (const PrintLine& line : page.lines) {
+        height += kLineEm * emPixels(line.points());
+        for (const PrintRun& run : line.runs) {
+            width = std::max(width, run.x + run.width);
+        }
+    }
+    double scale = 1;
+    if (width > area.width()) scale = std::min(scale, area.width() / width);
+    if (height > area.height()) scale = std::min(scale, area.height() / height);
+    painter_.save();
+    painter_.scale(scale, scale);
+    double top = 0;
+    for (const PrintLine& line : page.lines) {
+        const double lineHeight = kLineEm * emPixels(line.points());
+        double ascent = 0, descent = 0;
+        for (const PrintRun& run : line.runs) {
+            const QFontMetricsF& m = fontFor(run.font).metrics;
+            ascent = std::max(ascent, m.ascent());
+            descent = std::max(descent, m.descent());
+        }
+        const double baseline = top + (lineHeight - ascent - descent) / 2 + ascent;
+        for (const PrintRun& run : line.runs) {
+            const QPointF origin(run.x, baseline);
+            if (run.shaped < 0) {
+                painter_.setFont(fontFor(run.font).font);
+                painter_.drawText(origin, run.text);
+                continue;
+            }
+            for (const QGlyphRun& glyphs : shaped_[std::size_t(run.shaped)])
+                painter_.drawGlyphRun(origin, glyphs);
+        }
+        top += lineHeight;
+    }
+    painter_.restore();
     return QString();
+}
+
+QString PainterPrinter::paint(const std::vector<PrintedPage>& pages) {
+    for (const PrintedPage& page : pages) {
+        if (problem_.isEmpty()) problem_ = drawPage(page);
+    }
+    // A job without a page still makes a document, as the printer makes one of a blank page.
+    if (!begun_ && problem_.isEmpty()) {
+        if (painter_.begin(&device_)) {
+            begun_ = true;
+        } else {
+            problem_ = QStringLiteral("the printer could not be started");
+        }
+    }
+    if (painter_.isActive() && !painter_.end() && problem_.isEmpty()) {
+        problem_ = QStringLiteral("the printer could not finish the job");
+    }
+    return problem_;
 }
 
 }  // namespace korvel

@@ -7,6 +7,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QPainter>
 
 #include <deque>
 #include <vector>
@@ -33,9 +34,14 @@ protected:
 
     double columnX(int column, const PrintFont& font) override;
     Measure measure(const QString& text, const PrintFont& font) override;
-    // Draws every page; the caller's render() delivers what it drew. Empty on success, else why
-    // not.
+    // Draws each page as soon as it is finished, so a long job holds one page and a bounded
+    // number of shaped texts, not all of them.
+    bool takePage(const PrintedPage& page) override;
+    // Draws the pages not drawn yet and ends the job; the caller's render() delivers what it
+    // drew. Empty on success, else why not (the first failure of any page).
     QString paint(const std::vector<PrintedPage>& pages);
+    // The pages drawn, by takePage and paint.
+    int pagesDrawn() const { return drawn_; }
 
 private:
     struct CachedFont {
@@ -48,11 +54,16 @@ private:
     };
     CachedFont& fontFor(const PrintFont& font);
     double emPixels(double points) const;
+    QString drawPage(const PrintedPage& page);
 
     QPagedPaintDevice& device_;
     std::deque<CachedFont> fonts_;  // a deque: references stay valid as it grows
     // Each text's glyphs as measured, placed with the baseline at 0, drawn as they are.
     std::vector<QList<QGlyphRun>> shaped_;
+    QPainter painter_;
+    bool begun_ = false;
+    int drawn_ = 0;
+    QString problem_;
 };
 
 }  // namespace korvel

@@ -48,7 +48,7 @@ namespace {
 PrintResult PdfPrinter::render(const std::vector<PrintedPage>& pages) {
     const QString problem = paint(pages);
     if (!problem.isEmpty()) return PrintResult::failure(problem);
-    return deliver_(buffer.data(), int(pages.size()));
+    return deliver_(buffer.data(), pagesDrawn());
 }
 
 }  // namespace korvel

@@ -17,11 +17,13 @@ namespace {
 // A job on the system printer itself.
 class QPrinterJob final : public PainterPrinter {
 public:
-    explicit QPrinterJob(QPrinter& printer) : PainterPrinter(printer), printer_(printer) {}
+    // Named before the first page is drawn, which starts the job.
+    explicit QPrinterJob(QPrinter& printer) : PainterPrinter(printer), printer_(printer) {
+        printer_.setDocName(QStringLiteral("Korvel: Loan Amortization"));
+    }
 
 protected:
     PrintResult render(const std::vector<PrintedPage>& pages) override {
-        printer_.setDocName(QStringLiteral("Korvel: Loan Amortization"));
         const QString problem = paint(pages);
         if (!problem.isEmpty()) return PrintResult::failure(problem);
         if (printer_.printerState() == QPrinter::Error) {
@@ -29,7 +31,7 @@ protected:
         }
         PrintResult result;
         result.printed = true;
-        result.pages = int(pages.size());
+        result.pages = pagesDrawn();
         return result;
     }
 

@@ -28,17 +28,25 @@ public:
     ProgramLock& operator=(const ProgramLock&) = delete;
 
     bool acquired() const { return acquired_; }
-    // Why the program may not run: "Another Korvel is using the folder 'DIR'.", the same naming
-    // the other host, or the reason the lock could not be made.
+    // Not acquired because another program holds the folder (exit status 4), rather than because
+    // the folder or its lock file cannot be used (exit status 1).
+    bool heldElsewhere() const { return !acquired_ && heldElsewhere_; }
+    // Why the program may not run: "Another Korvel is using the folder 'DIR'.", the text naming
+    // the other host and its lock file, or the reason the lock could not be made.
     QString message() const { return message_; }
     // "Another Korvel is using the folder 'DIR'."
     static QString busyMessage(const QString& folder);
 
 private:
-    enum class Taken { Yes, Busy, Unsupported, Failed };
+    // Failed: no lock file can be made, and the folder's own lock decides; Refused: a lock file
+    // this program must not write and cannot replace.
+    enum class Taken { Yes, Busy, Unsupported, Failed, Refused };
     Taken lockFile();
     Taken lockByContents();
     void busy(const QString& holderHost);
+    // Removes a korvel.lock this program may not write; anything but Yes ends the attempt.
+    Taken removeForeign();
+    QString couldNotWrite(int error) const;
 
     QString folder_;
     QString path_;
@@ -46,6 +54,7 @@ private:
     int fileFd_ = -1;
     bool ownsFile_ = false;  // korvel.lock is this program's, removed when it ends
     bool acquired_ = false;
+    bool heldElsewhere_ = false;
     QString message_;
 };
 

@@ -3,9 +3,11 @@
 #include "platform/ProgramFolder.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstring>
@@ -29,15 +31,26 @@ struct Holder {
     QString host;
 };
 
+// Only a lock of exactly that form names its holder; a host is named only when it is printable,
+// so a planted lock cannot put control bytes into a message.
 Holder holderIn(const QByteArray& text) {
     Holder holder;
     const QList<QByteArray> lines = text.split('\n');
-    if (lines.size() < 3) return holder;
-    bool ok = false;
-    holder.pid = lines[0].trimmed().toLongLong(&ok);
-    holder.host = QString::fromUtf8(lines[2].trimmed());
-    holder.readable =
-        ok && holder.pid > 0 && lines[1].trimmed() == "korvel" && !holder.host.isEmpty();
+    if (lines.size() != 4 || !lines[3].isEmpty() || lines[1] != "korvel") return holder;
+    const QByteArray& pid = lines[0];
+    if (pid.isEmpty() || pid.size() > 18) return holder;
+    for (const char c : pid) {
+        if (c < '0' || c > '9') return holder;
+    }
+    holder.pid = pid.toLongLong();
+    auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString host = decode(lines[2]);
+    if (decode.hasError() || host.isEmpty() || holder.pid <= 0) return holder;
+    for (const char32_t c : host.toUcs4()) {
+        if (!QChar::isPrint(c)) return holder;
+    }
+    holder.host = host;
+    holder.readable = true;
     return holder;
 }
 
@@ -122,6 +135,7 @@ ProgramLock::ProgramLock(const QString& folder)
     // either.
     acquired_ = taken == Taken::Yes || (taken == Taken::Failed && folderLocked);
     if (acquired_) message_.clear();
+    heldElsewhere_ = taken == Taken::Busy;
 }
 
 ProgramLock::Taken ProgramLock::lockFile() {
@@ -139,27 +153,33 @@ ProgramLock::Taken ProgramLock::lockFile() {
             struct stat st {};
             if ((error == ELOOP || error == ENXIO || error == EISDIR) &&
                 ::lstat(name.constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
-                ::unlink(name.constData());  // a link or the like in the folder's own name
+                // A link or the like in the folder's own name.
+                if (const Taken removed = removeForeign(); removed != Taken::Yes) return removed;
                 continue;
             }
             if (error == EACCES || error == EPERM) {
-                // Another user's lock: it may still say another host holds the folder.
+                // Another user's lock: it may still say another host holds the folder, and is
+                // replaced otherwise.
                 if (const Holder holder = holderOf(path_);
                     holder.readable && holder.host != thisHost()) {
                     busy(holder.host);
                     return Taken::Busy;
                 }
+                if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+                    if (const Taken removed = removeForeign(); removed != Taken::Yes) {
+                        return removed;
+                    }
+                    continue;
+                }
             }
-            message_ = QStringLiteral("Korvel could not write '%1': %2")
-                           .arg(QDir::toNativeSeparators(path_),
-                                QString::fromLocal8Bit(std::strerror(error)));
+            message_ = couldNotWrite(error);
             return Taken::Failed;
         }
         struct stat st {};
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             // A FIFO or device planted as korvel.lock is replaced by a lock file.
             ::close(fd);
-            ::unlink(name.constData());
+            if (const Taken removed = removeForeign(); removed != Taken::Yes) return removed;
             continue;
         }
         if (const int error = lockWhole(fd)) {
@@ -177,6 +197,12 @@ ProgramLock::Taken ProgramLock::lockFile() {
             ::close(fd);  // removed or replaced while it was locked: lock the name anew
             continue;
         }
+        // A second name of some other file is never written: whatever it is, it is not a lock.
+        if (!created && st.st_nlink > 1) {
+            ::close(fd);
+            if (const Taken removed = removeForeign(); removed != Taken::Yes) return removed;
+            continue;
+        }
         // Held: whoever wrote it has gone, whatever it says, unless it names another host, whose
         // lock a network folder may not show here.
         const Holder holder = holderIn(readSmall(fd));
@@ -185,6 +211,12 @@ ProgramLock::Taken ProgramLock::lockFile() {
             busy(holder.host);
             return Taken::Busy;
         }
+        // Another user's file, even one this user may write, is replaced rather than written.
+        if (!created && st.st_uid != ::geteuid()) {
+            ::close(fd);
+            if (const Taken removed = removeForeign(); removed != Taken::Yes) return removed;
+            continue;
+        }
         writeOwn(fd);
         fileFd_ = fd;
         ownsFile_ = true;
@@ -192,6 +224,21 @@ ProgramLock::Taken ProgramLock::lockFile() {
     }
     message_ = busyMessage(folder_);
     return Taken::Busy;
+}
+
+ProgramLock::Taken ProgramLock::removeForeign() {
+    if (::unlink(QFile::encodeName(path_).constData()) == 0 || errno == ENOENT) return Taken::Yes;
+    const int error = errno;
+    message_ = couldNotWrite(error);
+    // In a folder this user may not write, nothing of this program can be written either: the
+    // folder's own lock decides, as for a lock file that cannot be made. Elsewhere (another
+    // user's file in a sticky folder) the program does not run beside a lock it cannot replace.
+    return error == EACCES || error == EROFS ? Taken::Failed : Taken::Refused;
+}
+
+QString ProgramLock::couldNotWrite(int error) const {
+    return QCoreApplication::translate("ProgramLock", "Korvel could not write '%1': %2")
+        .arg(QDir::toNativeSeparators(path_), QString::fromLocal8Bit(std::strerror(error)));
 }
 
 ProgramLock::Taken ProgramLock::lockByContents() {
@@ -206,9 +253,7 @@ ProgramLock::Taken ProgramLock::lockByContents() {
             return Taken::Yes;
         }
         if (errno != EEXIST) {
-            message_ = QStringLiteral("Korvel could not write '%1': %2")
-                           .arg(QDir::toNativeSeparators(path_),
-                                QString::fromLocal8Bit(std::strerror(errno)));
+            message_ = couldNotWrite(errno);
             return Taken::Failed;
         }
         struct stat st {};
@@ -232,16 +277,22 @@ ProgramLock::Taken ProgramLock::lockByContents() {
             busy(QString());
             return Taken::Busy;
         }
-        ::unlink(name.constData());
+        if (const Taken removed = removeForeign(); removed != Taken::Yes) return removed;
     }
     busy(QString());
     return Taken::Busy;
 }
 
 void ProgramLock::busy(const QString& holderHost) {
+    heldElsewhere_ = true;
+    // Another host's lock outlives a crash there, and nothing here can tell: the text says how
+    // to free the folder.
     message_ = !holderHost.isEmpty() && holderHost != thisHost()
-                   ? QStringLiteral("Another Korvel on %1 is using the folder '%2'.")
-                         .arg(holderHost, QDir::toNativeSeparators(folder_))
+                   ? QCoreApplication::translate("ProgramLock",
+                                                 "Another Korvel on %1 is using the folder '%2'. "
+                                                 "If no Korvel runs on %1, remove '%3'.")
+                         .arg(holderHost, QDir::toNativeSeparators(folder_),
+                              QDir::toNativeSeparators(path_))
                    : busyMessage(folder_);
 }
 

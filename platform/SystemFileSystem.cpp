@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSysInfo>
@@ -26,6 +27,18 @@ std::error_code lastError() { return std::error_code(errno, std::generic_categor
 
 std::error_code noSuchFile() { return std::make_error_code(std::errc::no_such_file_or_directory); }
 
+// The case the kernel's protected_symlinks refuses, checked here whatever the kernel's settings:
+// a link in a sticky, world-writable folder owned by neither this user nor the folder's owner.
+bool foreignLink(const QString& path, const struct stat& link) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder =
+        slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0) return false;
+    return (st.st_mode & S_ISVTX) && (st.st_mode & S_IWOTH) && link.st_uid != ::geteuid() &&
+           link.st_uid != st.st_uid;
+}
+
 FileSystem::FileInfo infoOf(const struct stat& st) {
     using Kind = FileSystem::FileInfo::Kind;
     FileSystem::FileInfo info;
@@ -46,6 +59,7 @@ FileSystem::FileInfo infoOf(const struct stat& st) {
     }
     info.permissions = unsigned(st.st_mode & 07777);
     info.group = static_cast<long long>(st.st_gid);
+    info.owner = static_cast<long long>(st.st_uid);
     info.links = static_cast<unsigned long long>(st.st_nlink);
     info.size = static_cast<long long>(st.st_size);
     return info;
@@ -131,6 +145,7 @@ public:
                 return lastError();
             }
             if (!S_ISLNK(st.st_mode)) break;
+            if (foreignLink(at, st)) return FileError::ForeignLink;
             QByteArray buffer(qsizetype(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
             const ssize_t n = ::readlink(QFile::encodeName(at).constData(), buffer.data(),
                                          std::size_t(buffer.size()));
@@ -188,13 +203,25 @@ public:
         return {};
     }
 
+    bool mayWrite(const QString& path, const FileInfo& info) override {
+        if (::geteuid() == 0) return FileSystem::mayWrite(path, info);
+        if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0) {
+            return true;
+        }
+        // Only a refusal counts; any other failure is met by the write itself.
+        return errno != EACCES && errno != EPERM;
+    }
+
     std::error_code matchAttributes(Handle handle, const FileInfo& like) override {
+        // Only root may give the file another owner, and only an owner who belongs to the group
+        // may give it that group; elsewhere the new file keeps its own, which is no failure.
+        // The mode comes last: a change of owner clears the set-id bits.
+        const uid_t owner = like.owner < 0 ? uid_t(-1) : uid_t(like.owner);
+        const gid_t group = like.group < 0 ? gid_t(-1) : gid_t(like.group);
+        if (::fchown(handle, owner, group) != 0 && group != gid_t(-1)) {
+            static_cast<void>(::fchown(handle, uid_t(-1), group));
+        }
         if (::fchmod(handle, mode_t(like.permissions)) != 0) return lastError();
-        // Only an owner who belongs to the group (or root) may give it; elsewhere the new file
-        // keeps its own group, which is no failure.
-        const bool groupKept =
-            like.group < 0 || ::fchown(handle, uid_t(-1), gid_t(like.group)) == 0;
-        static_cast<void>(groupKept);
         return {};
     }
 
@@ -304,6 +331,10 @@ public:
                 return "it is larger than 64 MB";
             case FileError::NotRegular:
                 return "it is not a regular file";
+            case FileError::ForeignLink:
+                return "the link belongs to another user";
+            case FileError::TooManyRows:
+                return "it has more rows than a loan can have";
         }
         return "unknown";
     }
@@ -318,6 +349,11 @@ const std::error_category& fileErrorCategory() {
 
 QString refusedReadMessage(const QString& path, const std::error_code& error) {
     if (error.category() != fileErrorCategory()) return {};
+    if (error == FileError::ForeignLink) {
+        return QCoreApplication::translate(
+                   "Files", "Korvel will not write through '%1': the link belongs to another user.")
+            .arg(QDir::toNativeSeparators(path));
+    }
     return QStringLiteral("Korvel cannot read '%1': %2.")
         .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.message()));
 }

@@ -1,5 +1,6 @@
 #include "program/Program.h"
 
+#include "engine/LoanRowLimit.h"
 #include "mainwindow/MDIForm1.h"
 
 #include <algorithm>
@@ -14,6 +15,12 @@ Program::Program(Services services, QString folder)
     files_.onChanged = [this](const QString& path) { fileChanged(path); };
     files_.onRefusedRead = [this](const QString& path, const std::error_code& why) {
         showMessage(refusedReadMessage(path, why));
+    };
+    // Every file the windows read is a working or loan file, but for the two lists of names.
+    files_.checkRead = [this](const QString& path, const QByteArray& contents) {
+        if (path == paths_.loanList || path == paths_.recentList) return std::error_code();
+        return hasMoreRowsThanALoan(contents) ? make_error_code(FileError::TooManyRows)
+                                              : std::error_code();
     };
 }
 

@@ -185,12 +185,16 @@ TEST_F(BoundedReads, TheCommandsRefuseWhatTheyMustNotReadWhole) {
     described.replace("\"Loan Name: \",\"\"",
                       "\"Loan Name: \",\"" + QByteArray(10 * 1024 * 1024, 'x') + '"');
     write(dir_.filePath("described.dat"), described);
-    // Eight megabytes of rows past the loan's end, as a hand-edited file may hold.
+    // Rows past the loan's end, as a hand-edited file may hold, up to the most a loan can have
+    // (more are refused).
     QByteArray longFile = readAll(data_ + "/workfile.dat").c_str();
     const QByteArray row = "\"Year 2\",\"Payment 13\",#1998-02-15#,7.5,699.2145,0,0,0,0\r\n";
-    while (longFile.size() < 8 * 1024 * 1024)
+    for (qsizetype rows = longFile.count("\"Payment "); rows < 32'768; ++rows)
         longFile += row;
     write(dir_.filePath("long.dat"), longFile);
+    std::string zeros;
+    for (int i = 0; i < 80; ++i)
+        zeros += "\\x00";
 
     const struct {
         const char* fault;
@@ -209,13 +213,13 @@ TEST_F(BoundedReads, TheCommandsRefuseWhatTheyMustNotReadWhole) {
          1,
          "Korvel cannot read '/dev/zero': it is not a regular file.\n",
          64},
-        // The line the bound cuts is held until then, at up to twice its size as it grows;
-        // without the bound it grew by gigabytes.
+        // One endless line: refused at 64 KB, as any line that long; without a bound it grew by
+        // gigabytes, and with only the file's bound to 64 MB held twice over.
         {"run of /dev/zero grew without end and exited 0",
          {"run", "/dev/zero", "--data-dir", data_.toStdString()},
-         1,
-         "Korvel cannot read '/dev/zero': it is larger than 64 MB.\n",
-         64 + 96},
+         2,
+         "line 1: the line is longer than 64 KB: \"" + zeros + "\"\n",
+         64},
         {"run of a script file over the bound",
          {"run", path("large.dat")},
          1,
@@ -226,14 +230,14 @@ TEST_F(BoundedReads, TheCommandsRefuseWhatTheyMustNotReadWhole) {
          0,
          "",
          64},
-        // Some 140,000 rows: every page of the text was held until the job ended (300 MB).
-        {"an entire-loan text report of eight megabytes of rows",
+        // Every page of the text was held until the job ended (300 MB for 140,000 rows).
+        {"an entire-loan text report of the most rows a loan can have",
          {"report", "anniversary", path("long.dat"), "--text", "/dev/null"},
          0,
          "",
          96},
         // One year's report read every row into a table first, only to check the file's kind.
-        {"a one-year report of eight megabytes of rows",
+        {"a one-year report of the most rows a loan can have",
          {"report", "anniversary-year", path("long.dat"), "--year", "1", "--text", "/dev/null"},
          0,
          "",
@@ -253,6 +257,155 @@ TEST_F(BoundedReads, TheCommandsRefuseWhatTheyMustNotReadWhole) {
     const std::string report = readAll(dir_.filePath("r.txt"));
     EXPECT_NE(report.find(std::string(10'000, 'x')), std::string::npos);
     EXPECT_EQ(report.find(std::string(10'001, 'x')), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A loan of as many rows as a loan can have, one past it, and one line of commas, each against
+// the same command on a one-row loan: every reader refuses the last two, and no command holds a
+// row as much more than the row itself.
+class LoanSizes : public BoundedReads {
+protected:
+    // A loan of `years` made by the program itself, in a folder of its own; its working file.
+    QString makeLoan(const QString& name, const char* years) {
+        const QString folder = dir_.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        write(script_, QByteArray("set MDIForm1.p 100000\nset MDIForm1.r 0.5\nset MDIForm1.YM ") +
+                           years +
+                           "\nset MDIForm1.d 1/15/1997\nclick MDIForm1.NewLoanCalculation\n"
+                           "close MDIForm1\n");
+        const Ran made = run({"run", "-", "--data-dir", folder.toStdString()});
+        EXPECT_EQ(made.status, 0) << made.out;
+        return folder + "/workfile.dat";
+    }
+};
+
+TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
+    const QString one = makeLoan("one", "0.0833");
+    const QString longest = makeLoan("longest", "2730.5833");  // 32,767 months
+    QByteArray rows = readAll(longest).c_str();
+    ASSERT_EQ(rows.count("\"Payment "), 32767);
+    rows += "\"Year 2731\",\"Payment 32768\",#4727-09-15#,0.5,41.6667,41.6667,0,0,100000\r\n";
+    write(dir_.filePath("most.dat"), rows);  // a row to spare, as an Update may leave
+    rows += "\"Year 2731\",\"Payment 32769\",#4727-10-15#,0.5,41.6667,41.6667,0,0,100000\r\n";
+    write(dir_.filePath("over.dat"), rows);
+    QByteArray commas = readAll(one).c_str();
+    commas.truncate(commas.indexOf("\"Year 1\""));
+    write(dir_.filePath("commas.dat"), commas + QByteArray(60'000'000, ','));
+    const QString most = dir_.filePath("most.dat");
+
+    const auto refused = [](const QString& file) {
+        return "Korvel cannot read '" + file.toStdString() +
+               "': it has more rows than a loan can have.";
+    };
+    // Each command is run on the one-row loan first, for its own baseline.
+    const struct {
+        const char* fault;
+        std::vector<std::string> arguments;  // FILE stands for the loan
+        QString file;
+        int status;
+        std::string output;  // what the output holds
+        long extraMegabytes;
+    } commands[] = {
+        {"export of the longest loan", {"export", "FILE"}, most, 0, "32768,", 40},
+        {"compare of the longest loan", {"compare", "FILE", "--biweekly"}, most, 0, "", 40},
+        {"report of the longest loan",
+         {"report", "anniversary", "FILE", "--text", "/dev/null"},
+         most,
+         0,
+         "",
+         40},
+        // Every page and every shaped text was held until the end: 135 MB.
+        {"PDF report of the longest loan",
+         {"report", "anniversary", "FILE", "--pdf", path("r.pdf")},
+         most,
+         0,
+         "",
+         40},
+        {"export of 32,769 rows",
+         {"export", "FILE"},
+         dir_.filePath("over.dat"),
+         1,
+         refused(dir_.filePath("over.dat")),
+         40},
+        {"compare of 32,769 rows",
+         {"compare", "FILE", "--biweekly"},
+         dir_.filePath("over.dat"),
+         1,
+         refused(dir_.filePath("over.dat")),
+         40},
+        // The file itself is held while it is read; its seven million empty rows never are.
+        {"export of a line of commas cost 2.5 GB",
+         {"export", "FILE"},
+         dir_.filePath("commas.dat"),
+         1,
+         refused(dir_.filePath("commas.dat")),
+         64 + 16},
+        {"compare of a line of commas took 10 s",
+         {"compare", "FILE", "--biweekly"},
+         dir_.filePath("commas.dat"),
+         1,
+         refused(dir_.filePath("commas.dat")),
+         64 + 16},
+        {"report of a line of commas",
+         {"report", "anniversary", "FILE", "--text", "/dev/null"},
+         dir_.filePath("commas.dat"),
+         1,
+         refused(dir_.filePath("commas.dat")),
+         64 + 16},
+    };
+    for (const auto& row : commands) {
+        SCOPED_TRACE(row.fault);
+        auto with = [&](const QString& file) {
+            std::vector<std::string> arguments = row.arguments;
+            for (std::string& a : arguments) {
+                if (a == "FILE") a = file.toStdString();
+            }
+            return run(arguments);
+        };
+        const Ran baseline = with(one);
+        ASSERT_EQ(baseline.status, 0) << baseline.out;
+        const Ran ran = with(row.file);
+        EXPECT_EQ(ran.status, row.status);
+        EXPECT_NE(ran.out.find(row.output), std::string::npos) << ran.out.substr(0, 200);
+        if (kPeaksMeanSomething) {
+            EXPECT_LT(ran.peakMegabytes, baseline.peakMegabytes + row.extraMegabytes)
+                << "one row: " << baseline.peakMegabytes;
+        }
+    }
+
+    // The windows: start-up counts such a working file as missing, and Open refuses it.
+    const struct {
+        const char* fault;
+        QString work;  // the working file's contents come from here
+        std::string script;
+        std::string message;
+    } windows[] = {
+        {"start-up on 32,769 rows", dir_.filePath("over.dat"), "show MDIForm1.p\n",
+         refused(data_ + "/workfile.dat")},
+        {"start-up on a line of commas", dir_.filePath("commas.dat"), "show MDIForm1.p\n",
+         refused(data_ + "/workfile.dat")},
+        {"Open of 32,769 rows", one,
+         "choose " + dir_.filePath("over.dat").toStdString() + "\nclick MDIForm1.Open\n",
+         refused(dir_.filePath("over.dat"))},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.fault);
+        write(data_ + "/workfile.dat", readAll(window.work).c_str());
+        write(script_, window.script.c_str());
+        const Ran ran = run({"run", "-", "--data-dir", data_.toStdString()});
+        EXPECT_EQ(ran.status, 0) << ran.out.substr(0, 400);
+        EXPECT_NE(ran.out.find("text=\"" + window.message + "\""), std::string::npos)
+            << ran.out.substr(0, 400);
+    }
+    // The longest loan itself is read, and its last year shown.
+    write(data_ + "/workfile.dat", readAll(most).c_str());
+    write(script_, "show MDIForm1.p\nclick MDIForm1.YearButton5\n");
+    const Ran shown = run({"run", "-", "--data-dir", data_.toStdString()});
+    EXPECT_EQ(shown.status, 0) << shown.out.substr(0, 400);
+    EXPECT_NE(shown.out.find("MDIForm1.p = \"100000\""), std::string::npos);
 }
 
 }  // namespace

@@ -66,7 +66,35 @@ links() {
   done
   save_as "$data" "$shared/loan.dat" > /dev/null
   [[ "$(cat "$work/precious")" == precious ]] || fail "a planted link was followed"
-  echo "links: written through where the user named it, replaced in the program folder, planted ones ignored"
+  local who=root
+  if can_be_nobody; then
+    # A link another user planted in a sticky, world-writable folder is refused, whatever the
+    # kernel's protected_symlinks says; one of the user's own, or of the folder's owner, is not.
+    local sticky=$work/sticky
+    mkdir -m 1777 "$sticky"
+    chmod 755 "$work"
+    echo "root's precious" > "$work/root-file"
+    as_nobody ln -s ../root-file "$sticky/loan.dat"
+    as_nobody ln -s ../root-file "$sticky/report.txt"
+    local before
+    before=$(cat "$work/root-file")
+    save_as "$data" "$sticky/loan.dat" > "$work/out"
+    grep -qF "text=\"Korvel will not write through '$sticky/loan.dat': the link belongs to another user.\"" "$work/out" ||
+      { cat "$work/out"; fail "no message for nobody's link"; }
+    local status=0
+    "$cli" report anniversary "$data/workfile.dat" --text "$sticky/report.txt" 2> "$work/err" || status=$?
+    [[ $status -eq 1 && "$(cat "$work/err")" == "Korvel will not write through '$sticky/report.txt': the link belongs to another user." ]] ||
+      fail "report through nobody's link: status $status $(cat "$work/err")"
+    [[ "$(cat "$work/root-file")" == "$before" && -L "$sticky/loan.dat" ]] || fail "nobody's link was followed"
+    # The user's own link there is written through.
+    ln -s ../victim "$sticky/own.dat"
+    save_as "$data" "$sticky/own.dat" > "$work/out"
+    grep -q msgbox "$work/out" && { cat "$work/out"; fail "saving through root's own link showed a message"; }
+    cmp -s "$work/victim" "$data/workfile.dat" || fail "root's own link was not written through"
+    [[ -z "$(temporaries_in "$sticky")$(temporaries_in "$work")" ]] || fail "temporaries left behind"
+    who="root and nobody's links"
+  fi
+  echo "links: written through where the user named it, replaced in the program folder, planted ones ignored, as $who"
 }
 
 outputs() {
@@ -125,22 +153,27 @@ locks() {
   echo "the victim" > "$work/victim"
   # Each state a lock can be left in, and what a start makes of it: every one that no running
   # program holds is taken over.
-  local -a states=(empty garbage link fifo dead-owner)
+  # A hard link to a file elsewhere is replaced, never written; a host with control bytes names
+  # no host, so the lock is garbage.
+  local -a states=(empty garbage link hard-link fifo dead-owner control-bytes)
   for state in "${states[@]}"; do
     rm -f "$lock"
     case $state in
       empty) : > "$lock" ;;
       garbage) head -c 300 /dev/urandom > "$lock" ;;
       link) ln -s ../victim "$lock" ;;
+      hard-link) ln "$work/victim" "$lock" ;;
       fifo) mkfifo "$lock" ;;
       dead-owner) printf '%s\nkorvel\n%s\n' "$dead" "$host" > "$lock" ;;
+      control-bytes) printf '4242\nkorvel\n\033[7mINVERSE\033[0m\n' > "$lock" ;;
     esac
     [[ "$(start_on "$data")" == "0 100000" ]] || fail "lock $state: $(start_on "$data")"
     [[ "$(cat "$work/victim")" == "the victim" ]] || fail "lock $state: wrote through a link"
   done
-  # Another host's lock is never taken over: the message names that host.
+  [[ $(stat -c %h "$work/victim") -eq 1 ]] || fail "the hard link to the victim was kept"
+  # Another host's lock is never taken over: the message names that host and the file to remove.
   printf '4242\nkorvel\nother-machine\n' > "$lock"
-  [[ "$(start_on "$data")" == "4 Another Korvel on other-machine is using the folder '$data'." ]] ||
+  [[ "$(start_on "$data")" == "4 Another Korvel on other-machine is using the folder '$data'. If no Korvel runs on other-machine, remove '$lock'." ]] ||
     fail "another host's lock: $(start_on "$data")"
   rm -f "$lock"
   # A running program holds the folder whatever its lock file says.
@@ -150,6 +183,10 @@ locks() {
   exec 3> "$work/script"
   for _ in $(seq 1 100); do [[ -s "$lock" ]] && break; sleep 0.05; done
   [[ "$(start_on "$data")" == "4 Another Korvel is using the folder '$data'." ]] || fail "held: $(start_on "$data")"
+  # Whatever the held file is made to say, a host with control bytes is never printed.
+  printf '4242\nkorvel\n\033[7mINVERSE\033[0m\n' > "$lock"
+  [[ "$(start_on "$data")" == "4 Another Korvel is using the folder '$data'." ]] ||
+    fail "held, a host with control bytes: $(start_on "$data")"
   rm -f "$lock"
   [[ "$(start_on "$data")" == "4 Another Korvel is using the folder '$data'." ]] ||
     fail "held, its lock file removed: $(start_on "$data")"
@@ -157,8 +194,8 @@ locks() {
   wait "${pids[-1]}"
   local who=root
   if can_be_nobody; then
-    # Another user's lock file, which this user can neither write nor lock, in a folder both
-    # share: the folder's own lock still decides.
+    # Another user's lock file, which this user can neither write nor lock, in a sticky folder
+    # both share: it cannot be replaced, so the program does not run.
     chmod 755 "$work"
     chmod 1777 "$data"
     chmod a+rw "$data"/*
@@ -166,8 +203,30 @@ locks() {
     chmod 644 "$lock"
     local status=0
     printf 'show MDIForm1.p\n' | as_nobody "$cli" run - --data-dir "$data" > "$work/out" 2>&1 || status=$?
+    [[ $status -eq 1 && "$(cat "$work/out")" == "Korvel could not write '$lock': Operation not permitted" ]] ||
+      { cat "$work/out"; fail "nobody on root's stale lock file in a sticky folder: status $status"; }
+    [[ "$(cat "$lock")" == "$(printf '%s\nkorvel\n%s' "$dead" "$host")" ]] || fail "root's lock file changed"
+    # ... unless it names another host, which is busy.
+    printf '4242\nkorvel\nother-machine\n' > "$lock"
+    status=0
+    as_nobody "$cli" run /dev/null --data-dir "$data" > "$work/out" 2>&1 || status=$?
+    [[ $status -eq 4 && "$(cat "$work/out")" == "Another Korvel on other-machine is using the folder '$data'. If no Korvel runs on other-machine, remove '$lock'." ]] ||
+      { cat "$work/out"; fail "nobody on another host's lock: status $status"; }
+    # Where the folder lets it, another user's lock is replaced, never written.
+    chmod 777 "$data"
+    printf '%s\nkorvel\n%s\n' "$dead" "$host" > "$lock"
+    status=0
+    printf 'show MDIForm1.p\n' | as_nobody "$cli" run - --data-dir "$data" > "$work/out" 2>&1 || status=$?
     [[ $status -eq 0 ]] && grep -q '^MDIForm1.p = "100000"' "$work/out" ||
       { cat "$work/out"; fail "nobody on root's stale lock file: status $status"; }
+    # And root replaces nobody's lock rather than writing it, though it could.
+    printf '%s\nkorvel\n%s\n' "$dead" "$host" > "$lock"
+    chown nobody "$lock"
+    chmod 666 "$lock"
+    exec 4< "$lock"
+    [[ "$(start_on "$data")" == "0 100000" ]] || fail "root on nobody's lock: $(start_on "$data")"
+    [[ "$(cat <&4)" == "$(printf '%s\nkorvel\n%s' "$dead" "$host")" ]] || fail "root wrote nobody's lock file"
+    exec 4<&-
     # ... and keeps out root while nobody's program runs.
     rm -f "$work/script"
     mkfifo "$work/script"
@@ -182,7 +241,7 @@ locks() {
     wait "${pids[-1]}"
     who="root and nobody"
   fi
-  echo "locks: empty, garbage, link, FIFO and dead owner taken over; another host named; a held one kept; as $who"
+  echo "locks: empty, garbage, links, FIFO, dead owner and control bytes taken over; another host named; a held one kept; another user's replaced or refused; as $who"
 }
 
 # Two programs on one folder on a disk that is full when the first starts and has room when the
@@ -248,9 +307,32 @@ protected() {
     chown -R nobody "$data" "$work/loan.dat"
     chown nobody "$work"
     check_refused as_nobody
+    # Root's 0644 files in a folder nobody may write: nobody could not open them for writing, so
+    # no command replaces them, as a shell's redirection would refuse them.
+    local shared=$work/shared
+    mkdir -m 777 "$shared"
+    echo "root's own" > "$shared/report.txt"
+    echo "root's own" > "$shared/export.csv"
+    cp "$work/loan.dat" "$shared/loan.dat"
+    chown root "$shared"/*
+    chmod 644 "$shared"/*
+    chmod 644 "$work/loan.dat" "$data/workfile.dat"
+    local before status=0
+    before=$(stat -c '%i %s %Y' "$shared"/*; cat "$shared"/*)
+    as_nobody "$cli" report anniversary "$data/workfile.dat" --text "$shared/report.txt" 2> "$work/err" || status=$?
+    [[ $status -eq 1 ]] || fail "nobody's report over root's file: status $status"
+    grep -qF "cannot write '$shared/report.txt': Permission denied" "$work/err" || fail "report: $(cat "$work/err")"
+    printf 'choose %s\nclick MDIForm1.Saveas\nchoose %s\nclick MDIForm1.Export\n' "$shared/loan.dat" "$shared/export.csv" > "$work/s.kvs"
+    chmod 644 "$work/s.kvs"
+    as_nobody "$cli" run "$work/s.kvs" --data-dir "$data" > "$work/out" 2>&1 || { cat "$work/out"; fail "run failed"; }
+    for name in loan.dat export.csv; do
+      grep -qF "text=\"Korvel could not write '$shared/$name': Permission denied\"" "$work/out" ||
+        { cat "$work/out"; fail "no message for root's $name"; }
+    done
+    [[ "$(stat -c '%i %s %Y' "$shared"/*; cat "$shared"/*)" == "$before" ]] || fail "root's files changed"
     who="root and nobody"
   fi
-  echo "write-protected files: refused with the message, unchanged, as $who"
+  echo "write-protected files and another user's: refused with the message, unchanged, as $who"
 }
 
 modes() {
@@ -265,7 +347,20 @@ modes() {
   grep -q msgbox "$work/out" && { cat "$work/out"; fail "a message"; }
   cmp -s "$work/loan.dat" "$data/workfile.dat" || fail "the loan was not saved"
   [[ "$(stat -c '%a %G' "$work/loan.dat")" == "600 $group" ]] || fail "the loan file is now $(stat -c '%a %G' "$work/loan.dat")"
-  echo "modes: a 600 loan file of group $group stays so"
+  local kept="a 600 loan file of group $group stays so"
+  if [[ $(id -u) -eq 0 ]] && id nobody > /dev/null 2>&1; then
+    # Root saving a user's file leaves it the user's, set-group-id bit and all.
+    chown nobody "$work/loan.dat"
+    chmod 2640 "$work/loan.dat"
+    printf 'set MDIForm1.p 175000\nclick MDIForm1.NewLoanCalculation\nset MDIForm1.LoanFileName %s\nclick MDIForm1.Save\n' \
+      "$work/loan.dat" | "$cli" run - --data-dir "$data" > "$work/out"
+    grep -q msgbox "$work/out" && { cat "$work/out"; fail "a message"; }
+    cmp -s "$work/loan.dat" "$data/workfile.dat" || fail "the loan was not saved for nobody"
+    [[ "$(stat -c '%a %U %G' "$work/loan.dat")" == "2640 nobody $group" ]] ||
+      fail "nobody's loan file is now $(stat -c '%a %U %G' "$work/loan.dat")"
+    kept+="; root keeps nobody's file nobody's, mode 2640"
+  fi
+  echo "modes: $kept"
 }
 
 bounds() {
@@ -299,11 +394,17 @@ bounds() {
   "$cli" export /dev/urandom > /dev/null 2> "$work/err" || status=$?
   [[ $status -eq 1 && "$(cat "$work/err")" == "Korvel cannot read '/dev/urandom': it is not a regular file." ]] ||
     fail "export of /dev/urandom: $status $(cat "$work/err")"
-  # A script is bounded by its size, also one that is no regular file.
+  # A script is bounded by its size, also one that is no regular file, and by its lines.
   status=0
   timeout 120 "$cli" run /dev/zero --data-dir "$data" > /dev/null 2> "$work/err" || status=$?
-  [[ $status -eq 1 && "$(cat "$work/err")" == "Korvel cannot read '/dev/zero': it is larger than 64 MB." ]] ||
+  [[ $status -eq 2 && "$(cat "$work/err")" == "line 1: the line is longer than 64 KB: \"$(printf '\\x00%.0s' $(seq 80))\"" ]] ||
     fail "run /dev/zero: $status $(cat "$work/err")"
+  status=0
+  { echo 'show MDIForm1.p'; head -c 200000 /dev/zero | tr '\0' x; } > "$work/long.kvs"
+  timeout 120 "$cli" run "$work/long.kvs" --data-dir "$data" > "$work/out" 2> "$work/err" || status=$?
+  [[ $status -eq 2 && "$(cat "$work/out")" == 'MDIForm1.p = "100000"' &&
+     "$(cat "$work/err")" == "line 2: the line is longer than 64 KB: \"$(printf 'x%.0s' $(seq 80))\"" ]] ||
+    fail "a long script line: $status $(cat "$work/out" "$work/err")"
   status=0
   "$cli" run "$work/large.dat" --data-dir "$data" > "$work/out" 2> "$work/err" || status=$?
   [[ $status -eq 1 && ! -s "$work/out" ]] || fail "run of a large script: $status"

@@ -65,6 +65,9 @@ public:
         if (auto error = refusal(Op::Create, path)) return error;
         return real().openSpecial(path, handle);
     }
+    bool mayWrite(const QString& path, const FileInfo& info) override {
+        return real().mayWrite(path, info);
+    }
     std::error_code matchAttributes(Handle handle, const FileInfo& like) override {
         return real().matchAttributes(handle, like);
     }

@@ -1,4 +1,9 @@
+#include "platform/ProgramFolder.h"
 #include "tests/cli/CliRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -172,3 +177,105 @@ TEST(CliArguments, EveryCommandHasHelpAndTheProgramListsThem) {
 }
 
 }  // namespace
+
+// A program folder that cannot be used is a failure (1) for every command that uses it, with
+// the system's reason; only another program holding the folder is 4.
+TEST(CliArguments, AFolderThatCannotBeUsedIsAFailureAndOnlyAHeldOneIsBusy) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a file"));
+    QFile made(file);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.close();
+    const QString under = file + QStringLiteral("/data");
+    const std::string shown = file.toStdString();
+    const struct {
+        const char* name;
+        QStringList arguments;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"run on a file",
+         {"run", "-", "--data-dir", file},
+         1,
+         "Korvel could not write '" + shown + "/korvel.lock': Not a directory\n"},
+        {"run on a folder that cannot be made",
+         {"run", "-", "--data-dir", under},
+         1,
+         "Korvel could not write '" + shown + "/data/korvel.lock': Not a directory\n"},
+        {"export on a file",
+         {"export", "--data-dir", file},
+         1,
+         "korvel-cli export: cannot read '" + shown + "/workfile.dat': Not a directory\n"},
+        {"compare on a folder that cannot be made",
+         {"compare", "--biweekly", "--data-dir", under},
+         1,
+         "korvel-cli compare: cannot read '" + shown + "/data/workfile.dat': Not a directory\n"},
+        {"report on a file",
+         {"report", "anniversary", "--text", "-", "--data-dir", file},
+         1,
+         "korvel-cli report: cannot read '" + shown + "/workfile.dat': Not a directory\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = runCli(c.arguments, "show MDIForm1.p\n");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
+
+    const QString data = dir.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    korvel::ProgramLock lock(data);
+    ASSERT_TRUE(lock.acquired());
+    const auto held = runCli({"run", "-", "--data-dir", data}, "show MDIForm1.p\n");
+    EXPECT_EQ(held.status, 4);
+    EXPECT_EQ(held.err, "Another Korvel is using the folder '" + data.toStdString() + "'.\n");
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// A script that cannot be read says why; a line is bounded, and the lines before it have run.
+TEST(CliArguments, AScriptThatCannotBeReadOrHasAnEndlessLineIsAScriptError) {
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("data"));
+    const QString missing = dir.filePath(QStringLiteral("missing.kvs"));
+    const std::string longest(64 * 1024, '#');
+    const std::string first80 = "show MDIForm1.p " + std::string(64, 'x');
+    const struct {
+        const char* name;
+        QString script;
+        std::string input;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"a missing script exited 2 without a reason", missing, "", 2, "",
+         "korvel-cli: cannot read the script '" + missing.toStdString() +
+             "': No such file or directory\n"},
+        {"a folder was read as an empty script", dir.path(), "", 2, "",
+         "korvel-cli: cannot read the script '" + dir.path().toStdString() + "': Is a directory\n"},
+        {"a line over the bound was held whole and quoted whole", "-",
+         "show MDIForm1.r\n" + first80 + std::string(70'000, 'x') + "\nshow MDIForm1.p\n", 2,
+         "MDIForm1.r = \"\"\n", "line 2: the line is longer than 64 KB: \"" + first80 + "\"\n"},
+        {"a line of the bound, its CR LF not counted", "-",
+         longest + "\r\n" + longest + "\nshow MDIForm1.r\n", 0, "MDIForm1.r = \"\"\n", ""},
+        {"one byte over the bound", "-", longest + "#\r\nshow MDIForm1.r\n", 2, "",
+         "line 1: the line is longer than 64 KB: \"" + std::string(80, '#') + "\"\n"},
+        {"the first 80 characters, not bytes", "-", repeated("\xc3\xa9", 40'000) + '\n', 2, "",
+         "line 1: the line is longer than 64 KB: \"" + repeated("\xc3\xa9", 80) + "\"\n"},
+        {"control bytes reached the terminal", "-", "\x1b[7m\t" + std::string(70'000, 'x'), 2, "",
+         "line 1: the line is longer than 64 KB: \"\\x1b[7m\\t" + std::string(75, 'x') + "\"\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = runCli({"run", c.script, "--data-dir", data}, c.input);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}

@@ -57,6 +57,8 @@ struct HostileFile {
     // Opening years and printing read every row; for the largest file, start-up and a new loan
     // (which read the header only) keep the test short.
     bool readAllRows = true;
+    // More rows than a loan can have: Open refuses it, and nothing changes.
+    bool refused = false;
 };
 
 const HostileFile kHostileFiles[] = {
@@ -69,10 +71,11 @@ const HostileFile kHostileFiles[] = {
          return b;
      }},
     // Just under the bound of what the program reads (a larger file is refused).
-    {"SixtyMegabytes", [] { return rowsPastTheEnd(60 * 1024 * 1024); }, false},
+    {"SixtyMegabytes", [] { return rowsPastTheEnd(60 * 1024 * 1024); }, false, true},
     {"RowsPastTheEnd", [] { return rowsPastTheEnd(1024 * 1024); }},
     {"OneEndlessLine", [] { return QByteArray(4 * 1024 * 1024, '7'); }},
-    {"EndlessLineOfCommas", [] { return QByteArray(1024 * 1024, ','); }},
+    // Read as over a hundred thousand empty rows.
+    {"EndlessLineOfCommas", [] { return QByteArray(1024 * 1024, ','); }, true, true},
     {"Term32767Months", [] { return scheduleOf("32767", false); }},
     {"RowsOutOfOrder",
      [] {
@@ -154,7 +157,13 @@ TEST_P(HostileFiles, OpenedUsedAndStartedUpOn) {
     dialogs_.choices = {hostile};
     click(program->main().Open);
     const QString work = folder_ + "/workfile.dat";
-    if (bytes.startsWith("\"Loan Name: \"")) {
+    if (GetParam().refused) {
+        EXPECT_EQ(program->main().LoanFileName.text, "*.*");
+        EXPECT_EQ(dialogs_.messages, QStringList{"Korvel cannot read '" + hostile +
+                                                 "': it has more rows than a loan can have."});
+        EXPECT_FALSE(QFile::exists(work));
+        writeFile(work, bytes);
+    } else if (bytes.startsWith("\"Loan Name: \"")) {
         EXPECT_EQ(program->main().LoanFileName.text, hostile);
     } else {
         // Open refuses it; left as the working file by other means, it must still start up.
