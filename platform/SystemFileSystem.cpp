@@ -219,7 +219,8 @@ public:
         const uid_t owner = like.owner < 0 ? uid_t(-1) : uid_t(like.owner);
         const gid_t group = like.group < 0 ? gid_t(-1) : gid_t(like.group);
         if (::fchown(handle, owner, group) != 0 && group != gid_t(-1)) {
-            static_cast<void>(::fchown(handle, uid_t(-1), group));
+            // Keeping only the group is the best left; failing it is no failure either.
+            if (::fchown(handle, uid_t(-1), group) != 0) errno = 0;
         }
         if (::fchmod(handle, mode_t(like.permissions)) != 0) return lastError();
         return {};
