@@ -119,7 +119,7 @@ public:
         // Never over a loan (the one reported on among them) or the program's own files.
         if (!toOutput) {
             const ProgramPaths paths =
-                ProgramPaths::in(resolveProgramFolder(args->value(QStringLiteral("data-dir"))));
+                ProgramPaths::in(locateProgramFolder(args->value(QStringLiteral("data-dir"))));
             const QString refusal =
                 refusedReplacement(systemFileSystem(), paths, output, ReplacingFor::Print);
             if (!refusal.isEmpty()) {

@@ -7,7 +7,7 @@
 
 namespace korvel {
 
-QString resolveProgramFolder(const QString& dataDirOption) {
+QString locateProgramFolder(const QString& dataDirOption) {
     QString folder = dataDirOption;
     if (folder.isEmpty()) folder = qEnvironmentVariable("KORVEL_DATA_DIR");
     if (folder.isEmpty() && QCoreApplication::instance()) {
@@ -18,8 +18,13 @@ QString resolveProgramFolder(const QString& dataDirOption) {
         folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                  QStringLiteral("/korvel");
     }
-    QDir().mkpath(folder);
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+QString resolveProgramFolder(const QString& dataDirOption) {
+    const QString folder = locateProgramFolder(dataDirOption);
+    QDir().mkpath(folder);
+    return folder;
 }
 
 QString ProgramLock::busyMessage(const QString& folder) {

@@ -8,6 +8,9 @@ namespace korvel {
 // KORVEL_DATA_DIR, else the executable's folder when korvel.portable stands beside it, else the
 // user's data folder. Created when missing.
 QString resolveProgramFolder(const QString& dataDirOption);
+// The same folder, left as it is: for a command that only needs to know which files are the
+// program's, and must not create a folder to find out.
+QString locateProgramFolder(const QString& dataDirOption);
 
 // One running program per folder: a second one finds the lock taken and touches nothing.
 //

@@ -87,4 +87,9 @@ for format in --text --pdf; do
     fi
   done
 done
+
+# A report of a named loan file only looks for the program folder: it never creates one.
+"$cli" report calendar --data-dir "$work/no folder" --text "$work/other/named.txt" \
+  "$work/other/saved.dat" 2> "$work/err" || { echo "named loan refused:"; cat "$work/err"; fail=1; }
+if [[ -e "$work/no folder" ]]; then echo "report created the program folder"; fail=1; fi
 exit $fail
