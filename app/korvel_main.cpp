@@ -1,8 +1,8 @@
 // korvel: the desktop program.
 
 #include "StartupProbe.h"
+#include "desktop/DesktopProgram.h"
 #include "desktop/MainWindow.h"
-#include "desktop/ViewRegistry.h"
 #include "platform/FileSystem.h"
 #include "platform/FontWarmup.h"
 #include "platform/PrinterSystem.h"
@@ -10,11 +10,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
 #include "platform/SystemLocale.h"
-#include "program/LogicActs.h"
 #include "program/Program.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <cerrno>
 #include <cstdio>
@@ -111,32 +109,21 @@ int main(int argc, char** argv) {
 
     fonts.join();  // texts are laid out from here on, the lock's message box's too
     const QString folder = korvel::resolveProgramFolder(arguments.dataDir);
-    korvel::ProgramLock lock(folder);
-    if (!lock.acquired()) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel"), lock.message(),
-                        QMessageBox::Ok);
-        box.exec();
-        return 4;
-    }
-
     korvel::QtDialogs dialogs;
     korvel::SystemClock clock;
     // Reports go to the printer that Printer Setup chose: one printer object for both.
     korvel::SystemPrinting printing([&dialogs]() -> QPrinter& { return dialogs.printer(); },
                                     korvel::systemFileSystem());
-    korvel::Program program(
+    korvel::desktop::DesktopProgram desktop(
         {korvel::systemFileSystem(), dialogs, clock, korvel::systemLocale(), &printing}, folder);
-    korvel::desktop::ViewRegistry views(program);
+    if (!desktop.holdsFolder()) return desktop.giveWay(arguments.file);
     // The closing sequence completed: the program ends at once.
-    views.onEnded = [] { QCoreApplication::quit(); };
-    program.start();
-    korvel::desktop::MainWindow* window = views.mainWindow();
+    desktop.onEnded = [] { QCoreApplication::quit(); };
+    korvel::desktop::MainWindow* window = desktop.mainWindow();
     dialogs.setParent(window);
-    window->centre();
     // With KORVEL_STARTUP_PROBE set, the program reports its first paint and its memory, and quits.
     StartupProbe probe([] { std::fputs(korvel::processMemoryReport().c_str(), stdout); });
     if (qEnvironmentVariableIsSet("KORVEL_STARTUP_PROBE")) window->installEventFilter(&probe);
-    window->show();
-    if (!arguments.file.isEmpty()) korvel::LogicActs(program).openLoanFile(arguments.file);
+    desktop.show(arguments.file);
     return app.exec();
 }
