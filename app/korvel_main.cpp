@@ -23,7 +23,8 @@ namespace {
 constexpr const char* kHelp =
     "usage: korvel [--data-dir DIR] [FILE]\n"
     "  Korvel, the loan amortization manager: the desktop program. FILE, a loan file, is\n"
-    "  opened as File > Open opens it, once the program has started.\n"
+    "  opened as File > Open opens it, once the program has started; when another Korvel\n"
+    "  is using the program folder, FILE goes to that one, which opens it.\n"
     "\n"
     "options:\n"
     "  --data-dir DIR  the program folder (workfile.dat, its backups, korvel.lst); else\n"

@@ -5,9 +5,6 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
-
 namespace korvel {
 
 // A loan file given to a second program on a folder that another program holds goes to that
@@ -15,7 +12,8 @@ namespace korvel {
 // named after the program folder. What arrives is only ever a path, and is checked as input from
 // outside: a bounded length, an absolute path, no NUL, from a process of the same user.
 
-// The socket's name for a program folder, or empty where the user has no private runtime folder.
+// The socket's path for a program folder, or empty where the user has no private runtime folder
+// (or the system no such sockets).
 QString handoffSocketName(const QString& folder);
 
 // Listens, while the program holds its folder, for the files later programs hand over.
@@ -30,10 +28,8 @@ public:
     bool listening() const;
 
 private:
-    void accept(QLocalSocket* socket);
-
-    std::unique_ptr<QLocalServer> server_;
-    std::function<void(const QString&)> received_;
+    struct Socket;
+    std::unique_ptr<Socket> socket_;
 };
 
 // Hands `path` (made absolute here: the other program has its own working folder) to the program

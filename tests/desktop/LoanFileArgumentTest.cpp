@@ -14,8 +14,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,7 +23,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace korvel::testing {
 namespace {
@@ -185,6 +192,31 @@ QByteArray message(const QByteArray& path, int announced = -1) {
     return bytes.append(length, 4).append(path);
 }
 
+int connectTo(const QString& name) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(name);
+    if (std::size_t(path.size()) >= sizeof address.sun_path) return -1;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd >= 0 &&
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the other end has closed the connection, gathering what it sent before.
+bool closedAfter(int fd, QByteArray& received) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0) return false;
+    char buffer[64];
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n > 0) received.append(buffer, n);
+    return n == 0 || (n < 0 && errno != EAGAIN);
+}
+
 TEST_F(LoanFileArgumentTest, TheListenerTakesOnlyAWellFormedAbsolutePath) {
     const QByteArray good = QFile::encodeName(loanPath());
     const Message rows[] = {
@@ -202,23 +234,50 @@ TEST_F(LoanFileArgumentTest, TheListenerTakesOnlyAWellFormedAbsolutePath) {
         QStringList received;
         HandoffListener listener(folder(), [&](const QString& path) { received << path; });
         ASSERT_TRUE(listener.listening());
-        QLocalSocket peer;
-        peer.connectToServer(handoffSocketName(folder()));
-        ASSERT_TRUE(peer.waitForConnected(2000));
-        peer.write(row.bytes);
-        // The listener answers a message it takes and drops any other connection.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return peer.bytesAvailable() > 0 || peer.state() != QLocalSocket::ConnectedState;
-            },
-            3000));
-        QTest::qWait(20);
+        const int peer = connectTo(handoffSocketName(folder()));
+        ASSERT_GE(peer, 0);
+        ASSERT_EQ(::send(peer, row.bytes.constData(), std::size_t(row.bytes.size()), MSG_NOSIGNAL),
+                  row.bytes.size());
+        // The listener answers a message it takes and closes every connection.
+        QByteArray answer;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closedAfter(peer, answer); }, 3000));
+        ::close(peer);
         EXPECT_EQ(!received.isEmpty(), row.taken);
+        EXPECT_EQ(answer, row.taken ? QByteArray(1, handoff::kTaken) : QByteArray());
         if (row.taken) {
             EXPECT_EQ(received, QStringList{loanPath()});
-            EXPECT_EQ(peer.read(1), QByteArray(1, handoff::kTaken));
         }
     }
+}
+
+TEST_F(LoanFileArgumentTest, ASocketLeftByACrashedProgramIsReplaced) {
+    {
+        // A program killed while it listened leaves its socket's name behind.
+        HandoffListener crashed(folder(), nullptr);
+        ASSERT_TRUE(crashed.listening());
+        ASSERT_EQ(::link(QFile::encodeName(handoffSocketName(folder())).constData(),
+                         QFile::encodeName(root_.filePath(QStringLiteral("left"))).constData()),
+                  0);
+    }
+    ASSERT_EQ(::rename(QFile::encodeName(root_.filePath(QStringLiteral("left"))).constData(),
+                       QFile::encodeName(handoffSocketName(folder())).constData()),
+              0);
+    ASSERT_LT(connectTo(handoffSocketName(folder())), 0);
+
+    QStringList received;
+    HandoffListener listener(folder(), [&](const QString& path) { received << path; });
+    ASSERT_TRUE(listener.listening());
+    EXPECT_TRUE(QFileInfo(handoffSocketName(folder())).permissions() ==
+                (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser));
+    QByteArray bytes = message(QFile::encodeName(loanPath()));
+    const int peer = connectTo(handoffSocketName(folder()));
+    ASSERT_GE(peer, 0);
+    ASSERT_EQ(::send(peer, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL),
+              bytes.size());
+    QByteArray answer;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closedAfter(peer, answer); }, 3000));
+    ::close(peer);
+    EXPECT_EQ(received, QStringList{loanPath()});
 }
 
 }  // namespace
