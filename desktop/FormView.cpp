@@ -306,6 +306,8 @@ QString FormView::accessibleName(const Bound& bound) const {
     // An access key's marker is not read out.
     static const QRegularExpression accessKey(QStringLiteral("&(.)"));
     auto spoken = [](QString text) {
+        // Every view's sync names every control: most captions have no marker to take out.
+        if (!text.contains(u'&')) return text.simplified();
         return text.replace(accessKey, QStringLiteral("\\1")).simplified();
     };
     const ControlLayout& row = *bound.row;
