@@ -101,12 +101,12 @@ int main(int argc, char** argv) {
     korvel::FontWarmup fonts;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    korvel::desktop::IconWarmup icon;
     QApplication::setApplicationName(QStringLiteral("korvel"));
     // Lets the desktop find the installed launcher and icon for this window.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvel.Korvel"));
     // No display name: the window system would add it to every title, and each window's title
     // is its caption exactly.
-    QApplication::setWindowIcon(korvel::desktop::applicationIcon());
 
     fonts.join();  // texts are laid out from here on, the lock's message box's too
     const QString folder = korvel::resolveProgramFolder(arguments.dataDir);
@@ -117,6 +117,8 @@ int main(int argc, char** argv) {
                                     korvel::systemFileSystem());
     korvel::desktop::DesktopProgram desktop(
         {korvel::systemFileSystem(), dialogs, clock, korvel::systemLocale(), &printing}, folder);
+    // Once the main window has its icon, which the warm-up has been reading meanwhile.
+    QApplication::setWindowIcon(korvel::desktop::applicationIcon());
     if (!desktop.holdsFolder()) return desktop.giveWay(arguments.file);
     // The closing sequence completed: the program ends at once.
     desktop.onEnded = [] { QCoreApplication::quit(); };
