@@ -1,8 +1,8 @@
 // korvel: the desktop program.
 
 #include "StartupProbe.h"
+#include "desktop/DesktopProgram.h"
 #include "desktop/MainWindow.h"
-#include "desktop/ViewRegistry.h"
 #include "platform/FileSystem.h"
 #include "platform/FontWarmup.h"
 #include "platform/PrinterSystem.h"
@@ -11,11 +11,9 @@
 #include "platform/QtDialogs.h"
 #include "platform/StandardStreams.h"
 #include "platform/SystemLocale.h"
-#include "program/LogicActs.h"
 #include "program/Program.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <cerrno>
 #include <cstdio>
@@ -26,7 +24,8 @@ namespace {
 constexpr const char* kHelp =
     "usage: korvel [--data-dir DIR] [FILE]\n"
     "  Korvel, the loan amortization manager: the desktop program. FILE, a loan file, is\n"
-    "  opened as File > Open opens it, once the program has started.\n"
+    "  opened as File > Open opens it, once the program has started; when another Korvel\n"
+    "  is using the program folder, FILE goes to that one, which opens it.\n"
     "\n"
     "options:\n"
     "  --data-dir DIR  the program folder (workfile.dat, its backups, korvel.lst); else\n"
@@ -106,41 +105,32 @@ int main(int argc, char** argv) {
     korvel::FontWarmup fonts;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    korvel::desktop::IconWarmup icon;
     QApplication::setApplicationName(QStringLiteral("korvel"));
     // Lets the desktop find the installed launcher and icon for this window.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvel.Korvel"));
     // No display name: the window system would add it to every title, and each window's title
     // is its caption exactly.
-    QApplication::setWindowIcon(korvel::desktop::applicationIcon());
 
     fonts.join();  // texts are laid out from here on, the lock's message box's too
     const QString folder = korvel::resolveProgramFolder(arguments.dataDir);
-    korvel::ProgramLock lock(folder);
-    if (!lock.acquired()) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel"), lock.message(),
-                        QMessageBox::Ok);
-        box.exec();
-        return lock.heldElsewhere() ? 4 : 1;
-    }
-
     korvel::QtDialogs dialogs;
     korvel::SystemClock clock;
     // Reports go to the printer that Printer Setup chose: one printer object for both.
     korvel::SystemPrinting printing([&dialogs]() -> QPrinter& { return dialogs.printer(); },
                                     korvel::systemFileSystem());
-    korvel::Program program(
+    korvel::desktop::DesktopProgram desktop(
         {korvel::systemFileSystem(), dialogs, clock, korvel::systemLocale(), &printing}, folder);
-    korvel::desktop::ViewRegistry views(program);
+    // Once the main window has its icon, which the warm-up has been reading meanwhile.
+    QApplication::setWindowIcon(korvel::desktop::applicationIcon());
+    if (!desktop.holdsFolder()) return desktop.giveWay(arguments.file);
     // The closing sequence completed: the program ends at once.
-    views.onEnded = [] { QCoreApplication::quit(); };
-    program.start();
-    korvel::desktop::MainWindow* window = views.mainWindow();
+    desktop.onEnded = [] { QCoreApplication::quit(); };
+    korvel::desktop::MainWindow* window = desktop.mainWindow();
     dialogs.setParent(window);
-    window->centre();
     // With KORVEL_STARTUP_PROBE set, the program reports its first paint and its memory, and quits.
     StartupProbe probe([] { std::fputs(korvel::processMemoryReport().c_str(), stdout); });
     if (qEnvironmentVariableIsSet("KORVEL_STARTUP_PROBE")) window->installEventFilter(&probe);
-    window->show();
-    if (!arguments.file.isEmpty()) korvel::LogicActs(program).openLoanFile(arguments.file);
+    desktop.show(arguments.file);
     return app.exec();
 }

@@ -315,6 +315,8 @@ namespace {
 // A caption as it is read out: without an access key's marker.
 QString spoken(QString text) {
     static const QRegularExpression accessKey(QStringLiteral("&(.)"));
+    // Every view's sync names every control: most captions have no marker to take out.
+    if (!text.contains(u'&')) return text.simplified();
     return text.replace(accessKey, QStringLiteral("\\1")).simplified();
 }
 

@@ -17,17 +17,6 @@
 
 namespace korvel::desktop {
 
-QIcon applicationIcon() {
-    // Made once: adding a file decodes it, and the program and its main window both ask.
-    static const QIcon icon = [] {
-        QIcon sizes;
-        for (int size : {16, 24, 32, 48, 64, 128})
-            sizes.addFile(QStringLiteral(":/korvel/korvel-%1.png").arg(size), QSize(size, size));
-        return sizes;
-    }();
-    return icon;
-}
-
 MainWindow::MainWindow(ViewRegistry& registry, MDIForm1& form)
     : registry_(registry), form_(&form), view_(new MDIForm1View(registry, form, this)) {
     setObjectName(form.name());

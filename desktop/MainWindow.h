@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QIcon>
+#include "desktop/ApplicationIcon.h"
+
 #include <QMainWindow>
 
 #include <vector>
@@ -19,9 +20,6 @@ namespace korvel::desktop {
 class FormView;
 class MDIForm1View;
 class ViewRegistry;
-
-// The program's own icon: scalable, with a drawn 32 x 32 size.
-QIcon applicationIcon();
 
 // The main window's frame: the title "Korvel", the menu bar of MDIForm1 with its shortcuts, the
 // panel and client area below it, and the fixed size (maximizing returns it to normal, a resize

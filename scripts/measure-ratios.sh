@@ -4,7 +4,8 @@
 #   - the PDF report of a 40-year loan (`report anniversary --pdf`) ÷ its CSV schedule;
 #   - the same report ÷ a bare QGuiApplication that writes a one-line PDF, Qt's own floor;
 #   - the desktop program's first frame ÷ an empty Qt Widgets window's, under Xvfb, from process
-#     start to the first paint;
+#     start to the first paint: with an empty program folder, and with the working file of a
+#     40-year loan (the boxes and year buttons filled in);
 #   - `schedule` of the 40-year loan as CSV ÷ a program that only creates a QCoreApplication.
 #   scripts/measure-ratios.sh [BUILD_FOLDER [RUNS]]
 set -euo pipefail
@@ -18,10 +19,11 @@ command -v Xvfb > /dev/null || { echo "Xvfb is needed (scripts/setup.sh installs
 
 export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 TZ=UTC
 data=$(mktemp -d)
+empty=$(mktemp -d)
 xvfb=
 cleanup() {
   [[ -n "$xvfb" ]] && kill "$xvfb" 2> /dev/null
-  rm -rf "$data"
+  rm -rf "$data" "$empty"
 }
 trap cleanup EXIT
 
@@ -43,9 +45,9 @@ xvfb=$!
 read -r -t 10 -u "$displayfd" display || { echo "Xvfb did not start"; exit 1; }
 exec {displayfd}>&-
 
-python3 - "$build" "$data" ":$display" "$runs" <<'PY'
+python3 - "$build" "$data" ":$display" "$runs" "$empty" <<'PY'
 import os, statistics, subprocess, sys, time
-build, data, display, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+build, data, display, runs, empty = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5]
 cli = os.path.join(build, "korvel-cli")
 offscreen = dict(os.environ, QT_QPA_PLATFORM="offscreen")
 xcb = dict(os.environ, QT_QPA_PLATFORM="xcb", DISPLAY=display, KORVEL_STARTUP_PROBE="1")
@@ -58,7 +60,10 @@ def whole(args, env):
     return (time.perf_counter_ns() - start) / 1e6
 
 def first_frame(args, env):
-    # The probe prints the wall clock at the first paint.
+    # The probe prints the wall clock at the first paint. Each start finds the display server
+    # idle, as a person's would: one right after another's exit waits for the server to tidy up
+    # after it, which favoured whichever program ran first in a pair.
+    time.sleep(0.15)
     start = time.time_ns()
     out = subprocess.run(args, env=env, stdout=subprocess.PIPE, check=True, timeout=20).stdout
     shown = [int(l.split()[1]) for l in out.decode().splitlines() if l.startswith("shown ")]
@@ -73,7 +78,10 @@ pairs = [
     ("PDF report ÷ a bare QGuiApplication writing a one-line PDF (the floor)",
      lambda: whole([cli, "report", "anniversary", "--data-dir", data, "--pdf", pdf], offscreen),
      lambda: whole([os.path.join(build, "korvel_one_line_pdf"), pdf + ".floor"], offscreen)),
-    ("desktop first frame ÷ empty Qt Widgets window, Xvfb",
+    ("desktop first frame, empty program folder ÷ empty Qt Widgets window, Xvfb",
+     lambda: first_frame([os.path.join(build, "korvel"), "--data-dir", empty], xcb),
+     lambda: first_frame([os.path.join(build, "korvel_empty_window")], xcb)),
+    ("desktop first frame, 40-year working file ÷ empty Qt Widgets window, Xvfb",
      lambda: first_frame([os.path.join(build, "korvel"), "--data-dir", data], xcb),
      lambda: first_frame([os.path.join(build, "korvel_empty_window")], xcb)),
     ("schedule CSV ÷ empty QCoreApplication",
