@@ -130,6 +130,7 @@ private:
             if (!single) return std::nullopt;
             scenario.kind = Scenario::Kind::Refinance;
             scenario.rate = *single;
+            scenario.rateText = checked->text;
         } else {
             const auto checked = numbers_.amountIn(option, figure);
             if (!checked) return std::nullopt;

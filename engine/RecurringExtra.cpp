@@ -7,6 +7,8 @@
 #include "engine/WorkFile.h"
 #include "engine/YearRows.h"
 
+#include <QLocale>
+
 namespace korvel {
 
 namespace {
@@ -23,15 +25,20 @@ YearRows openYear(const QByteArray& file, int before, SkipMatch match, LoanValue
     return year;
 }
 
+// A record text with the locale's decimal point, as a box reads every decimal of it.
+QString withDecimalPoint(QString recordText, const QLocale& locale) {
+    return recordText.replace(QLatin1Char('.'), locale.decimalPoint());
+}
+
 }  // namespace
 
-RecurringExtraResult applyRecurringExtra(const QByteArray& workFile,
-                                         const RecurringExtraInput& input,
-                                         const LoanValues& carried,
-                                         const UpdateValues& carriedValues, const QLocale& locale) {
+RecurringExtraResult addExtraPayments(const QByteArray& workFile, const QString& loanName,
+                                      int firstPayment, int lastPayment, const AddedExtra& added,
+                                      const LoanValues& carried,
+                                      const UpdateValues& carriedValues, const QLocale& locale) {
     RecurringExtraResult result{workFile, carried, carriedValues, 0};
-    const int firstYear = (input.first - 1) / 12 + 1;
-    const int lastYear = (input.last - 1) / 12 + 1;
+    const int firstYear = (firstPayment - 1) / 12 + 1;
+    const int lastYear = (lastPayment - 1) / 12 + 1;
     for (int year = firstYear; year <= lastYear; ++year) {
         // Each year is opened as its year button opens it.
         const YearRows shown =
@@ -40,17 +47,24 @@ RecurringExtraResult applyRecurringExtra(const QByteArray& workFile,
         const std::optional<int> first = numberAfter(shown.rows.front().n1, 0);
         if (!first) break;
         const int before = *first - 1;
-        UpdateInput update{input.loanName, before, shown.rateText, shown.paymentText, {}};
+        UpdateInput update{loanName, before, shown.rateText, shown.paymentText, {}};
         bool usable =
             typed::rate(update.rateText, locale) && typed::amount(update.paymentText, locale);
         for (int i = 0; i < 12; ++i) {
             const int payment = before + i + 1;
-            const bool concerned = payment >= input.first && payment <= input.last;
-            // A row the window does not show keeps its box's initial 0.
-            update.extraTexts[i] = concerned ? input.amountText
-                                   : std::size_t(i) < shown.rows.size()
-                                       ? shown.rows[std::size_t(i)].e1
-                                       : QStringLiteral("0");
+            const bool stored = std::size_t(i) < shown.rows.size();
+            if (payment >= firstPayment && payment <= lastPayment) {
+                // The amount goes on top of what the month already pays extra, to the last
+                // decimal stored rather than the cents the box shows.
+                const Currency extra = stored ? shown.rows[std::size_t(i)].extra : Currency();
+                const std::optional<Currency> sum = Currency::add(extra, added(payment));
+                usable = usable && sum;
+                update.extraTexts[i] = withDecimalPoint(sum.value_or(extra).toRecordText(), locale);
+            } else {
+                // A row the window does not show keeps its box's initial 0.
+                update.extraTexts[i] =
+                    stored ? shown.rows[std::size_t(i)].e1 : QStringLiteral("0");
+            }
             usable = usable && typed::extraPayment(update.extraTexts[i], locale);
         }
         if (!usable) break;
@@ -64,6 +78,17 @@ RecurringExtraResult applyRecurringExtra(const QByteArray& workFile,
         openYear(result.file, before, SkipMatch::Number, result.loan, locale);
     }
     return result;
+}
+
+RecurringExtraResult applyRecurringExtra(const QByteArray& workFile,
+                                         const RecurringExtraInput& input,
+                                         const LoanValues& carried,
+                                         const UpdateValues& carriedValues, const QLocale& locale) {
+    const std::optional<Currency> amount = typed::amount(input.amountText, locale);
+    if (!amount) return {workFile, carried, carriedValues, 0};
+    return addExtraPayments(
+        workFile, input.loanName, input.first, input.last, [&amount](int) { return *amount; },
+        carried, carriedValues, locale);
 }
 
 }  // namespace korvel

@@ -6,6 +6,7 @@
 #include "engine/NewLoan.h"
 #include "engine/RecurringExtra.h"
 #include "engine/ScheduleUpdate.h"
+#include "engine/WholeLoanSummary.h"
 
 #include <QLocale>
 
@@ -144,7 +145,9 @@ TEST_F(Comparison30Years, WorkingLoanIsTheScheduleAsItStands) {
     // The level payment's rounding leaves a few cents after the last payment.
     EXPECT_GT(balances_.back(), 0);
     EXPECT_TRUE(working.paidOff);
-    EXPECT_EQ(rawOf(working.totalPaid), interestUpTo(360) + 200000 * 10000LL - balances_.back());
+    // The Entire Loan's total: the interest and the amount, the cents left over included.
+    EXPECT_EQ(rawOf(working.totalPaid), interestUpTo(360) + 200000 * 10000LL);
+    EXPECT_EQ(working.totalPaid, summarizeWholeLoan(file_, LoanValues()).figures.totalPayment);
     EXPECT_FALSE(working.interestSaved);
     EXPECT_EQ(comparison_.start, QDate(2027, 1, 1));
 }
@@ -190,7 +193,8 @@ TEST_F(Comparison30Years, RefinanceAtPaymentSixtyOne) {
         [](int) { return Raw(0); }, 61);
     e.payments += 60;
     e.interest += interestUpTo(60);
-    e.paid += interestUpTo(60) + (200000 * 10000LL - balance);
+    // Paid as the Entire Loan counts it: the interest and the amount.
+    e.paid = e.interest + 200000 * 10000LL;
     expectColumn(column(3), e, payment);
     EXPECT_EQ(column(3).payoffDate, QDate(2027, 1, 1).addMonths(e.lastMonth));
     // Refinancing to a lower rate over the same term ends about when the loan would have.
@@ -228,7 +232,7 @@ TEST_F(Comparison30Years, TableTexts) {
     for (const auto& row : table.rows)
         labels.push_back(row.label);
     EXPECT_EQ(labels,
-              (std::vector<QString>{"Payment", "Number of payments", "Payoff", "Total interest",
+              (std::vector<QString>{"First payment", "Number of payments", "Payoff", "Total interest",
                                     "Total paid", "Interest saved", "Time saved"}));
     EXPECT_EQ(table.rows[0].cells[0], "$1,264.14");
     EXPECT_EQ(table.rows[1].cells[0], "360");
@@ -335,7 +339,9 @@ TEST(Comparison, WithoutStartDateThePayoffIsAPaymentNumber) {
         EXPECT_FALSE(column.payoffDate);
     const ComparisonTable table = comparisonTable(c, enUS());
     EXPECT_EQ(table.rows[2].cells[0], "Payment 24");
-    EXPECT_EQ(table.rows[2].cells[1], "Payment " + QString::number(c.columns[1].payments));
+    // Biweekly payments are not months: the payoff is the month the last one falls in.
+    EXPECT_EQ(table.rows[2].cells[1], "Month " + QString::number(*c.columns[1].payoffMonth));
+    EXPECT_EQ(table.rows[2].cells[2], "Payment " + QString::number(c.columns[2].payments));
     // 14-day periods against months of 1461 / 48 days.
     EXPECT_EQ(c.columns[1].payoffMonth, int((672LL * c.columns[1].payments + 1460) / 1461));
     EXPECT_GT(c.columns[2].monthsSaved.value_or(0), 0);

@@ -101,6 +101,19 @@ TEST_F(RecurringExtra, RunsPastTheYearButtons) {
     EXPECT_EQ(shown().n1(0).text, " 397");
 }
 
+// The amount goes on top of the extra payments the loan already has, to their last decimal: a
+// month's own extra payment is never dropped.
+TEST_F(RecurringExtra, AddsToTheExtraPaymentsAlreadyStored) {
+    calculate(Loan{"200000", "6.5", "30", "1/15/2025", true});
+    openYear(5);
+    shown().e1(11).text = "10000.0021";
+    click(shown().Command2);
+    applyExtra("200", 1, 360);
+    EXPECT_EQ(row(59)[7], "200");
+    EXPECT_EQ(row(60)[7], "10200.0021");
+    EXPECT_EQ(row(61)[7], "200");
+}
+
 TEST_F(RecurringExtra, OffersTheYearShownAndTheEndOfTheLoan) {
     calculate();
     EXPECT_EQ(dialog().FirstPay.text, "1");
