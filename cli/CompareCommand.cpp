@@ -3,6 +3,7 @@
 #include "cli/LoanFile.h"
 #include "cli/LoanOptions.h"
 #include "cli/TableOptions.h"
+#include "engine/PaymentRowCheck.h"
 #include "cli/TextColumns.h"
 #include "engine/Comparison.h"
 #include "engine/ComparisonRecords.h"
@@ -202,6 +203,10 @@ public:
         const QString path = loanFilePath(*args, 0);
         const auto bytes = readLoanFile(path, command, err);
         if (!bytes) return kExitFailed;
+        if (const std::optional<int> line = firstLineNotAPaymentRow(*bytes)) {
+            err << notAPaymentRowMessage(path, *line).toStdString() << '\n';
+            return kExitFailed;
+        }
         // A scenario that starts after the last payment would compare nothing.
         if (const int last = lastPaymentOf(*bytes, 0); last > 0) {
             for (const Scenario& scenario : *scenarios) {

@@ -48,6 +48,8 @@ std::optional<Scenario> ScenarioSlot::scenario(const QLocale& locale) const {
     s.payment = typed::paymentNumber(payment_.text, locale).value_or(1);
     if (*k == Scenario::Kind::Refinance) {
         s.rate = typed::rate(amount_.text, locale).value_or(0);
+        // The new loan's payment is worked out from the rate as typed, not from the Single.
+        s.rateText = typed::recordFormOf(amount_.text, locale).value_or(QString());
     } else {
         s.amount = typed::amount(amount_.text, locale).value_or(Currency());
     }

@@ -1,6 +1,7 @@
 #include "compare/frmCompare.h"
 
 #include "engine/DateText.h"
+#include "engine/PaymentRowCheck.h"
 #include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
@@ -90,11 +91,18 @@ void frmCompare::run(const std::vector<Scenario>& scenarios) {
     compared_ = scenarios;
     // A file missing for a moment in the middle of a command gives an empty comparison; the
     // change that puts it back compares again.
-    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
-    comparison_ = workFile ? compareScenarios(*workFile, scenarios, locale) : Comparison();
+    const QString& path = program_.paths().workFile;
+    const std::optional<QByteArray> workFile = program_.files().read(path);
+    // A damaged working file is no loan to compare: it would be compared as if it were whole.
+    const std::optional<int> damaged =
+        workFile ? firstLineNotAPaymentRow(*workFile) : std::nullopt;
+    comparison_ =
+        workFile && !damaged ? compareScenarios(*workFile, scenarios, locale) : Comparison();
     table_ = comparisonTable(comparison_, locale);
     showTable();
-    Status.text = comparison_.empty() ? kNoLoan : QString();
+    Status.text = damaged            ? notAPaymentRowMessage(path, *damaged)
+                  : comparison_.empty() ? kNoLoan
+                                        : QString();
     ++revision_;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/TypedInput.h"
 
 #include "engine/DateText.h"
+#include "engine/DecimalNumber.h"
 #include "engine/Numbers.h"
 
 #include <QLocale>
@@ -33,6 +34,15 @@ std::optional<float> rate(const QString& text, const QLocale& locale) {
     const std::optional<float> value = numbers::typedSingle(text, locale);
     if (!value || std::fabs(*value) > kLargestRate) return std::nullopt;
     return value;
+}
+
+std::optional<QString> recordFormOf(const QString& text, const QLocale& locale) {
+    const std::optional<DecimalNumber> number = DecimalNumber::parseTyped(text, locale);
+    if (!number) return std::nullopt;
+    if (number->isZero()) return QStringLiteral("0");
+    return (number->negative() ? QStringLiteral("-") : QString()) +
+           QString::fromStdString(number->digits()) + QLatin1Char('e') +
+           QString::number(number->exponent());
 }
 
 std::optional<Currency> extraPayment(const QString& text, const QLocale& locale) {

@@ -188,5 +188,20 @@ TEST_F(CompareWindow, FollowsTheWorkingFileWithTheScenariosLastComparedAndWrites
     EXPECT_EQ(window.monthTip(1), "");
 }
 
+// A working file cut in the middle of a row is not compared as if it were whole: the status says
+// which line cannot be read, and no column is shown.
+TEST_F(CompareWindow, ADamagedWorkingFileIsNotCompared) {
+    calculate();
+    QByteArray damaged = read(file("workfile.dat"));
+    damaged.chop(damaged.size() - damaged.indexOf("\r\n\"Year 9\"") - 20);
+    write(file("workfile.dat"), damaged);
+    frmCompare& window = openCompare();
+    EXPECT_TRUE(window.comparison().empty());
+    EXPECT_EQ(window.Heading(0).text, "");
+    EXPECT_EQ(window.Status.text,
+              "Korvel cannot read '" + QDir::toNativeSeparators(file("workfile.dat")) +
+                  "': line 102 is not a payment row.");
+}
+
 }  // namespace
 }  // namespace korvel::yeartest
