@@ -28,6 +28,7 @@ const QString kBak = kFolder + "/workfile.bak";
 const QString kBk1 = kFolder + "/workfile.bk1";
 const QString kTmp = kFolder + "/workfile.tmp";
 const QString kList = kFolder + "/korvel.lst";
+const QString kRecent = kFolder + "/korvel.recent";
 const QString kLoanFile = QStringLiteral("/loans/house.dat");
 const QString kReport = QStringLiteral("/reports/loan.txt");
 const QString kOtherLoanFile = QStringLiteral("/loans/other.dat");
@@ -347,7 +348,13 @@ TEST_P(FaultInjection, EveryOperationFailingInTurnLosesNothing) {
             for (const QString& path : paths) {
                 if (toldMissing) break;
                 const auto now = entryOf(out.files, path);
-                if (now != entryOf(before.files, path) && now != entryOf(reference.files, path)) {
+                // The save question's Yes puts the loan file it saved at the head of the recent
+                // list before the command goes on to put its own there: a failure in between
+                // leaves that whole list.
+                const bool savedFirst = path == kRecent && now &&
+                                        now->data.startsWith('"' + kLoanFile.toUtf8() + '"');
+                if (now != entryOf(before.files, path) && now != entryOf(reference.files, path) &&
+                    !savedFirst) {
                     ADD_FAILURE() << path.toStdString() << " is neither the old nor the new file";
                 }
             }
@@ -393,7 +400,9 @@ TEST_P(FaultInjection, EveryOperationFailingInTurnLosesNothing) {
                 // safe in the working file, only the remembered name is lost.
                 const bool onlyTheList =
                     QString::fromLatin1(command.name).startsWith(u"ClosingSequence") &&
-                    out.messages.size() == 1 && out.messages.front().contains(u"korvel.lst");
+                    out.messages.size() == 1 &&
+                    (out.messages.front().contains(u"korvel.lst") ||
+                     out.messages.front().contains(u"korvel.recent"));
                 EXPECT_EQ(out.ended, onlyTheList) << "the program ended after a failure";
                 if (!out.ended && !(entryOf(out.files, kDat) != entryOf(before.files, kDat))) {
                     EXPECT_EQ(out.undoEnabled, before.undoEnabled) << "later steps ran";
