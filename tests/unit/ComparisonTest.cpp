@@ -3,6 +3,7 @@
 // the loans it has nothing to compare for.
 
 #include "engine/Comparison.h"
+#include "engine/ComparisonRecords.h"
 #include "engine/NewLoan.h"
 #include "engine/RecurringExtra.h"
 #include "engine/ScheduleUpdate.h"
@@ -357,6 +358,46 @@ TEST(Comparison, ScenarioAfterThePayoffChangesNothing) {
     EXPECT_EQ(c.columns[1].payments, 12);
     EXPECT_EQ(c.columns[1].interestSaved, Currency());
     EXPECT_EQ(comparisonTable(c, enUS()).rows[6].cells[1], "0 months");
+}
+
+// A payment short of its month's interest makes the balance grow: no figure of that column is
+// shown as a number. A loan whose balance never falls within the term is not paid off: it has no
+// payoff and no time saved.
+TEST(Comparison, FiguresBeyondTheArithmeticAreNotShownAsNumbers) {
+    const NewLoanResult loan = computeNewLoan({"", "50000", "6", "5", "3/31/2027", true},
+                                              LoanValues(), enUS(), QDate(2026, 12, 30));
+    UpdateInput update{"", 24, "9", "1", {}};
+    for (QString& extra : update.extraTexts)
+        extra = "0";
+    const QByteArray growing =
+        computeUpdate(loan.file, update, loan.values, UpdateValues(), enUS()).file;
+    const Comparison c = compareScenarios(
+        growing, {{Scenario::Kind::LumpSum, Currency::fromUnits(100), 0, 1}}, enUS());
+    ASSERT_EQ(c.columns.size(), 2u);
+    EXPECT_FALSE(c.columns[0].computable);
+    EXPECT_FALSE(c.columns[1].interestSaved);
+    const ComparisonTable table = comparisonTable(c, enUS());
+    for (const ComparisonTable::Row& row : table.rows)
+        EXPECT_EQ(row.cells[0], "cannot be computed") << row.label.toStdString();
+    const QByteArray json = writeComparisonJson(c);
+    EXPECT_TRUE(json.contains("\"scenario\": \"working-loan\", \"amount\": null, \"rate\": null, "
+                              "\"paymentNumber\": null, \"payment\": null, \"payments\": null"))
+        << json.toStdString();
+    EXPECT_TRUE(json.contains("\"monthsSaved\": null, \"reason\": \"cannot be computed\"}"))
+        << json.toStdString();
+
+    const Comparison never = compareScenarios(
+        loan.file, {{Scenario::Kind::Refinance, Currency(), 499.99f, 1, "499.99"}}, enUS());
+    ASSERT_EQ(never.columns.size(), 2u);
+    const ComparisonColumn& refinance = never.columns[1];
+    EXPECT_TRUE(refinance.computable);
+    EXPECT_FALSE(refinance.paidOff);
+    EXPECT_FALSE(refinance.payoffDate);
+    EXPECT_FALSE(refinance.payoffMonth);
+    EXPECT_FALSE(refinance.monthsSaved);
+    EXPECT_TRUE(refinance.interestSaved);
+    EXPECT_EQ(comparisonTable(never, enUS()).rows[2].cells[1], "Not paid off");
+    EXPECT_TRUE(writeComparisonCsv(never).contains(",false,"));
 }
 
 TEST(Comparison, NothingToCompare) {
