@@ -3,14 +3,15 @@
 #include "cli/LoanFile.h"
 #include "cli/LoanOptions.h"
 #include "cli/TableOptions.h"
-#include "engine/PaymentRowCheck.h"
 #include "cli/TextColumns.h"
 #include "engine/Comparison.h"
 #include "engine/ComparisonRecords.h"
 #include "engine/Currency.h"
 #include "engine/DecimalNumber.h"
 #include "engine/Numbers.h"
+#include "engine/PaymentRowCheck.h"
 #include "engine/TypedInput.h"
+#include "engine/WhatIfInput.h"
 #include "platform/SystemLocale.h"
 
 #include <QDir>
@@ -61,13 +62,10 @@ const QString kRefinance = scenarioKindName(Scenario::Kind::Refinance);
 const QString kBiweekly = scenarioKindName(Scenario::Kind::Biweekly);
 
 // A payment number: ASCII digits alone, from 1 to the most payments a loan has (a payment count
-// is 16-bit).
+// is 16-bit); the loan's own last payment bounds it once the loan is read.
 std::optional<int> paymentNumber(const QString& text) {
-    if (text.isEmpty() || text.size() > 5 || !std::all_of(text.begin(), text.end(), isAsciiDigit))
-        return std::nullopt;
-    const int value = text.toInt();
-    if (value < 1 || value > std::numeric_limits<std::int16_t>::max()) return std::nullopt;
-    return value;
+    return whatif::payment(text, whatif::ValueForm::fixed(), 1,
+                           std::numeric_limits<std::int16_t>::max());
 }
 
 // The scenarios in the order of the command line, each option's value checked; the first fault
@@ -126,8 +124,8 @@ private:
         }
         if (rate) {
             const auto checked = numbers_.rateIn(option, figure);
-            const auto decimal = checked ? DecimalNumber::parseRecord(checked->text) : std::nullopt;
-            const auto single = decimal ? numbers::toSingle(*decimal) : std::nullopt;
+            const auto single =
+                checked ? whatif::rate(checked->text, whatif::ValueForm::fixed()) : std::nullopt;
             if (!single) return std::nullopt;
             scenario.kind = Scenario::Kind::Refinance;
             scenario.rate = *single;
@@ -135,10 +133,9 @@ private:
         } else {
             const auto checked = numbers_.amountIn(option, figure);
             if (!checked) return std::nullopt;
-            // The extra payment is put in as the window's boxes take it: an amount they refuse
-            // would leave the schedule as it is, and one that rounds to 0.0000 changes nothing.
-            const auto amount = typed::extraPayment(checked->text, values::plainNumberLocale());
-            if (!amount || *amount <= Currency()) {
+            // The window's boxes take the same amounts: one that rounds to 0.0000 changes nothing.
+            const auto amount = whatif::amount(checked->text, whatif::ValueForm::fixed());
+            if (!amount) {
                 numbers_.error(QStringLiteral("--%1 must be an amount from 0.0001 to "
                                               "100000000000, not '%2'")
                                    .arg(option, figure));
@@ -208,9 +205,9 @@ public:
             return kExitFailed;
         }
         // A scenario that starts after the last payment would compare nothing.
-        if (const int last = lastPaymentOf(*bytes, 0); last > 0) {
+        if (const int last = lastRowOf(*bytes); last > 0) {
             for (const Scenario& scenario : *scenarios) {
-                if (scenario.payment > last) {
+                if (!whatif::paymentWithin(scenario.payment, 1, last)) {
                     return badArgument(err, command,
                                        QStringLiteral("--%1 must name a payment of the loan, from "
                                                       "1 to %2, not %3")

@@ -39,8 +39,8 @@ public:
     std::optional<Scenario::Kind> kind() const;
     // The labels say what the boxes of the kind hold; boxes the kind does not read are disabled.
     void showKind();
-    // The boxes the kind reads, for the typed-input check.
-    std::vector<TypedBox> boxes(const QLocale& locale) const;
+    // The boxes the kind reads, for the typed-input check; `last` is the loan's last payment.
+    std::vector<TypedBox> boxes(int last, const QLocale& locale) const;
     // The scenario of the boxes, once they have passed the check; none for an empty slot.
     std::optional<Scenario> scenario(const QLocale& locale) const;
 

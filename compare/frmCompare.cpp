@@ -71,9 +71,12 @@ void frmCompare::workFileChanged() {
 
 void frmCompare::compare() {
     const QLocale& locale = program_.locale();
+    // Every payment named must be one of the loan's.
+    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
+    const int last = workFile ? lastRowOf(*workFile) : 0;
     std::vector<TypedBox> typed;
     for (ScenarioSlot& s : slots_) {
-        for (const TypedBox& box : s.boxes(locale))
+        for (const TypedBox& box : s.boxes(last, locale))
             typed.push_back(box);
     }
     if (!acceptTyped(program_, typed)) return;

@@ -442,4 +442,14 @@ int lastPaymentOf(const QByteArray& workFile, int fallback) {
     return std::max(last, 1);
 }
 
+int lastRowOf(const QByteArray& workFile) {
+    if (!isLoanFile(workFile)) return 0;
+    int last = 0;
+    RecordReader reader(workFile);
+    workfile::readHeader(reader);
+    while (const auto row = readRow(reader))
+        last = row->paymentNumber().value_or(last + 1);
+    return last;
+}
+
 }  // namespace korvel

@@ -3,6 +3,7 @@
 #include "engine/Comparison.h"
 #include "engine/RecurringExtra.h"
 #include "engine/TypedInput.h"
+#include "engine/WhatIfInput.h"
 #include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
@@ -29,21 +30,23 @@ void frmExtra::load() {
 
 void frmExtra::apply() {
     const QLocale& locale = program_.locale();
-    const int first = typed::paymentNumber(FirstPay.text, locale).value_or(1);
-    if (!acceptTyped(program_,
-                     {boxes::recurringExtra(XPay, locale), boxes::firstPayment(FirstPay, locale),
-                      boxes::lastPayment(LastPay, first, locale)})) {
+    const whatif::ValueForm form = whatif::ValueForm::typed(locale);
+    // The loan's last payment bounds both payment numbers; without a working loan none is one.
+    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
+    const int last = workFile ? lastRowOf(*workFile) : 0;
+    const int first = whatif::payment(FirstPay.text, form, 1, last).value_or(1);
+    if (!acceptTyped(program_, {boxes::recurringExtra(XPay, locale),
+                                boxes::firstPayment(FirstPay, last, locale),
+                                boxes::lastPayment(LastPay, first, last, locale)})) {
         return;
     }
-    const int last = *typed::paymentNumber(LastPay.text, locale);
+    const int lastPayment = *whatif::payment(LastPay.text, form, first, last);
     WindowServices& program = program_;
     MDIForm1& m = MDIForm1::of(program);
-    const std::optional<QByteArray> workFile = program.files().read(program.paths().workFile);
-    if (!workFile) return program.unload(kName);
     setMousePointer(Pointer::Hourglass);
     const RecurringExtraResult applied =
-        applyRecurringExtra(*workFile, {m.LoanName.text, XPay.text, first, last}, program.state(),
-                            m.yearValues, locale);
+        applyRecurringExtra(*workFile, {m.LoanName.text, XPay.text, first, lastPayment},
+                            program.state(), m.yearValues, locale);
     if (applied.yearsUpdated == 0) {
         // The loan was paid off before the first payment named: there is nothing to update.
         setMousePointer(Pointer::Default);

@@ -87,6 +87,8 @@ struct CommandCase {
     // A report of a working file that cannot be read is a report of nothing: a third file,
     // whole, where a read fails.
     bool outputFollowsReads = false;
+    // How the message begins when a read fails and the command finds no loan to work on.
+    const char* noLoanText = nullptr;
 };
 
 void savedLoan(FaultyFileSystem& fs) {
@@ -193,7 +195,10 @@ const CommandCase kCommands[] = {
      savedLoanWithUpdateBackup,
      typeRecurringExtra,
      [](Session& s) { s.program->window<frmExtra>()->Command1.onClick(); },
-     {kBk1, kDat}},
+     {kBk1, kDat},
+     "Korvel could not write '",
+     false,
+     "Korvel cannot use '13' as the first payment: "},
     {"UndoNewLoanCalculation",
      savedLoan,
      [](Session&) {},
@@ -381,7 +386,9 @@ TEST_P(FaultInjection, EveryOperationFailingInTurnLosesNothing) {
             // The user is told, with the file's own name, whenever a write failed.
             const bool told = !out.messages.isEmpty();
             for (const QString& m : out.messages) {
-                EXPECT_TRUE(m.startsWith(command.failureText)) << m.toStdString();
+                const bool noLoan = command.noLoanText && !isWriting(*out.faultedOp) &&
+                                    m.startsWith(QLatin1String(command.noLoanText));
+                EXPECT_TRUE(m.startsWith(command.failureText) || noLoan) << m.toStdString();
                 EXPECT_FALSE(m.contains(".korvel-"))
                     << "names a temporary file: " << m.toStdString();
             }
