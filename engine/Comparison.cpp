@@ -411,12 +411,14 @@ ComparisonTable comparisonTable(const Comparison& comparison, const QLocale& loc
         if (column.paidOff) {
             // Without dates the biweekly payments, which are not months, are placed by the month
             // they fall in, as the other columns count their months.
-            payoff = column.payoffDate ? dates::shortDateText(*column.payoffDate, locale)
-                     : biweekly
-                         ? QCoreApplication::translate("Korvel", "Month %1")
-                               .arg(column.payoffMonth.value_or(0))
-                         : QLatin1String(workfile::kPaymentPrefix) +
-                               QString::number(column.payments);
+            if (column.payoffDate) {
+                payoff = dates::shortDateText(*column.payoffDate, locale);
+            } else if (biweekly) {
+                payoff = QCoreApplication::translate("Korvel", "Month %1")
+                             .arg(column.payoffMonth.value_or(0));
+            } else {
+                payoff = QLatin1String(workfile::kPaymentPrefix) + QString::number(column.payments);
+            }
         }
         const QString cells[] = {
             column.payment.toCurrencyText(locale),
