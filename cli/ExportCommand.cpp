@@ -2,8 +2,8 @@
 #include "cli/Command.h"
 #include "cli/LoanFile.h"
 #include "cli/TableOptions.h"
-#include "engine/PaymentRowCheck.h"
 #include "engine/LoanTable.h"
+#include "engine/PaymentRowCheck.h"
 
 namespace korvel::cli {
 

@@ -97,13 +97,12 @@ void frmCompare::run(const std::vector<Scenario>& scenarios) {
     const QString& path = program_.paths().workFile;
     const std::optional<QByteArray> workFile = program_.files().read(path);
     // A damaged working file is no loan to compare: it would be compared as if it were whole.
-    const std::optional<int> damaged =
-        workFile ? firstLineNotAPaymentRow(*workFile) : std::nullopt;
+    const std::optional<int> damaged = workFile ? firstLineNotAPaymentRow(*workFile) : std::nullopt;
     comparison_ =
         workFile && !damaged ? compareScenarios(*workFile, scenarios, locale) : Comparison();
     table_ = comparisonTable(comparison_, locale);
     showTable();
-    Status.text = damaged            ? notAPaymentRowMessage(path, *damaged)
+    Status.text = damaged               ? notAPaymentRowMessage(path, *damaged)
                   : comparison_.empty() ? kNoLoan
                                         : QString();
     ++revision_;

@@ -392,14 +392,17 @@ QString scenarioTitle(const Scenario& scenario, const QLocale& locale) {
 ComparisonTable comparisonTable(const Comparison& comparison, const QLocale& locale) {
     ComparisonTable table;
     if (comparison.empty()) return table;
-    const char* const labels[] = {
-        QT_TRANSLATE_NOOP("Korvel", "First payment"), "Number of payments", "Payoff",
-        "Total interest", "Total paid", "Interest saved", "Time saved"};
+    const char* const labels[] = {QT_TRANSLATE_NOOP("Korvel", "First payment"),
+                                  "Number of payments",
+                                  "Payoff",
+                                  "Total interest",
+                                  "Total paid",
+                                  "Interest saved",
+                                  "Time saved"};
     for (const char* label : labels)
         table.rows.push_back({QCoreApplication::translate("Korvel", label), {}});
     for (const ComparisonColumn& column : comparison.columns) {
-        const bool biweekly =
-            column.scenario && column.scenario->kind == Scenario::Kind::Biweekly;
+        const bool biweekly = column.scenario && column.scenario->kind == Scenario::Kind::Biweekly;
         table.headers.push_back(column.scenario ? scenarioTitle(*column.scenario, locale)
                                                 : QStringLiteral("Working loan"));
         if (!column.computable) {

@@ -54,8 +54,9 @@ std::optional<int> firstLineNotAPaymentRow(const QByteArray& file) {
 }
 
 QString notAPaymentRowMessage(const QString& path, int line) {
-    return QCoreApplication::translate("Korvel", "Korvel cannot read '%1': line %2 is not a "
-                                                 "payment row.")
+    return QCoreApplication::translate("Korvel",
+                                       "Korvel cannot read '%1': line %2 is not a "
+                                       "payment row.")
         .arg(QDir::toNativeSeparators(path), QString::number(line));
 }
 

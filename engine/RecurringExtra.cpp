@@ -34,8 +34,8 @@ QString withDecimalPoint(QString recordText, const QLocale& locale) {
 
 RecurringExtraResult addExtraPayments(const QByteArray& workFile, const QString& loanName,
                                       int firstPayment, int lastPayment, const AddedExtra& added,
-                                      const LoanValues& carried,
-                                      const UpdateValues& carriedValues, const QLocale& locale) {
+                                      const LoanValues& carried, const UpdateValues& carriedValues,
+                                      const QLocale& locale) {
     RecurringExtraResult result{workFile, carried, carriedValues, 0};
     const int firstYear = (firstPayment - 1) / 12 + 1;
     const int lastYear = (lastPayment - 1) / 12 + 1;
@@ -62,8 +62,7 @@ RecurringExtraResult addExtraPayments(const QByteArray& workFile, const QString&
                 update.extraTexts[i] = withDecimalPoint(sum.value_or(extra).toRecordText(), locale);
             } else {
                 // A row the window does not show keeps its box's initial 0.
-                update.extraTexts[i] =
-                    stored ? shown.rows[std::size_t(i)].e1 : QStringLiteral("0");
+                update.extraTexts[i] = stored ? shown.rows[std::size_t(i)].e1 : QStringLiteral("0");
             }
             usable = usable && typed::extraPayment(update.extraTexts[i], locale);
         }

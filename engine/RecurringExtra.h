@@ -32,17 +32,17 @@ struct RecurringExtraResult {
 // Update run on each loan year from the one holding payment `first` to the one holding `last`,
 // as if that year's window were open on the schedule the year before left: the extra payment of
 // each payment from `first` to `last` is the one stored (to its last decimal) plus the amount,
-// the other extra payments, the rate and the payment are as the window shows them. Stops at a year without rows (the loan paid off), or
-// one whose boxes Update would refuse. The shared variables run on as the window's loads and the
-// Updates leave them, so the file is the one those Updates write one after the other.
-// The amount added to the extra payment of a payment.
+// the other extra payments, the rate and the payment are as the window shows them. Stops at a year
+// without rows (the loan paid off), or one whose boxes Update would refuse. The shared variables
+// run on as the window's loads and the Updates leave them, so the file is the one those Updates
+// write one after the other. The amount added to the extra payment of a payment.
 using AddedExtra = std::function<Currency(int payment)>;
 
 // The same run with an amount of its own for each payment from `first` to `last`.
 RecurringExtraResult addExtraPayments(const QByteArray& workFile, const QString& loanName,
                                       int first, int last, const AddedExtra& added,
-                                      const LoanValues& carried,
-                                      const UpdateValues& carriedValues, const QLocale& locale);
+                                      const LoanValues& carried, const UpdateValues& carriedValues,
+                                      const QLocale& locale);
 
 RecurringExtraResult applyRecurringExtra(const QByteArray& workFile,
                                          const RecurringExtraInput& input,

@@ -356,8 +356,8 @@ TEST_P(FaultInjection, EveryOperationFailingInTurnLosesNothing) {
                 // The save question's Yes puts the loan file it saved at the head of the recent
                 // list before the command goes on to put its own there: a failure in between
                 // leaves that whole list.
-                const bool savedFirst = path == kRecent && now &&
-                                        now->data.startsWith('"' + kLoanFile.toUtf8() + '"');
+                const bool savedFirst =
+                    path == kRecent && now && now->data.startsWith('"' + kLoanFile.toUtf8() + '"');
                 if (now != entryOf(before.files, path) && now != entryOf(reference.files, path) &&
                     !savedFirst) {
                     ADD_FAILURE() << path.toStdString() << " is neither the old nor the new file";

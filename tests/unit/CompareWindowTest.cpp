@@ -204,9 +204,9 @@ TEST_F(CompareWindow, ADamagedWorkingFileIsNotCompared) {
     frmCompare& window = openCompare();
     EXPECT_TRUE(window.comparison().empty());
     EXPECT_EQ(window.Heading(0).text, "");
-    EXPECT_EQ(window.Status.text,
-              "Korvel cannot read '" + QDir::toNativeSeparators(file("workfile.dat")) +
-                  "': line 102 is not a payment row.");
+    EXPECT_EQ(window.Status.text, "Korvel cannot read '" +
+                                      QDir::toNativeSeparators(file("workfile.dat")) +
+                                      "': line 102 is not a payment row.");
 }
 
 // The window and korvel-cli compare accept and refuse the same values, each in its own form: one

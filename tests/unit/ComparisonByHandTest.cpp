@@ -160,8 +160,8 @@ TEST_P(ComparisonByHand, EveryColumnIsWhatTheProgramsOwnCommandsGive) {
     std::vector<Scenario> scenarios{
         {Scenario::Kind::ExtraMonthly, extraAmount, 0, c.extraMonthly.payment},
         {Scenario::Kind::LumpSum, lumpAmount, 0, c.lumpSum.payment},
-        {Scenario::Kind::Refinance, Currency(), QString(c.refinanceRate).toFloat(),
-         c.refinanceFrom, c.refinanceRate},
+        {Scenario::Kind::Refinance, Currency(), QString(c.refinanceRate).toFloat(), c.refinanceFrom,
+         c.refinanceRate},
     };
     const bool oneRate = !*c.newRate;
     if (oneRate) {
@@ -248,8 +248,7 @@ TEST_P(ComparisonByHand, EveryColumnIsWhatTheProgramsOwnCommandsGive) {
     }
 }
 
-Loan loanOf(const char* amount, const char* rate, const char* term, const char* start,
-            bool years) {
+Loan loanOf(const char* amount, const char* rate, const char* term, const char* start, bool years) {
     return Loan{amount, rate, term, start, years};
 }
 
@@ -258,26 +257,81 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The published loan, with 10,000 already stored at payment 60: the lump sum adds to it.
         LoanCase{"PublishedWithStoredExtra",
-                 loanOf("200000", "6.5", "30", "1/15/2025", true), 360, 0, "", {60, "10000"},
-                 {1, "200"}, {60, "200"}, "5", 61},
+                 loanOf("200000", "6.5", "30", "1/15/2025", true),
+                 360,
+                 0,
+                 "",
+                 {60, "10000"},
+                 {1, "200"},
+                 {60, "200"},
+                 "5",
+                 61},
         // A rate held as a Single that differs from its text in the fourth decimal of the payment.
-        LoanCase{"HighRateOddMonths", loanOf("534858.72", "24.3", "431", "1/15/2025", false), 431,
-                 0, "", {}, {100, "50"}, {431, "1000"}, "3.75", 200},
+        LoanCase{"HighRateOddMonths",
+                 loanOf("534858.72", "24.3", "431", "1/15/2025", false),
+                 431,
+                 0,
+                 "",
+                 {},
+                 {100, "50"},
+                 {431, "1000"},
+                 "3.75",
+                 200},
         // At 0 % without a start date; one cent at the very last payment.
-        LoanCase{"ZeroRateUndated", loanOf("1000", "0", "361", "", false), 361, 0, "", {},
-                 {1, "1"}, {361, "0.01"}, "0", 2},
+        LoanCase{"ZeroRateUndated",
+                 loanOf("1000", "0", "361", "", false),
+                 361,
+                 0,
+                 "",
+                 {},
+                 {1, "1"},
+                 {361, "0.01"},
+                 "0",
+                 2},
         // A rate changed in year 3: the later years' payments are worked out anew.
-        LoanCase{"RateChange", loanOf("75000", "11.25", "7", "3/31/2024", true), 84, 3, "9.5",
-                 {}, {13, "100"}, {30, "5000"}, "6", 40},
+        LoanCase{"RateChange",
+                 loanOf("75000", "11.25", "7", "3/31/2024", true),
+                 84,
+                 3,
+                 "9.5",
+                 {},
+                 {13, "100"},
+                 {30, "5000"},
+                 "6",
+                 40},
         // A short loan in odd months with a stored extra to the last decimal.
-        LoanCase{"ShortWithStoredDecimals", loanOf("30000", "3.9", "14", "8/31/2023", false), 14,
-                 0, "", {5, "500.0021"}, {2, "25"}, {14, "1000"}, "7", 3},
+        LoanCase{"ShortWithStoredDecimals",
+                 loanOf("30000", "3.9", "14", "8/31/2023", false),
+                 14,
+                 0,
+                 "",
+                 {5, "500.0021"},
+                 {2, "25"},
+                 {14, "1000"},
+                 "7",
+                 3},
         // Forty years: past the last year button.
-        LoanCase{"FortyYears", loanOf("150000", "17.9", "40", "1/1/2020", true), 480, 0, "",
-                 {400, "2000"}, {399, "10"}, {1, "200"}, "12", 361},
+        LoanCase{"FortyYears",
+                 loanOf("150000", "17.9", "40", "1/1/2020", true),
+                 480,
+                 0,
+                 "",
+                 {400, "2000"},
+                 {399, "10"},
+                 {1, "200"},
+                 "12",
+                 361},
         // One month.
-        LoanCase{"OneMonth", loanOf("5000", "25", "1", "6/15/2022", false), 1, 0, "", {},
-                 {1, "1"}, {1, "100"}, "5", 1}),
+        LoanCase{"OneMonth",
+                 loanOf("5000", "25", "1", "6/15/2022", false),
+                 1,
+                 0,
+                 "",
+                 {},
+                 {1, "1"},
+                 {1, "100"},
+                 "5",
+                 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -232,9 +232,9 @@ TEST_F(Comparison30Years, TableTexts) {
     std::vector<QString> labels;
     for (const auto& row : table.rows)
         labels.push_back(row.label);
-    EXPECT_EQ(labels,
-              (std::vector<QString>{"First payment", "Number of payments", "Payoff", "Total interest",
-                                    "Total paid", "Interest saved", "Time saved"}));
+    EXPECT_EQ(labels, (std::vector<QString>{"First payment", "Number of payments", "Payoff",
+                                            "Total interest", "Total paid", "Interest saved",
+                                            "Time saved"}));
     EXPECT_EQ(table.rows[0].cells[0], "$1,264.14");
     EXPECT_EQ(table.rows[1].cells[0], "360");
     EXPECT_EQ(table.rows[2].cells[0], "1/1/2057");
@@ -380,8 +380,9 @@ TEST(Comparison, FiguresBeyondTheArithmeticAreNotShownAsNumbers) {
     for (const ComparisonTable::Row& row : table.rows)
         EXPECT_EQ(row.cells[0], "cannot be computed") << row.label.toStdString();
     const QByteArray json = writeComparisonJson(c);
-    EXPECT_TRUE(json.contains("\"scenario\": \"working-loan\", \"amount\": null, \"rate\": null, "
-                              "\"paymentNumber\": null, \"payment\": null, \"payments\": null"))
+    EXPECT_TRUE(
+        json.contains("\"scenario\": \"working-loan\", \"amount\": null, \"rate\": null, "
+                      "\"paymentNumber\": null, \"payment\": null, \"payments\": null"))
         << json.toStdString();
     EXPECT_TRUE(json.contains("\"monthsSaved\": null, \"reason\": \"cannot be computed\"}"))
         << json.toStdString();

@@ -14,8 +14,7 @@ const QByteArray kHeader =
     "\"Loan Name: \",\"Car\"\r\n\"Amount of Loan ($): \",1000\r\n"
     "\"Initial Interest Rate (%): \",6\r\n\"Years in Loan: \",1\r\n"
     "\"Loan Starting Date: \",#2025-01-15#\r\n";
-const QByteArray kRow1 =
-    "\"Year 1\",\"Payment 1\",#2025-02-15#,6,86.0664,5,81.0664,0,918.9336\r\n";
+const QByteArray kRow1 = "\"Year 1\",\"Payment 1\",#2025-02-15#,6,86.0664,5,81.0664,0,918.9336\r\n";
 const QByteArray kRow2 =
     "\"Year 1\",\"Payment 2\",#2025-03-15#,6,86.0664,4.5947,81.4717,0,837.4619\r\n";
 

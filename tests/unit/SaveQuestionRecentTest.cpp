@@ -58,12 +58,11 @@ TEST_P(SaveQuestionRecent, YesPutsTheSavedFileInTheRecentList) {
     EXPECT_EQ(main().recentFiles(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, SaveQuestionRecent,
-                         ::testing::Values(Case{"NewLoanCalculation", Command::NewLoanCalculation,
-                                                false},
-                                           Case{"Open", Command::Open, true},
-                                           Case{"ClosingSequence", Command::ClosingSequence,
-                                                false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Commands, SaveQuestionRecent,
+    ::testing::Values(Case{"NewLoanCalculation", Command::NewLoanCalculation, false},
+                      Case{"Open", Command::Open, true},
+                      Case{"ClosingSequence", Command::ClosingSequence, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
