@@ -51,7 +51,9 @@ constexpr const char* kHelp =
     "  --format json     one object with the loan's amount and starting date and a \"columns\"\n"
     "                    array of the same records, null for what a column does not have\n"
     "  Numbers take a period for decimals and no grouping, whatever the locale; a payment\n"
-    "  is a whole number from 1 to the loan's last payment.\n"
+    "  is a whole number from 1 to the loan's last payment.\n";
+
+constexpr const char* kExitHelp =
     "  Exit status: 0 done, 1 the file cannot be read, is no loan file or has no payment, or\n"
     "  the output cannot be written, 2 a bad argument.\n";
 
@@ -152,6 +154,37 @@ private:
     LoanOptions numbers_;  // the checks of the other commands' amounts and rates
 };
 
+// What each scenario works out, in the words the window and the instructions use, each rule
+// wrapped beside its option.
+std::string rulesHelp() {
+    constexpr int kIndent = 20, kWidth = 90;
+    std::string help = "  What each scenario works out:\n";
+    for (const Scenario::Kind kind : {Scenario::Kind::ExtraMonthly, Scenario::Kind::LumpSum,
+                                      Scenario::Kind::Refinance, Scenario::Kind::Biweekly}) {
+        QString line = QStringLiteral("  --") + scenarioKindName(kind);
+        line = line.leftJustified(kIndent - 1) + QLatin1Char(' ');
+        const QStringList words = scenarioRule(kind).split(u' ');
+        qsizetype used = line.size();
+        bool first = true;
+        for (const QString& word : words) {
+            if (!first && used + 1 + word.size() > kWidth) {
+                line += QLatin1Char('\n') + QString(kIndent, u' ');
+                used = kIndent;
+                first = true;
+            }
+            if (!first) {
+                line += QLatin1Char(' ');
+                ++used;
+            }
+            line += word;
+            used += word.size();
+            first = false;
+        }
+        help += line.toStdString() + '\n';
+    }
+    return help;
+}
+
 void writeComparisonText(const Comparison& comparison, const QLocale& locale, std::ostream& out) {
     const ComparisonTable table = comparisonTable(comparison, locale);
     std::vector<std::vector<QString>> lines;
@@ -181,7 +214,7 @@ public:
                                            err);
         if (!args) return kExitUsage;
         if (args->help()) {
-            out << kHelp;
+            out << kHelp << rulesHelp() << kExitHelp;
             return kExitOk;
         }
         const auto scenarios = ScenarioOptions(*args, command, err).read();

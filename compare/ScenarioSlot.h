@@ -29,10 +29,10 @@ public:
 
     // The kinds in the order the list offers them; "None" leaves the slot out.
     static inline const QString kNone = QStringLiteral("None");
-    static inline const QString kExtraMonthly = QStringLiteral("Extra every month");
-    static inline const QString kLumpSum = QStringLiteral("Lump sum");
-    static inline const QString kRefinance = QStringLiteral("Refinance");
-    static inline const QString kBiweekly = QStringLiteral("Biweekly");
+    static inline const QString kExtraMonthly = scenarioKindTitle(Scenario::Kind::ExtraMonthly);
+    static inline const QString kLumpSum = scenarioKindTitle(Scenario::Kind::LumpSum);
+    static inline const QString kRefinance = scenarioKindTitle(Scenario::Kind::Refinance);
+    static inline const QString kBiweekly = scenarioKindTitle(Scenario::Kind::Biweekly);
     static QStringList kinds();
 
     // The kind chosen; none for "None".

@@ -38,8 +38,11 @@ frmCompare::frmCompare(WindowServices& program)
         Combo1(i).listOnly = true;
         Combo1(i).text = ScenarioSlot::kNone;
         slots_.emplace_back(Combo1(i), Label2(i), Text1(i), Label3(i), Text2(i));
-        // A kind chosen from the list relabels the slot's boxes at once.
-        Combo1(i).onClick = [this, i] { slots_[std::size_t(i)].showKind(); };
+        // A kind chosen from the list relabels the slot's boxes at once and says what it does.
+        Combo1(i).onClick = [this, i] {
+            slots_[std::size_t(i)].showKind();
+            showRuleOf(slots_[std::size_t(i)]);
+        };
         order.insert(order.end(), {&Combo1(i), &Text1(i), &Text2(i)});
     }
     order.insert(order.end(), {&Command1, &Command2});
@@ -59,8 +62,14 @@ void frmCompare::load() {
         Text2(i).text = first;
         slots_[std::size_t(i)].showKind();
     }
+    showRuleOf(slots_.front());
     run({});
     focusFirst();
+}
+
+void frmCompare::showRuleOf(const ScenarioSlot& slot) {
+    const std::optional<Scenario::Kind> kind = slot.kind();
+    Help.text = kind ? scenarioRule(*kind) : QString();
 }
 
 void frmCompare::workFileChanged() {

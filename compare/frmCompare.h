@@ -59,6 +59,8 @@ public:
     Control Chart{*this, "Chart", ControlKind::PictureBox};
     // Empty while there is a loan to compare; otherwise says why there is none.
     Control Status{*this, "Status", ControlKind::Label};
+    // What the kind last chosen in a slot does, in one sentence; empty for None.
+    Control Help{*this, "Help", ControlKind::Label};
 
     // What the chart draws.
     const Comparison& comparison() const { return comparison_; }
@@ -85,6 +87,7 @@ private:
     }
     void run(const std::vector<Scenario>& scenarios);
     void showTable();
+    void showRuleOf(const ScenarioSlot& slot);
 
     using Slots = std::array<std::unique_ptr<Control>, kSlots>;
     WindowServices& program_;

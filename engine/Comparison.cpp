@@ -367,6 +367,57 @@ Comparison compareScenarios(const QByteArray& workFile, const std::vector<Scenar
     return comparison;
 }
 
+QString scenarioRule(Scenario::Kind kind) {
+    const char* rule = nullptr;
+    switch (kind) {
+        case Scenario::Kind::ExtraMonthly:
+            rule = QT_TRANSLATE_NOOP("Korvel",
+                                     "The amount added to the extra payment of every payment from "
+                                     "the one named to the end of the loan, as Update adds it year "
+                                     "by year.");
+            break;
+        case Scenario::Kind::LumpSum:
+            rule = QT_TRANSLATE_NOOP("Korvel",
+                                     "The amount added once to the extra payment of the payment "
+                                     "named, as Update adds it.");
+            break;
+        case Scenario::Kind::Refinance:
+            rule =
+                QT_TRANSLATE_NOOP("Korvel",
+                                  "The balance before the payment named borrowed anew at the new "
+                                  "rate over the months of the term that are left, as a New Loan "
+                                  "Calculation works it out; the extra payments already stored "
+                                  "stay.");
+            break;
+        case Scenario::Kind::Biweekly:
+            rule =
+                QT_TRANSLATE_NOOP("Korvel",
+                                  "Half of each month's payment every 14 days from 14 days after "
+                                  "the start; interest at the rate \u00f7 26 for each 14 days.");
+            break;
+    }
+    return QCoreApplication::translate("Korvel", rule);
+}
+
+QString scenarioKindTitle(Scenario::Kind kind) {
+    const char* title = nullptr;
+    switch (kind) {
+        case Scenario::Kind::ExtraMonthly:
+            title = "Extra every month";
+            break;
+        case Scenario::Kind::LumpSum:
+            title = "Lump sum";
+            break;
+        case Scenario::Kind::Refinance:
+            title = "Refinance";
+            break;
+        case Scenario::Kind::Biweekly:
+            title = "Biweekly";
+            break;
+    }
+    return QLatin1String(title);
+}
+
 QString cannotBeComputedText() {
     return QCoreApplication::translate("Korvel", "cannot be computed");
 }

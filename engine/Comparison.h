@@ -111,6 +111,12 @@ struct ComparisonTable {
     std::vector<Row> rows;
 };
 
+// What each kind does, in one sentence shown wherever the kinds are offered: the window's help
+// line, korvel-cli compare --help and the instructions window.
+QString scenarioRule(Scenario::Kind kind);
+// The kind as the window's list and the instructions name it: "Extra every month", ...
+QString scenarioKindTitle(Scenario::Kind kind);
+
 // What a column shows in place of every figure that cannot be computed.
 QString cannotBeComputedText();
 

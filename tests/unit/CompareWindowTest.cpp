@@ -52,6 +52,16 @@ TEST_F(CompareWindow, OffersAnExtraAmountFromTheYearShownAndComparesTheLoanAlone
     EXPECT_EQ(window.Heading(0).text, "Working loan");
     EXPECT_EQ(window.Heading(1).text, "");
     EXPECT_EQ(window.Status.text, "");
+    // The help line says what the kind last chosen does.
+    EXPECT_EQ(window.Help.text,
+              "The amount added to the extra payment of every payment from the one named to the "
+              "end of the loan, as Update adds it year by year.");
+    set(window.Combo1(2), "Biweekly");
+    EXPECT_EQ(window.Help.text,
+              QString::fromUtf8("Half of each month's payment every 14 days from 14 days after "
+                                "the start; interest at the rate \u00f7 26 for each 14 days."));
+    set(window.Combo1(2), "None");
+    EXPECT_EQ(window.Help.text, "");
 }
 
 TEST_F(CompareWindow, BalancesAtAMonthAreWhatEachColumnOwesAtItsEnd) {
