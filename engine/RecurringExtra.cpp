@@ -1,5 +1,6 @@
 #include "engine/RecurringExtra.h"
 
+#include "engine/ExtraPaymentPass.h"
 #include "engine/Record.h"
 #include "engine/ScheduleRow.h"
 #include "engine/TypedInput.h"
@@ -25,17 +26,13 @@ YearRows openYear(const QByteArray& file, int before, SkipMatch match, LoanValue
     return year;
 }
 
-// A record text with the locale's decimal point, as a box reads every decimal of it.
-QString withDecimalPoint(QString recordText, const QLocale& locale) {
-    return recordText.replace(QLatin1Char('.'), locale.decimalPoint());
-}
-
 }  // namespace
 
-RecurringExtraResult addExtraPayments(const QByteArray& workFile, const QString& loanName,
-                                      int firstPayment, int lastPayment, const AddedExtra& added,
-                                      const LoanValues& carried, const UpdateValues& carriedValues,
-                                      const QLocale& locale) {
+RecurringExtraResult addExtraPaymentsYearByYear(const QByteArray& workFile, const QString& loanName,
+                                                int firstPayment, int lastPayment,
+                                                const AddedExtra& added, const LoanValues& carried,
+                                                const UpdateValues& carriedValues,
+                                                const QLocale& locale) {
     RecurringExtraResult result{workFile, carried, carriedValues, 0};
     const int firstYear = (firstPayment - 1) / 12 + 1;
     const int lastYear = (lastPayment - 1) / 12 + 1;
@@ -47,28 +44,15 @@ RecurringExtraResult addExtraPayments(const QByteArray& workFile, const QString&
         const std::optional<int> first = numberAfter(shown.rows.front().n1, 0);
         if (!first) break;
         const int before = *first - 1;
-        UpdateInput update{loanName, before, shown.rateText, shown.paymentText, {}};
-        bool usable =
-            typed::rate(update.rateText, locale) && typed::amount(update.paymentText, locale);
-        for (int i = 0; i < 12; ++i) {
-            const int payment = before + i + 1;
-            const bool stored = std::size_t(i) < shown.rows.size();
-            if (payment >= firstPayment && payment <= lastPayment) {
-                // The amount goes on top of what the month already pays extra, to the last
-                // decimal stored rather than the cents the box shows.
-                const Currency extra = stored ? shown.rows[std::size_t(i)].extra : Currency();
-                const std::optional<Currency> sum = Currency::add(extra, added(payment));
-                usable = usable && sum;
-                update.extraTexts[i] = withDecimalPoint(sum.value_or(extra).toRecordText(), locale);
-            } else {
-                // A row the window does not show keeps its box's initial 0.
-                update.extraTexts[i] = stored ? shown.rows[std::size_t(i)].e1 : QStringLiteral("0");
-            }
-            usable = usable && typed::extraPayment(update.extraTexts[i], locale);
-        }
-        if (!usable) break;
+        std::vector<ShownExtra> extras;
+        for (const YearRowTexts& row : shown.rows)
+            extras.push_back({row.extra, row.e1});
+        const std::optional<UpdateInput> update =
+            yearBoxes(loanName, before, shown.rateText, shown.paymentText, extras, firstPayment,
+                      lastPayment, added, locale);
+        if (!update) break;
         const UpdateResult updated =
-            computeUpdate(result.file, update, result.loan, result.values, locale);
+            computeUpdate(result.file, *update, result.loan, result.values, locale);
         result.file = updated.file;
         result.loan = updated.loan;
         result.values = updated.values;
@@ -77,6 +61,18 @@ RecurringExtraResult addExtraPayments(const QByteArray& workFile, const QString&
         openYear(result.file, before, SkipMatch::Number, result.loan, locale);
     }
     return result;
+}
+
+RecurringExtraResult addExtraPayments(const QByteArray& workFile, const QString& loanName,
+                                      int first, int last, const AddedExtra& added,
+                                      const LoanValues& carried, const UpdateValues& carriedValues,
+                                      const QLocale& locale) {
+    if (std::optional<RecurringExtraResult> pass = addExtraPaymentsInOnePass(
+            workFile, loanName, first, last, added, carried, carriedValues, locale)) {
+        return std::move(*pass);
+    }
+    return addExtraPaymentsYearByYear(workFile, loanName, first, last, added, carried,
+                                      carriedValues, locale);
 }
 
 RecurringExtraResult applyRecurringExtra(const QByteArray& workFile,

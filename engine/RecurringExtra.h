@@ -38,11 +38,20 @@ struct RecurringExtraResult {
 // write one after the other. The amount added to the extra payment of a payment.
 using AddedExtra = std::function<Currency(int payment)>;
 
-// The same run with an amount of its own for each payment from `first` to `last`.
+// The same run with an amount of its own for each payment from `first` to `last`, in one pass
+// over the rows where it can be (engine/ExtraPaymentPass.h).
 RecurringExtraResult addExtraPayments(const QByteArray& workFile, const QString& loanName,
                                       int first, int last, const AddedExtra& added,
                                       const LoanValues& carried, const UpdateValues& carriedValues,
                                       const QLocale& locale);
+
+// The Updates themselves, one year after the other, each reading and writing the whole file: what
+// the one pass must give, byte for byte.
+RecurringExtraResult addExtraPaymentsYearByYear(const QByteArray& workFile, const QString& loanName,
+                                                int first, int last, const AddedExtra& added,
+                                                const LoanValues& carried,
+                                                const UpdateValues& carriedValues,
+                                                const QLocale& locale);
 
 RecurringExtraResult applyRecurringExtra(const QByteArray& workFile,
                                          const RecurringExtraInput& input,
