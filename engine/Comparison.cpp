@@ -498,14 +498,41 @@ int lastPaymentOf(const QByteArray& workFile, int fallback) {
     return std::max(last, 1);
 }
 
+namespace {
+
+// The number the last line of a file carries as a payment row, when it is one after the header:
+// a long schedule need not be read to its end for it.
+std::optional<int> lastLinePayment(const QByteArray& file) {
+    qsizetype end = file.size();
+    while (end > 0 && (file[end - 1] == '\n' || file[end - 1] == '\r' || file[end - 1] == ' '))
+        --end;
+    const qsizetype start = file.lastIndexOf('\n', end - 1) + 1;
+    constexpr int kHeaderLines = 5;
+    qsizetype headerEnd = -1;
+    for (int i = 0; i < kHeaderLines && (i == 0 || headerEnd >= 0); ++i)
+        headerEnd = file.indexOf('\n', headerEnd + 1);
+    if (headerEnd < 0 || start <= headerEnd) return std::nullopt;
+    RecordReader reader(file.mid(start, end - start));
+    const std::optional<ScheduleRow> row = readRow(reader);
+    if (!row || !row->fields[workfile::kRowFields - 1]) return std::nullopt;
+    return row->paymentNumber();
+}
+
+}  // namespace
+
 int lastRowOf(const QByteArray& workFile) {
     if (!isLoanFile(workFile)) return 0;
-    int last = 0;
+    if (const std::optional<int> last = lastLinePayment(workFile)) return *last;
+    int rows = 0;
+    std::optional<ScheduleRow> last;
     RecordReader reader(workFile);
     workfile::readHeader(reader);
-    while (const auto row = readRow(reader))
-        last = row->paymentNumber().value_or(last + 1);
-    return last;
+    // Only the last row's label is read as a number: a long schedule is read once, and fast.
+    while (std::optional<ScheduleRow> row = readRow(reader)) {
+        last = std::move(row);
+        ++rows;
+    }
+    return last ? last->paymentNumber().value_or(rows) : 0;
 }
 
 }  // namespace korvel

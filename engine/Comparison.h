@@ -128,8 +128,9 @@ ComparisonTable comparisonTable(const Comparison& comparison, const QLocale& loc
 // The number of the schedule's last payment; `fallback` (the term's months) when there is no
 // row. The end of the loan an extra payment every month runs to by default.
 int lastPaymentOf(const QByteArray& workFile, int fallback);
-// The loan's last payment, the number of the working file's last row: the bound of every payment
-// a what-if names. 0 when the file is no loan file or has no row.
+// The loan's last payment, the number of the working file's last row (their count where it has
+// none): the bound of every payment a what-if names. 0 when the file is no loan file or has no
+// row.
 int lastRowOf(const QByteArray& workFile);
 
 }  // namespace korvel

@@ -3,7 +3,6 @@
 #include "engine/LoanTable.h"
 #include "engine/MonthlyStep.h"
 #include "engine/Numbers.h"
-#include "engine/PaymentRowCheck.h"
 #include "engine/Record.h"
 #include "engine/ScheduleRow.h"
 #include "engine/TypedInput.h"
@@ -75,6 +74,8 @@ struct LaterYears {
     Currency firstPayment;
     float firstRate = 0;
     std::int16_t termMonths = 0;
+    // The dates are worked out only for rows that are written: the next Update reads none of them.
+    bool dated = true;
 
     void keepFirstWhileOneRate() {
         if (!oneRate) return;
@@ -97,7 +98,7 @@ struct LaterYears {
             const int first = 12 * (y - 1) + 1;
             for (int m = first; m <= first + 11; ++m) {
                 loan.MonthExtra = Currency();
-                if (rowDate) rowDate = rowDate->addMonths(1);
+                if (rowDate && dated) rowDate = rowDate->addMonths(1);
                 assignIf(loan.MonthInterest, monthly::interestInDouble(running, values.NewRate));
                 monthly::payPrincipal(values.NewPayment, loan.MonthInterest, loan.MonthExtra,
                                       loan.MonthPrincipal, running);
@@ -148,37 +149,41 @@ QString withDecimalPoint(QString recordText, const QLocale& locale) {
 
 }  // namespace
 
-std::optional<UpdateInput> yearBoxes(const QString& loanName, int before, const QString& rateText,
-                                     const QString& paymentText,
-                                     const std::vector<ShownExtra>& shown, int first, int last,
-                                     const AddedExtra& added, const QLocale& locale) {
-    UpdateInput update{loanName, before, rateText, paymentText, {}};
-    bool usable = typed::rate(rateText, locale) && typed::amount(paymentText, locale);
+std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QString& rateText,
+                                   const QString& paymentText, const std::vector<ShownExtra>& shown,
+                                   int first, int last, const AddedExtra& added,
+                                   const QLocale& locale) {
+    YearBoxes boxes{{loanName, before, rateText, paymentText, {}}, {}};
+    UpdateInput& update = boxes.update;
+    if (!typed::rate(rateText, locale) || !typed::amount(paymentText, locale)) return std::nullopt;
     for (int i = 0; i < 12; ++i) {
         const int payment = before + i + 1;
         const bool stored = std::size_t(i) < shown.size();
         if (payment >= first && payment <= last) {
             // The amount goes on top of what the month already pays extra, to the last decimal
-            // stored rather than the cents the box shows.
+            // stored rather than the cents the box shows. Its record text reads back as itself.
             const Currency extra = stored ? shown[std::size_t(i)].stored : Currency();
             const std::optional<Currency> sum = Currency::add(extra, added(payment));
-            usable = usable && sum;
-            update.extraTexts[i] = withDecimalPoint(sum.value_or(extra).toRecordText(), locale);
+            if (!sum || !typed::amountInBounds(*sum)) return std::nullopt;
+            update.extraTexts[i] = withDecimalPoint(sum->toRecordText(), locale);
+            boxes.extras[std::size_t(i)] = *sum;
         } else {
             // A row the window does not show keeps its box's initial 0.
             update.extraTexts[i] = stored ? shown[std::size_t(i)].box : QStringLiteral("0");
+            const std::optional<Currency> extra = typed::extraPayment(update.extraTexts[i], locale);
+            if (!extra) return std::nullopt;
+            boxes.extras[std::size_t(i)] = *extra;
         }
-        usable = usable && typed::extraPayment(update.extraTexts[i], locale);
     }
-    if (!usable) return std::nullopt;
-    return update;
+    return boxes;
 }
 
 std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
     const QByteArray& workFile, const QString& loanName, int firstPayment, int lastPayment,
     const AddedExtra& added, const LoanValues& carried, const UpdateValues& carriedValues,
     const QLocale& locale) {
-    if (!isLoanFile(workFile) || firstLineNotAPaymentRow(workFile)) return std::nullopt;
+    // Every row is read and checked below: a cut or garbled one leaves the pass to the Updates.
+    if (!isLoanFile(workFile)) return std::nullopt;
     RecordReader reader(workFile);
     const workfile::Header header = workfile::readHeader(reader);
     const std::optional<Currency> amount =
@@ -222,13 +227,18 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         if (yearRows.empty()) break;
         const int before = 12 * (year - 1);
         std::vector<ShownExtra> shown;
-        for (const PassRow& row : yearRows)
-            shown.push_back({row.a.extra, row.a.extra.toCurrencyText(locale)});
-        const std::optional<UpdateInput> update =
+        for (const PassRow& row : yearRows) {
+            // Only a box the amount does not go into keeps the text the window shows.
+            const bool concerned = row.payment >= firstPayment && row.payment <= lastPayment;
+            shown.push_back(
+                {row.a.extra, concerned ? QString() : row.a.extra.toCurrencyText(locale)});
+        }
+        const std::optional<YearBoxes> boxes =
             yearBoxes(loanName, before, numbers::singleRecordText(yearRows.back().a.rate),
                       yearRows.front().a.payment.toCurrencyText(locale), shown, firstPayment,
                       lastPayment, added, locale);
-        if (!update) break;
+        if (!boxes) break;
+        const UpdateInput* update = &boxes->update;
 
         // The Update of this year, on the file the previous one left.
         const std::optional<float> typedRate = numbers::typedSingle(update->rateText, locale);
@@ -274,8 +284,8 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         for (int m = before + 1; m <= before + 12; ++m) {
             rowDate = start ? std::optional<QDate>(start->addMonths(m)) : std::nullopt;
             assignIf(loan.MonthInterest, monthly::interestAtCurrencyRate(loan.Balance, rate));
-            assignIf(loan.MonthExtra,
-                     typed::extraPayment(update->extraTexts[m - before - 1], locale));
+            // An empty box is no extra payment, never the one last read.
+            loan.MonthExtra = boxes->extras[std::size_t(m - before - 1)];
             monthly::payPrincipal(values.NewPayment, loan.MonthInterest, loan.MonthExtra,
                                   loan.MonthPrincipal, loan.Balance);
             if (loan.Balance < Currency()) {
@@ -306,6 +316,7 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         // Only the next year of them is read before the next Update rewrites them.
         if (year < lastYear) {
             LaterYears next = *later;
+            next.dated = false;
             yearRows = next.run(year + 1);
             laterHasTwoRows = yearRows.size() >= 2;
         }

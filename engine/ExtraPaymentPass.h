@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -20,10 +21,15 @@ struct ShownExtra {
     Currency stored;  // as the file holds it
     QString box;      // as the window shows it
 };
-std::optional<UpdateInput> yearBoxes(const QString& loanName, int before, const QString& rateText,
-                                     const QString& paymentText,
-                                     const std::vector<ShownExtra>& shown, int first, int last,
-                                     const AddedExtra& added, const QLocale& locale);
+struct YearBoxes {
+    UpdateInput update;
+    // What Update reads from each extra payment box.
+    std::array<Currency, 12> extras;
+};
+std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QString& rateText,
+                                   const QString& paymentText, const std::vector<ShownExtra>& shown,
+                                   int first, int last, const AddedExtra& added,
+                                   const QLocale& locale);
 
 // The Updates of each loan year from the one holding `first` to the one holding `last`, worked
 // out in one forward pass over the rows instead of rereading and rewriting the whole file once a

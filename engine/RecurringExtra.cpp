@@ -47,12 +47,12 @@ RecurringExtraResult addExtraPaymentsYearByYear(const QByteArray& workFile, cons
         std::vector<ShownExtra> extras;
         for (const YearRowTexts& row : shown.rows)
             extras.push_back({row.extra, row.e1});
-        const std::optional<UpdateInput> update =
+        const std::optional<YearBoxes> boxes =
             yearBoxes(loanName, before, shown.rateText, shown.paymentText, extras, firstPayment,
                       lastPayment, added, locale);
-        if (!update) break;
+        if (!boxes) break;
         const UpdateResult updated =
-            computeUpdate(result.file, *update, result.loan, result.values, locale);
+            computeUpdate(result.file, boxes->update, result.loan, result.values, locale);
         result.file = updated.file;
         result.loan = updated.loan;
         result.values = updated.values;

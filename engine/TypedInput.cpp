@@ -24,9 +24,13 @@ bool isBlank(const QString& text) {
 
 }  // namespace
 
+bool amountInBounds(Currency value) {
+    return value <= kLargestAmount && value >= kSmallestAmount;
+}
+
 std::optional<Currency> amount(const QString& text, const QLocale& locale) {
     const std::optional<Currency> value = numbers::typedCurrency(text, locale);
-    if (!value || *value > kLargestAmount || *value < kSmallestAmount) return std::nullopt;
+    if (!value || !amountInBounds(*value)) return std::nullopt;
     return value;
 }
 

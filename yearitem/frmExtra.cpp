@@ -9,6 +9,8 @@
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
 
+#include <algorithm>
+
 namespace korvel {
 
 frmExtra::frmExtra(WindowServices& program)
@@ -23,8 +25,9 @@ frmExtra::frmExtra(WindowServices& program)
 void frmExtra::load() {
     FirstPay.text = QString::number(firstPaymentOfYearShown(program_));
     const std::optional<QByteArray> file = program_.files().read(program_.paths().workFile);
-    LastPay.text =
-        QString::number(lastPaymentOf(file.value_or(QByteArray()), program_.state().LoanMonths));
+    // The loan's last row; the term's months where there is none.
+    const int end = lastRowOf(file.value_or(QByteArray()));
+    LastPay.text = QString::number(std::max(end > 0 ? end : int(program_.state().LoanMonths), 1));
     focusFirst();
 }
 
