@@ -36,6 +36,27 @@ void keepRow(LoanValues& loan, const PassRow& row) {
     loan.Balance = row.a.balance;
 }
 
+// Payment dates from the start date, as QDate::addMonths gives them (a day past the end of its
+// month is that month's last), without its calendar conversions for every row.
+class PaymentDates {
+public:
+    explicit PaymentDates(std::optional<QDate> start) : start_(start) {
+        if (start_) start_->getDate(&year_, &month_, &day_);
+    }
+    std::optional<QDate> of(int months) const {
+        if (!start_) return std::nullopt;
+        const int total = month_ - 1 + months;
+        const int year = year_ + total / 12, month = total % 12 + 1;
+        // Across the missing year 0 the calendar's own arithmetic holds.
+        if (year_ <= 0 || year <= 0 || months < 0) return start_->addMonths(months);
+        return QDate(year, month, std::min(day_, QDate(year, month, 1).daysInMonth()));
+    }
+
+private:
+    std::optional<QDate> start_;
+    int year_ = 0, month_ = 0, day_ = 0;
+};
+
 // The rows of a file the pass can take: every field converts and each row carries the program's
 // own labels in order ("Year y", "Payment m", m counting from 1).
 std::optional<std::vector<PassRow>> plainRows(RecordReader& reader) {
@@ -192,8 +213,7 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         workfile::loanMonthsOf(workfile::termUnitOf(header.termLabel()), header.termValue(),
                                workfile::UnknownUnit::Months);
     if (!amount || !termMonths) return std::nullopt;
-    const std::optional<QDate> start =
-        header.startDate() ? header.startDate()->toDate() : std::nullopt;
+    const PaymentDates dates(header.startDate() ? header.startDate()->toDate() : std::nullopt);
     const std::optional<std::vector<PassRow>> read = plainRows(reader);
     if (!read || read->empty()) return std::nullopt;
     const std::vector<PassRow>& original = *read;
@@ -282,7 +302,7 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         std::optional<QDate> rowDate;
         bool paidOff = false;
         for (int m = before + 1; m <= before + 12; ++m) {
-            rowDate = start ? std::optional<QDate>(start->addMonths(m)) : std::nullopt;
+            rowDate = dates.of(m);
             assignIf(loan.MonthInterest, monthly::interestAtCurrencyRate(loan.Balance, rate));
             // An empty box is no extra payment, never the one last read.
             loan.MonthExtra = boxes->extras[std::size_t(m - before - 1)];
