@@ -138,6 +138,13 @@ public:
         if (column_.paidOff) {
             column_.payoffMonth = payoffMonth;
             column_.payoffDate = payoffDate;
+            // A row after the term that only pays what a level payment's rounding left at its
+            // end (an Update's year shown runs its twelve months) does not make the loan last
+            // longer: by the same rule the loan was paid off at the end of the term.
+            if (payoffMonth > term && endsWithinTerm(term, payment)) {
+                column_.payoffMonth = term;
+                if (payoffDate) column_.payoffDate = payoffDate->addMonths(term - payoffMonth);
+            }
         }
         // What the yearly window's Entire Loan shows: the interest and the amount; a loan not
         // paid off has paid the amount less what is left of it.
@@ -149,6 +156,14 @@ public:
     }
 
 private:
+    // Whether what is left after the month of `term` is less than a payment.
+    bool endsWithinTerm(int term, Currency payment) const {
+        for (const BalancePoint& point : column_.balance) {
+            if (point.position == double(term)) return point.balance < payment;
+        }
+        return false;
+    }
+
     ComparisonColumn column_;
     Currency loanAmount_;
     Currency balance_;               // the balance the last payment left

@@ -132,7 +132,8 @@ protected:
         EXPECT_EQ(column.interest.toCurrencyText(locale()), interest);
         if (column.paidOff) {
             EXPECT_EQ(column.totalPaid.toCurrencyText(locale()), paid);
-            EXPECT_EQ(column.payoffMonth, rows.back().number);
+            // A row past the term only pays what the rounding left at its end.
+            EXPECT_EQ(column.payoffMonth, std::min(rows.back().number, GetParam().termMonths));
         }
     }
 };

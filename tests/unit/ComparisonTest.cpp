@@ -401,6 +401,22 @@ TEST(Comparison, FiguresBeyondTheArithmeticAreNotShownAsNumbers) {
     EXPECT_TRUE(writeComparisonCsv(never).contains(",false,"));
 }
 
+// A cent at the last payment of a loan whose level payment leaves a few cents after the term:
+// the Update writes one more row for them, which does not make the loan last a month longer.
+TEST(Comparison, ACentAtTheLastPaymentSavesNoTimeAndCostsNone) {
+    const NewLoanResult loan = computeNewLoan({"", "200000", "6.5", "361", "1/15/2025", false},
+                                              LoanValues(), enUS(), QDate(2026, 12, 30));
+    ASSERT_GT(loan.rows.back().balance, Currency());
+    const Comparison c = compareScenarios(
+        loan.file, {{Scenario::Kind::LumpSum, Currency::fromRaw(100), 0, 361}}, enUS());
+    ASSERT_EQ(c.columns.size(), 2u);
+    EXPECT_EQ(c.columns[1].payments, 362);
+    EXPECT_EQ(c.columns[1].payoffMonth, 361);
+    EXPECT_EQ(c.columns[1].payoffDate, QDate(2055, 2, 15));
+    EXPECT_EQ(c.columns[1].monthsSaved, 0);
+    EXPECT_EQ(comparisonTable(c, enUS()).rows[5].cells[1], "$0.00");
+}
+
 TEST(Comparison, NothingToCompare) {
     const QByteArray headerOnly =
         "\"Loan Name: \",\"\"\r\n\"Amount of Loan ($): \",1000\r\n"
