@@ -9,7 +9,9 @@
 #include "engine/Currency.h"
 #include "engine/DecimalNumber.h"
 #include "engine/Numbers.h"
+#include "engine/PaymentRowCheck.h"
 #include "engine/TypedInput.h"
+#include "engine/WhatIfInput.h"
 #include "platform/SystemLocale.h"
 
 #include <QDir>
@@ -49,7 +51,9 @@ constexpr const char* kHelp =
     "  --format json     one object with the loan's amount and starting date and a \"columns\"\n"
     "                    array of the same records, null for what a column does not have\n"
     "  Numbers take a period for decimals and no grouping, whatever the locale; a payment\n"
-    "  is a whole number from 1 to the loan's last payment.\n"
+    "  is a whole number from 1 to the loan's last payment.\n";
+
+constexpr const char* kExitHelp =
     "  Exit status: 0 done, 1 the file cannot be read, is no loan file or has no payment, or\n"
     "  the output cannot be written, 2 a bad argument.\n";
 
@@ -60,13 +64,10 @@ const QString kRefinance = scenarioKindName(Scenario::Kind::Refinance);
 const QString kBiweekly = scenarioKindName(Scenario::Kind::Biweekly);
 
 // A payment number: ASCII digits alone, from 1 to the most payments a loan has (a payment count
-// is 16-bit).
+// is 16-bit); the loan's own last payment bounds it once the loan is read.
 std::optional<int> paymentNumber(const QString& text) {
-    if (text.isEmpty() || text.size() > 5 || !std::all_of(text.begin(), text.end(), isAsciiDigit))
-        return std::nullopt;
-    const int value = text.toInt();
-    if (value < 1 || value > std::numeric_limits<std::int16_t>::max()) return std::nullopt;
-    return value;
+    return whatif::payment(text, whatif::ValueForm::fixed(), 1,
+                           std::numeric_limits<std::int16_t>::max());
 }
 
 // The scenarios in the order of the command line, each option's value checked; the first fault
@@ -125,18 +126,18 @@ private:
         }
         if (rate) {
             const auto checked = numbers_.rateIn(option, figure);
-            const auto decimal = checked ? DecimalNumber::parseRecord(checked->text) : std::nullopt;
-            const auto single = decimal ? numbers::toSingle(*decimal) : std::nullopt;
+            const auto single =
+                checked ? whatif::rate(checked->text, whatif::ValueForm::fixed()) : std::nullopt;
             if (!single) return std::nullopt;
             scenario.kind = Scenario::Kind::Refinance;
             scenario.rate = *single;
+            scenario.rateText = checked->text;
         } else {
             const auto checked = numbers_.amountIn(option, figure);
             if (!checked) return std::nullopt;
-            // The extra payment is put in as the window's boxes take it: an amount they refuse
-            // would leave the schedule as it is, and one that rounds to 0.0000 changes nothing.
-            const auto amount = typed::extraPayment(checked->text, values::plainNumberLocale());
-            if (!amount || *amount <= Currency()) {
+            // The window's boxes take the same amounts: one that rounds to 0.0000 changes nothing.
+            const auto amount = whatif::amount(checked->text, whatif::ValueForm::fixed());
+            if (!amount) {
                 numbers_.error(QStringLiteral("--%1 must be an amount from 0.0001 to "
                                               "100000000000, not '%2'")
                                    .arg(option, figure));
@@ -152,6 +153,37 @@ private:
     const Arguments& args_;
     LoanOptions numbers_;  // the checks of the other commands' amounts and rates
 };
+
+// What each scenario works out, in the words the window and the instructions use, each rule
+// wrapped beside its option.
+std::string rulesHelp() {
+    constexpr int kIndent = 20, kWidth = 90;
+    std::string help = "  What each scenario works out:\n";
+    for (const Scenario::Kind kind : {Scenario::Kind::ExtraMonthly, Scenario::Kind::LumpSum,
+                                      Scenario::Kind::Refinance, Scenario::Kind::Biweekly}) {
+        QString line = QStringLiteral("  --") + scenarioKindName(kind);
+        line = line.leftJustified(kIndent - 1) + QLatin1Char(' ');
+        const QStringList words = scenarioRule(kind).split(u' ');
+        qsizetype used = line.size();
+        bool first = true;
+        for (const QString& word : words) {
+            if (!first && used + 1 + word.size() > kWidth) {
+                line += QLatin1Char('\n') + QString(kIndent, u' ');
+                used = kIndent;
+                first = true;
+            }
+            if (!first) {
+                line += QLatin1Char(' ');
+                ++used;
+            }
+            line += word;
+            used += word.size();
+            first = false;
+        }
+        help += line.toStdString() + '\n';
+    }
+    return help;
+}
 
 void writeComparisonText(const Comparison& comparison, const QLocale& locale, std::ostream& out) {
     const ComparisonTable table = comparisonTable(comparison, locale);
@@ -182,7 +214,7 @@ public:
                                            err);
         if (!args) return kExitUsage;
         if (args->help()) {
-            out << kHelp;
+            out << kHelp << rulesHelp() << kExitHelp;
             return kExitOk;
         }
         const auto scenarios = ScenarioOptions(*args, command, err).read();
@@ -201,10 +233,14 @@ public:
         const QString path = loanFilePath(*args, 0);
         const auto bytes = readLoanFile(path, command, err);
         if (!bytes) return kExitFailed;
+        if (const std::optional<int> line = firstLineNotAPaymentRow(*bytes)) {
+            err << notAPaymentRowMessage(path, *line).toStdString() << '\n';
+            return kExitFailed;
+        }
         // A scenario that starts after the last payment would compare nothing.
-        if (const int last = lastPaymentOf(*bytes, 0); last > 0) {
+        if (const int last = lastRowOf(*bytes); last > 0) {
             for (const Scenario& scenario : *scenarios) {
-                if (scenario.payment > last) {
+                if (!whatif::paymentWithin(scenario.payment, 1, last)) {
                     return badArgument(err, command,
                                        QStringLiteral("--%1 must name a payment of the loan, from "
                                                       "1 to %2, not %3")

@@ -3,6 +3,7 @@
 #include "cli/LoanFile.h"
 #include "cli/TableOptions.h"
 #include "engine/LoanTable.h"
+#include "engine/PaymentRowCheck.h"
 
 namespace korvel::cli {
 
@@ -48,8 +49,14 @@ public:
         const auto csv = csvFormOf(*args, format, command, err);
         if (!csv) return kExitUsage;
 
-        const auto bytes = readLoanFile(loanFilePath(*args, 0), command, err);
+        const QString path = loanFilePath(*args, 0);
+        const auto bytes = readLoanFile(path, command, err);
         if (!bytes) return kExitFailed;
+        // A cut or garbled row would be handed on as if the loan were whole.
+        if (const std::optional<int> line = firstLineNotAPaymentRow(*bytes)) {
+            err << notAPaymentRowMessage(path, *line).toStdString() << '\n';
+            return kExitFailed;
+        }
         const auto table = readLoanTable(*bytes);
         if (!table) return kExitFailed;  // cannot happen: the file was read as a loan file
         if (format == TableFormat::Csv) {

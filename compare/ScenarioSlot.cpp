@@ -1,6 +1,7 @@
 #include "compare/ScenarioSlot.h"
 
 #include "engine/TypedInput.h"
+#include "engine/WhatIfInput.h"
 #include "forms/Control.h"
 #include "forms/TypedBoxes.h"
 
@@ -30,13 +31,13 @@ void ScenarioSlot::showKind() {
                                                       : QStringLiteral("From payment");
 }
 
-std::vector<TypedBox> ScenarioSlot::boxes(const QLocale& locale) const {
+std::vector<TypedBox> ScenarioSlot::boxes(int last, const QLocale& locale) const {
     const std::optional<Scenario::Kind> k = kind();
     if (!k || *k == Scenario::Kind::Biweekly) return {};
     TypedBox amount = *k == Scenario::Kind::ExtraMonthly ? boxes::recurringExtra(amount_, locale)
                       : *k == Scenario::Kind::LumpSum    ? boxes::lumpSum(amount_, locale)
                                                          : boxes::newRate(amount_, locale);
-    return {amount, boxes::paymentNumber(payment_, locale)};
+    return {amount, boxes::paymentNumber(payment_, last, locale)};
 }
 
 std::optional<Scenario> ScenarioSlot::scenario(const QLocale& locale) const {
@@ -45,11 +46,14 @@ std::optional<Scenario> ScenarioSlot::scenario(const QLocale& locale) const {
     Scenario s;
     s.kind = *k;
     if (*k == Scenario::Kind::Biweekly) return s;
-    s.payment = typed::paymentNumber(payment_.text, locale).value_or(1);
+    const whatif::ValueForm form = whatif::ValueForm::typed(locale);
+    s.payment = form.wholeNumber(payment_.text).value_or(1);
     if (*k == Scenario::Kind::Refinance) {
-        s.rate = typed::rate(amount_.text, locale).value_or(0);
+        s.rate = whatif::rate(amount_.text, form).value_or(0);
+        // The new loan's payment is worked out from the rate as typed, not from the Single.
+        s.rateText = typed::recordFormOf(amount_.text, locale).value_or(QString());
     } else {
-        s.amount = typed::amount(amount_.text, locale).value_or(Currency());
+        s.amount = whatif::amount(amount_.text, form).value_or(Currency());
     }
     return s;
 }

@@ -29,18 +29,18 @@ public:
 
     // The kinds in the order the list offers them; "None" leaves the slot out.
     static inline const QString kNone = QStringLiteral("None");
-    static inline const QString kExtraMonthly = QStringLiteral("Extra every month");
-    static inline const QString kLumpSum = QStringLiteral("Lump sum");
-    static inline const QString kRefinance = QStringLiteral("Refinance");
-    static inline const QString kBiweekly = QStringLiteral("Biweekly");
+    static inline const QString kExtraMonthly = scenarioKindTitle(Scenario::Kind::ExtraMonthly);
+    static inline const QString kLumpSum = scenarioKindTitle(Scenario::Kind::LumpSum);
+    static inline const QString kRefinance = scenarioKindTitle(Scenario::Kind::Refinance);
+    static inline const QString kBiweekly = scenarioKindTitle(Scenario::Kind::Biweekly);
     static QStringList kinds();
 
     // The kind chosen; none for "None".
     std::optional<Scenario::Kind> kind() const;
     // The labels say what the boxes of the kind hold; boxes the kind does not read are disabled.
     void showKind();
-    // The boxes the kind reads, for the typed-input check.
-    std::vector<TypedBox> boxes(const QLocale& locale) const;
+    // The boxes the kind reads, for the typed-input check; `last` is the loan's last payment.
+    std::vector<TypedBox> boxes(int last, const QLocale& locale) const;
     // The scenario of the boxes, once they have passed the check; none for an empty slot.
     std::optional<Scenario> scenario(const QLocale& locale) const;
 

@@ -1,11 +1,13 @@
 #include "compare/frmCompare.h"
 
 #include "engine/DateText.h"
+#include "engine/PaymentRowCheck.h"
 #include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace korvel {
@@ -37,8 +39,11 @@ frmCompare::frmCompare(WindowServices& program)
         Combo1(i).listOnly = true;
         Combo1(i).text = ScenarioSlot::kNone;
         slots_.emplace_back(Combo1(i), Label2(i), Text1(i), Label3(i), Text2(i));
-        // A kind chosen from the list relabels the slot's boxes at once.
-        Combo1(i).onClick = [this, i] { slots_[std::size_t(i)].showKind(); };
+        // A kind chosen from the list relabels the slot's boxes at once and says what it does.
+        Combo1(i).onClick = [this, i] {
+            slots_[std::size_t(i)].showKind();
+            showRuleOf(slots_[std::size_t(i)]);
+        };
         order.insert(order.end(), {&Combo1(i), &Text1(i), &Text2(i)});
     }
     order.insert(order.end(), {&Command1, &Command2});
@@ -58,8 +63,14 @@ void frmCompare::load() {
         Text2(i).text = first;
         slots_[std::size_t(i)].showKind();
     }
+    showRuleOf(slots_.front());
     run({});
     focusFirst();
+}
+
+void frmCompare::showRuleOf(const ScenarioSlot& slot) {
+    const std::optional<Scenario::Kind> kind = slot.kind();
+    Help.text = kind ? scenarioRule(*kind) : QString();
 }
 
 void frmCompare::workFileChanged() {
@@ -69,10 +80,15 @@ void frmCompare::workFileChanged() {
 }
 
 std::vector<TypedBox> frmCompare::typedBoxes() {
+    // For the hints alone: the loan's last payment only decides whether a box is usable.
+    return typedBoxes(std::numeric_limits<int>::max());
+}
+
+std::vector<TypedBox> frmCompare::typedBoxes(int last) {
     const QLocale& locale = program_.locale();
     std::vector<TypedBox> typed;
     for (ScenarioSlot& s : slots_) {
-        for (const TypedBox& box : s.boxes(locale))
+        for (const TypedBox& box : s.boxes(last, locale))
             typed.push_back(box);
     }
     return typed;
@@ -80,7 +96,9 @@ std::vector<TypedBox> frmCompare::typedBoxes() {
 
 void frmCompare::compare() {
     const QLocale& locale = program_.locale();
-    if (!acceptTyped(program_, typedBoxes())) return;
+    // Every payment named must be one of the loan's.
+    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
+    if (!acceptTyped(program_, typedBoxes(workFile ? lastRowOf(*workFile) : 0))) return;
     std::vector<Scenario> scenarios;
     for (const ScenarioSlot& s : slots_) {
         if (const std::optional<Scenario> scenario = s.scenario(locale)) {
@@ -95,11 +113,17 @@ void frmCompare::run(const std::vector<Scenario>& scenarios) {
     compared_ = scenarios;
     // A file missing for a moment in the middle of a command gives an empty comparison; the
     // change that puts it back compares again.
-    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
-    comparison_ = workFile ? compareScenarios(*workFile, scenarios, locale) : Comparison();
+    const QString& path = program_.paths().workFile;
+    const std::optional<QByteArray> workFile = program_.files().read(path);
+    // A damaged working file is no loan to compare: it would be compared as if it were whole.
+    const std::optional<int> damaged = workFile ? firstLineNotAPaymentRow(*workFile) : std::nullopt;
+    comparison_ =
+        workFile && !damaged ? compareScenarios(*workFile, scenarios, locale) : Comparison();
     table_ = comparisonTable(comparison_, locale);
     showTable();
-    Status.text = comparison_.empty() ? kNoLoan : QString();
+    Status.text = damaged               ? notAPaymentRowMessage(path, *damaged)
+                  : comparison_.empty() ? kNoLoan
+                                        : QString();
     ++revision_;
 }
 

@@ -41,6 +41,7 @@ public:
     void compare();
     // The boxes Compare checks: those the kind of each slot reads.
     std::vector<TypedBox> typedBoxes() override;
+    std::vector<TypedBox> typedBoxes(int last);
 
     // Slot i = 0 to 2: its title, kind, amount or rate (with its label) and payment number.
     Control& Label1(int i) { return *slot(label1_, i); }
@@ -61,6 +62,8 @@ public:
     Control Chart{*this, "Chart", ControlKind::PictureBox};
     // Empty while there is a loan to compare; otherwise says why there is none.
     Control Status{*this, "Status", ControlKind::Label};
+    // What the kind last chosen in a slot does, in one sentence; empty for None.
+    Control Help{*this, "Help", ControlKind::Label};
 
     // What the chart draws.
     const Comparison& comparison() const { return comparison_; }
@@ -87,6 +90,7 @@ private:
     }
     void run(const std::vector<Scenario>& scenarios);
     void showTable();
+    void showRuleOf(const ScenarioSlot& slot);
 
     using Slots = std::array<std::unique_ptr<Control>, kSlots>;
     WindowServices& program_;

@@ -88,6 +88,11 @@ std::vector<ControlLayout> compareLayout() {
                     .size = 9.75,
                     .accessible = "Status"});
     rows.push_back({.name = "Command2", .geometry = {8760, kBottom, 2160, 495}, .size = 9.75});
+    rows.push_back({.name = "Help",
+                    .geometry = {120, kBottom + 555, 10800, 495},
+                    .bold = false,
+                    .multiLine = true,
+                    .accessible = "What the scenario does"});
     return rows;
 }
 
@@ -197,7 +202,7 @@ void CompareCanvas::mouseMoveEvent(QMouseEvent* event) {
 }
 
 FrmCompareView::FrmCompareView(ViewRegistry& registry, frmCompare& form, QWidget* parent)
-    : FormView(registry, form, {.client = {-1, -1, 11040, kBottom + 615}}, compareLayout(),
+    : FormView(registry, form, {.client = {-1, -1, 11040, kBottom + 1170}}, compareLayout(),
                parent) {
     // Drawn as the default button; Enter reaches it through the window logic from every box.
     if (auto* button = qobject_cast<QPushButton*>(widget(form.Command1))) button->setDefault(true);

@@ -3,12 +3,14 @@
 #include "engine/DateText.h"
 #include "engine/LoanTable.h"
 #include "engine/MonthlyStep.h"
+#include "engine/NewLoan.h"
 #include "engine/Numbers.h"
 #include "engine/Record.h"
 #include "engine/RecurringExtra.h"
 #include "engine/ScheduleRow.h"
 #include "engine/WorkFile.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -93,24 +95,32 @@ void addTo(Currency& total, Currency amount) {
     assignIf(total, Currency::add(total, amount));
 }
 
-// Builds a column from its payments one by one.
+// Builds a column from its payments one by one, watching that each step stays within what the
+// arithmetic can carry: a balance that grows (a payment short of the month's interest), a total
+// or a step that would leave Currency's range make the column one that cannot be computed.
 class ColumnBuilder {
 public:
-    explicit ColumnBuilder(std::optional<Scenario> scenario) { column_.scenario = scenario; }
+    ColumnBuilder(std::optional<Scenario> scenario, Currency loanAmount)
+        : loanAmount_(loanAmount), balance_(loanAmount) {
+        column_.scenario = scenario;
+    }
 
     void pay(double position, Currency interest, Currency principal, Currency extra,
              Currency balance) {
         ++column_.payments;
-        addTo(column_.interest, interest);
-        addTo(column_.totalPaid, interest);
-        addTo(column_.totalPaid, principal);
-        addTo(column_.totalPaid, extra);
+        const std::optional<Currency> less = Currency::subtract(balance_, principal);
+        const std::optional<Currency> left = less ? Currency::subtract(*less, extra) : less;
+        const std::optional<Currency> total = Currency::add(column_.interest, interest);
+        if (!left || *left != balance || balance > balance_ || !total) column_.computable = false;
+        if (total) column_.interest = *total;
+        balance_ = balance;
         column_.balance.push_back({position, balance});
     }
     // One payment of `payment` at `position` with its period's interest (the one before where it
     // has none) and extra payment; the last takes only what is left, and `payment` becomes it.
     void payDown(double position, Currency& payment, const std::optional<Currency>& interest,
                  Currency extra, Currency& balance) {
+        if (!interest) column_.computable = false;
         assignIf(interest_, interest);
         monthly::payPrincipal(payment, interest_, extra, principal_, balance);
         if (balance <= Currency()) monthly::payOff(interest_, principal_, balance, payment);
@@ -120,29 +130,54 @@ public:
     ComparisonColumn finish(Currency payment, int payoffMonth, std::optional<QDate> payoffDate,
                             int term) {
         column_.payment = payment;
-        column_.payoffMonth = payoffMonth;
-        column_.payoffDate = payoffDate;
         // A level payment's rounding leaves a few cents at the end of the term: that loan is
         // paid off as its schedule stands.
         const Currency left = column_.balance.empty() ? Currency() : column_.balance.back().balance;
         column_.paidOff = !column_.balance.empty() &&
                           (left <= Currency() || (payoffMonth >= term && left < payment));
+        if (column_.paidOff) {
+            column_.payoffMonth = payoffMonth;
+            column_.payoffDate = payoffDate;
+            // A row after the term that only pays what a level payment's rounding left at its
+            // end (an Update's year shown runs its twelve months) does not make the loan last
+            // longer: by the same rule the loan was paid off at the end of the term.
+            if (payoffMonth > term && endsWithinTerm(term, payment)) {
+                column_.payoffMonth = term;
+                if (payoffDate) column_.payoffDate = payoffDate->addMonths(term - payoffMonth);
+            }
+        }
+        // What the yearly window's Entire Loan shows: the interest and the amount; a loan not
+        // paid off has paid the amount less what is left of it.
+        std::optional<Currency> paid = Currency::add(column_.interest, loanAmount_);
+        if (paid && !column_.paidOff) paid = Currency::subtract(*paid, left);
+        if (!paid) column_.computable = false;
+        column_.totalPaid = paid.value_or(Currency());
         return std::move(column_);
     }
 
 private:
+    // Whether what is left after the month of `term` is less than a payment.
+    bool endsWithinTerm(int term, Currency payment) const {
+        for (const BalancePoint& point : column_.balance) {
+            if (point.position == double(term)) return point.balance < payment;
+        }
+        return false;
+    }
+
     ComparisonColumn column_;
+    Currency loanAmount_;
+    Currency balance_;               // the balance the last payment left
     Currency interest_, principal_;  // the last payment's, which a step that has none keeps
 };
 
-// A schedule as it stands, as a column; `payment` is the regular payment shown.
-ComparisonColumn columnOf(const Schedule& schedule, std::optional<Scenario> scenario,
-                          Currency payment) {
-    ColumnBuilder column(scenario);
-    for (const Month& m : schedule.months)
+// Rows of a schedule as they stand, as a column; `payment` is the regular payment shown.
+ComparisonColumn columnOf(const std::vector<Month>& months, const Schedule& working,
+                          std::optional<Scenario> scenario, Currency payment) {
+    ColumnBuilder column(scenario, working.loanAmount);
+    for (const Month& m : months)
         column.pay(m.number, m.interest, m.principal, m.extra, m.balance);
-    const Month& last = schedule.months.back();
-    return column.finish(payment, last.number, last.date, schedule.term);
+    const Month& last = months.back();
+    return column.finish(payment, last.number, last.date, working.term);
 }
 
 // A number's record text with the locale's decimal point: every decimal it has, as a box would
@@ -151,7 +186,8 @@ QString withDecimalPoint(QString recordText, const QLocale& locale) {
     return recordText.replace(QLatin1Char('.'), locale.decimalPoint());
 }
 
-// An extra payment from `first` to `last`, as the command of that name writes it.
+// An extra payment from `first` to `last`, as the command of that name writes it: the Updates of
+// each year concerned, the amount added to what each payment already pays extra.
 ComparisonColumn extraColumn(const QByteArray& workFile, const Schedule& working,
                              const Scenario& scenario, int last, const QLocale& locale) {
     const RecurringExtraInput input{workfile::textOf(working.header.loanName()),
@@ -160,48 +196,68 @@ ComparisonColumn extraColumn(const QByteArray& workFile, const Schedule& working
     const RecurringExtraResult applied =
         applyRecurringExtra(workFile, input, LoanValues(), UpdateValues(), locale);
     const Schedule schedule = readSchedule(applied.file);
-    if (schedule.months.empty()) return columnOf(working, scenario, Currency());
     // What the month is scheduled to pay, whatever the extra payment leaves of its last payment.
     Currency payment = working.regularPayment(scenario.payment);
     if (scenario.kind == Scenario::Kind::ExtraMonthly) addTo(payment, scenario.amount);
-    return columnOf(schedule, scenario, payment);
+    return columnOf(schedule.months.empty() ? working.months : schedule.months, working, scenario,
+                    payment);
 }
 
-// The rows before `from` as they stand, for a scenario that changes the schedule from there on.
-// Returns the balance they leave.
-Currency takeRowsBefore(const Schedule& working, int from, Currency amount, ColumnBuilder& column) {
-    Currency balance = amount;
+// The rate a refinance borrows at, as typed: a New Loan Calculation takes its payment from the
+// text, not from the rate held as a Single.
+QString rateTextOf(const Scenario& scenario) {
+    return scenario.rateText.isEmpty() ? numbers::singleRecordText(scenario.rate)
+                                       : scenario.rateText;
+}
+
+// A new rate from payment `scenario.payment` on: a New Loan Calculation of the balance before it
+// at the typed rate over the months of the term that are left, then the working file's stored
+// extra payments of those months put in by the Updates of the years that hold them.
+ComparisonColumn refinanceColumn(const Schedule& working, const Scenario& scenario) {
+    const int from = std::max(1, scenario.payment);
+    std::vector<Month> months;
+    Currency balance = working.loanAmount;
     for (const Month& m : working.months) {
         if (m.number >= from) break;
-        column.pay(m.number, m.interest, m.principal, m.extra, m.balance);
+        months.push_back(m);
         balance = m.balance;
     }
-    return balance;
-}
-
-// A new rate from payment `scenario.payment` on: the balance left is borrowed anew over the months
-// of the term that are left, with the new loan's payment and interest; the later months keep
-// their stored extra payments, as an Update's later years do.
-ComparisonColumn refinanceColumn(const Schedule& working, const Scenario& scenario) {
-    ColumnBuilder column(scenario);
-    const int from = std::max(1, scenario.payment);
-    Currency balance = takeRowsBefore(working, from, working.loanAmount, column);
-    const int term = working.term;
-    Currency payment =
-        monthly::fixedPayment(balance.toDouble(), double(scenario.rate), term - from + 1)
-            .value_or(Currency());
-    const Currency regular = payment;
-    const std::optional<Currency> rate = monthly::rateAsCurrency(scenario.rate);
-    int number = from - 1;
-    while (number < term && balance > Currency()) {
-        ++number;
-        const Month* stored = working.row(number);
-        column.payDown(number, payment, monthly::interestAtCurrencyRate(balance, rate),
-                       stored ? stored->extra : Currency(), balance);
+    Currency payment;
+    if (balance > Currency()) {
+        const QString name = workfile::textOf(working.header.loanName());
+        const QLocale& plain = QLocale::c();
+        const int monthsLeft = std::max(1, working.term - from + 1);
+        const NewLoanResult loan =
+            computeNewLoan({name, balance.toRecordText(), rateTextOf(scenario),
+                            QString::number(monthsLeft), QString(), false},
+                           LoanValues(), plain, QDate());
+        QByteArray file = loan.file;
+        int firstExtra = 0, lastExtra = 0;
+        for (const Month& m : working.months) {
+            if (m.number < from || m.extra == Currency()) continue;
+            if (!firstExtra) firstExtra = m.number;
+            lastExtra = m.number;
+        }
+        if (firstExtra) {
+            const AddedExtra stored = [&working, from](int k) {
+                const Month* m = working.row(k + from - 1);
+                return m ? m->extra : Currency();
+            };
+            file = addExtraPayments(file, name, firstExtra - from + 1, lastExtra - from + 1, stored,
+                                    loan.values, UpdateValues(), plain)
+                       .file;
+        }
+        const Schedule fresh = readSchedule(file);
+        for (Month m : fresh.months) {
+            m.number += from - 1;
+            m.date = working.start ? std::optional<QDate>(working.start->addMonths(m.number))
+                                   : std::nullopt;
+            months.push_back(m);
+        }
+        if (!fresh.months.empty()) payment = fresh.months.front().payment;
     }
-    const std::optional<QDate> payoff =
-        working.start ? std::optional<QDate>(working.start->addMonths(number)) : std::nullopt;
-    return column.finish(regular, number, payoff, term);
+    if (months.empty()) return columnOf(working.months, working, scenario, payment);
+    return columnOf(months, working, scenario, payment);
 }
 
 // Where the biweekly payments fall: by the calendar from a start date, or without one by
@@ -240,7 +296,7 @@ private:
 
 // Half the monthly payment every 14 days, at the rate of the month each period falls in.
 ComparisonColumn biweeklyColumn(const Schedule& working, const Scenario& scenario) {
-    ColumnBuilder column(scenario);
+    ColumnBuilder column(scenario, working.loanAmount);
     const BiweeklyCalendar calendar(working.start);
     const int term = working.term;
     auto halfOf = [](Currency payment) {
@@ -308,16 +364,77 @@ Comparison compareScenarios(const QByteArray& workFile, const std::vector<Scenar
     const workfile::Header& header = working.header;
     comparison.loanAmount = header.amount() ? header.amount()->toCurrency() : std::nullopt;
     comparison.start = working.start;
-    comparison.columns.push_back(columnOf(working, std::nullopt, working.months.front().payment));
-    const Currency baseInterest = comparison.columns.front().interest;
-    const int baseMonth = comparison.columns.front().payoffMonth;
+    comparison.columns.push_back(
+        columnOf(working.months, working, std::nullopt, working.months.front().payment));
+    const ComparisonColumn& base = comparison.columns.front();
+    const Currency baseInterest = base.interest;
+    const bool baseComputable = base.computable;
+    const std::optional<int> baseMonth = base.payoffMonth;
     for (const Scenario& scenario : scenarios) {
         ComparisonColumn column = scenarioColumn(workFile, working, scenario, locale);
-        column.interestSaved = Currency::subtract(baseInterest, column.interest);
-        column.monthsSaved = baseMonth - column.payoffMonth;
+        if (baseComputable && column.computable) {
+            column.interestSaved = Currency::subtract(baseInterest, column.interest);
+            if (baseMonth && column.payoffMonth)
+                column.monthsSaved = *baseMonth - *column.payoffMonth;
+        }
         comparison.columns.push_back(std::move(column));
     }
     return comparison;
+}
+
+QString scenarioRule(Scenario::Kind kind) {
+    const char* rule = nullptr;
+    switch (kind) {
+        case Scenario::Kind::ExtraMonthly:
+            rule = QT_TRANSLATE_NOOP("Korvel",
+                                     "The amount added to the extra payment of every payment from "
+                                     "the one named to the end of the loan, as Update adds it year "
+                                     "by year.");
+            break;
+        case Scenario::Kind::LumpSum:
+            rule = QT_TRANSLATE_NOOP("Korvel",
+                                     "The amount added once to the extra payment of the payment "
+                                     "named, as Update adds it.");
+            break;
+        case Scenario::Kind::Refinance:
+            rule =
+                QT_TRANSLATE_NOOP("Korvel",
+                                  "The balance before the payment named borrowed anew at the new "
+                                  "rate over the months of the term that are left, as a New Loan "
+                                  "Calculation works it out; the extra payments already stored "
+                                  "stay.");
+            break;
+        case Scenario::Kind::Biweekly:
+            rule =
+                QT_TRANSLATE_NOOP("Korvel",
+                                  "Half of each month's payment every 14 days from 14 days after "
+                                  "the start; interest at the rate \u00f7 26 for each 14 days.");
+            break;
+    }
+    return QCoreApplication::translate("Korvel", rule);
+}
+
+QString scenarioKindTitle(Scenario::Kind kind) {
+    const char* title = nullptr;
+    switch (kind) {
+        case Scenario::Kind::ExtraMonthly:
+            title = "Extra every month";
+            break;
+        case Scenario::Kind::LumpSum:
+            title = "Lump sum";
+            break;
+        case Scenario::Kind::Refinance:
+            title = "Refinance";
+            break;
+        case Scenario::Kind::Biweekly:
+            title = "Biweekly";
+            break;
+    }
+    return QLatin1String(title);
+}
+
+QString cannotBeComputedText() {
+    return QCoreApplication::translate("Korvel", "cannot be computed");
 }
 
 QString scenarioTitle(const Scenario& scenario, const QLocale& locale) {
@@ -341,18 +458,36 @@ QString scenarioTitle(const Scenario& scenario, const QLocale& locale) {
 ComparisonTable comparisonTable(const Comparison& comparison, const QLocale& locale) {
     ComparisonTable table;
     if (comparison.empty()) return table;
-    const char* const labels[] = {"Payment",    "Number of payments", "Payoff",    "Total interest",
-                                  "Total paid", "Interest saved",     "Time saved"};
+    const char* const labels[] = {QT_TRANSLATE_NOOP("Korvel", "First payment"),
+                                  "Number of payments",
+                                  "Payoff",
+                                  "Total interest",
+                                  "Total paid",
+                                  "Interest saved",
+                                  "Time saved"};
     for (const char* label : labels)
-        table.rows.push_back({QLatin1String(label), {}});
+        table.rows.push_back({QCoreApplication::translate("Korvel", label), {}});
     for (const ComparisonColumn& column : comparison.columns) {
+        const bool biweekly = column.scenario && column.scenario->kind == Scenario::Kind::Biweekly;
         table.headers.push_back(column.scenario ? scenarioTitle(*column.scenario, locale)
                                                 : QStringLiteral("Working loan"));
+        if (!column.computable) {
+            for (ComparisonTable::Row& row : table.rows)
+                row.cells.push_back(cannotBeComputedText());
+            continue;
+        }
         QString payoff = QStringLiteral("Not paid off");
         if (column.paidOff) {
-            payoff = column.payoffDate ? dates::shortDateText(*column.payoffDate, locale)
-                                       : QLatin1String(workfile::kPaymentPrefix) +
-                                             QString::number(column.payments);
+            // Without dates the biweekly payments, which are not months, are placed by the month
+            // they fall in, as the other columns count their months.
+            if (column.payoffDate) {
+                payoff = dates::shortDateText(*column.payoffDate, locale);
+            } else if (biweekly) {
+                payoff = QCoreApplication::translate("Korvel", "Month %1")
+                             .arg(column.payoffMonth.value_or(0));
+            } else {
+                payoff = QLatin1String(workfile::kPaymentPrefix) + QString::number(column.payments);
+            }
         }
         const QString cells[] = {
             column.payment.toCurrencyText(locale),
@@ -376,6 +511,43 @@ int lastPaymentOf(const QByteArray& workFile, int fallback) {
     while (const auto row = readRow(reader))
         assignIf(last, row->paymentNumber());
     return std::max(last, 1);
+}
+
+namespace {
+
+// The number the last line of a file carries as a payment row, when it is one after the header:
+// a long schedule need not be read to its end for it.
+std::optional<int> lastLinePayment(const QByteArray& file) {
+    qsizetype end = file.size();
+    while (end > 0 && (file[end - 1] == '\n' || file[end - 1] == '\r' || file[end - 1] == ' '))
+        --end;
+    const qsizetype start = file.lastIndexOf('\n', end - 1) + 1;
+    constexpr int kHeaderLines = 5;
+    qsizetype headerEnd = -1;
+    for (int i = 0; i < kHeaderLines && (i == 0 || headerEnd >= 0); ++i)
+        headerEnd = file.indexOf('\n', headerEnd + 1);
+    if (headerEnd < 0 || start <= headerEnd) return std::nullopt;
+    RecordReader reader(file.mid(start, end - start));
+    const std::optional<ScheduleRow> row = readRow(reader);
+    if (!row || !row->fields[workfile::kRowFields - 1]) return std::nullopt;
+    return row->paymentNumber();
+}
+
+}  // namespace
+
+int lastRowOf(const QByteArray& workFile) {
+    if (!isLoanFile(workFile)) return 0;
+    if (const std::optional<int> last = lastLinePayment(workFile)) return *last;
+    int rows = 0;
+    std::optional<ScheduleRow> last;
+    RecordReader reader(workFile);
+    workfile::readHeader(reader);
+    // Only the last row's label is read as a number: a long schedule is read once, and fast.
+    while (std::optional<ScheduleRow> row = readRow(reader)) {
+        last = std::move(row);
+        ++rows;
+    }
+    return last ? last->paymentNumber().value_or(rows) : 0;
 }
 
 }  // namespace korvel

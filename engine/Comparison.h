@@ -26,8 +26,8 @@ struct Scenario {
         // A new rate `rate` from payment `payment` on: the balance left borrowed anew over the
         // months of the term that are left, as a new loan computes its payment and interest.
         Refinance,
-        // Half the monthly payment every 14 days from 14 days after the start date, interest at
-        // the yearly rate ÷ 26 a period, rounded as the later years of an Update round it; each
+        // Half of each month's payment every 14 days from 14 days after the start; interest at
+        // the rate ÷ 26 for each 14 days. Rounded as the later years of an Update round it; each
         // period at the rate of the month it falls in, each month's stored extra payment paid
         // with the first period of that month; the last payment takes only what is left.
         Biweekly,
@@ -36,6 +36,9 @@ struct Scenario {
     Currency amount;  // ExtraMonthly, LumpSum
     float rate = 0;   // Refinance: percent a year
     int payment = 1;  // ExtraMonthly, Refinance: the first payment; LumpSum: the payment; 1 else
+    // Refinance: the rate as typed, in the record form (a period, no grouping), which the new
+    // loan's payment is worked out from; empty: the rate's own record text.
+    QString rateText = QString();
 
     friend bool operator==(const Scenario&, const Scenario&) = default;
 };
@@ -55,18 +58,25 @@ struct ComparisonColumn {
     // half the monthly one for Biweekly.
     Currency payment;
     int payments = 0;  // how many payments the schedule has
-    // When the last payment falls; none without a start date.
+    // When the last payment falls; none without a start date, or when the loan is not paid off.
     std::optional<QDate> payoffDate;
     // The month of the last payment, counted from the start as the payment numbers count: the
-    // last payment's number; for Biweekly the month its last payment falls in.
-    int payoffMonth = 0;
-    Currency interest;   // all the interest paid
-    Currency totalPaid;  // every payment and extra payment: the interest and what the balance fell
+    // last payment's number; for Biweekly the month its last payment falls in. None when the
+    // loan is not paid off.
+    std::optional<int> payoffMonth;
+    Currency interest;  // all the interest paid
+    // The interest and the loan amount, as the yearly window's Entire Loan adds them; less what
+    // is left when the loan is not paid off.
+    Currency totalPaid;
+    // False when a balance, an interest part or a total would leave Currency's range at some
+    // row, or a payment does not cover its month's interest: no figure of the column stands.
+    bool computable = true;
     // The balance reaches 0 within the term, or what is left at its end is less than a payment
     // (the rounding of a level payment).
     bool paidOff = false;
     // Against the working loan (the working loan's own column has none): its interest less this
-    // column's, and its payoff month less this column's. Either can be negative.
+    // column's, and its payoff month less this column's. Either can be negative; none where
+    // either column cannot be computed, and no months where either is not paid off.
     std::optional<Currency> interestSaved;
     std::optional<int> monthsSaved;
     // The balance after every payment, in order.
@@ -101,6 +111,15 @@ struct ComparisonTable {
     std::vector<Row> rows;
 };
 
+// What each kind does, in one sentence shown wherever the kinds are offered: the window's help
+// line, korvel-cli compare --help and the instructions window.
+QString scenarioRule(Scenario::Kind kind);
+// The kind as the window's list and the instructions name it: "Extra every month", ...
+QString scenarioKindTitle(Scenario::Kind kind);
+
+// What a column shows in place of every figure that cannot be computed.
+QString cannotBeComputedText();
+
 // A scenario as a column title: "$200.00 more a month from payment 1", "$10,000.00 at payment
 // 60", "5% from payment 61", "Biweekly".
 QString scenarioTitle(const Scenario& scenario, const QLocale& locale);
@@ -109,5 +128,9 @@ ComparisonTable comparisonTable(const Comparison& comparison, const QLocale& loc
 // The number of the schedule's last payment; `fallback` (the term's months) when there is no
 // row. The end of the loan an extra payment every month runs to by default.
 int lastPaymentOf(const QByteArray& workFile, int fallback);
+// The loan's last payment, the number of the working file's last row (their count where it has
+// none): the bound of every payment a what-if names. 0 when the file is no loan file or has no
+// row.
+int lastRowOf(const QByteArray& workFile);
 
 }  // namespace korvel

@@ -23,6 +23,7 @@ const std::vector<RecordColumn>& comparisonColumns() {
         {"Paid Off", "paidOff"},
         {"Interest Saved ($)", "interestSaved"},
         {"Months Saved", "monthsSaved"},
+        {"Reason", "reason"},
     };
     return columns;
 }
@@ -76,15 +77,23 @@ std::vector<std::vector<Cell>> comparisonRecords(const Comparison& comparison) {
         std::vector<Cell> record;
         record.reserve(comparisonColumns().size());
         appendScenario(record, column.scenario);
+        if (!column.computable) {
+            // Every figure is left out, and the record says why.
+            record.resize(comparisonColumns().size());
+            record.back() = Cell::textCell(QStringLiteral("cannot be computed"));
+            records.push_back(std::move(record));
+            continue;
+        }
         record.push_back(amountCell(column.payment));
         record.push_back(countCell(column.payments));
         record.push_back(dateCell(column.payoffDate));
-        record.push_back(countCell(column.payoffMonth));
+        record.push_back(column.payoffMonth ? countCell(*column.payoffMonth) : Cell());
         record.push_back(amountCell(column.interest));
         record.push_back(amountCell(column.totalPaid));
         record.push_back(Cell::boolean(column.paidOff));
         record.push_back(column.interestSaved ? amountCell(*column.interestSaved) : Cell());
         record.push_back(column.monthsSaved ? countCell(*column.monthsSaved) : Cell());
+        record.push_back(Cell());
         records.push_back(std::move(record));
     }
     return records;

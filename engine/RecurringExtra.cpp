@@ -1,11 +1,14 @@
 #include "engine/RecurringExtra.h"
 
+#include "engine/ExtraPaymentPass.h"
 #include "engine/Record.h"
 #include "engine/ScheduleRow.h"
 #include "engine/TypedInput.h"
 #include "engine/WholeLoanSummary.h"
 #include "engine/WorkFile.h"
 #include "engine/YearRows.h"
+
+#include <QLocale>
 
 namespace korvel {
 
@@ -25,13 +28,14 @@ YearRows openYear(const QByteArray& file, int before, SkipMatch match, LoanValue
 
 }  // namespace
 
-RecurringExtraResult applyRecurringExtra(const QByteArray& workFile,
-                                         const RecurringExtraInput& input,
-                                         const LoanValues& carried,
-                                         const UpdateValues& carriedValues, const QLocale& locale) {
+RecurringExtraResult addExtraPaymentsYearByYear(const QByteArray& workFile, const QString& loanName,
+                                                int firstPayment, int lastPayment,
+                                                const AddedExtra& added, const LoanValues& carried,
+                                                const UpdateValues& carriedValues,
+                                                const QLocale& locale) {
     RecurringExtraResult result{workFile, carried, carriedValues, 0};
-    const int firstYear = (input.first - 1) / 12 + 1;
-    const int lastYear = (input.last - 1) / 12 + 1;
+    const int firstYear = (firstPayment - 1) / 12 + 1;
+    const int lastYear = (lastPayment - 1) / 12 + 1;
     for (int year = firstYear; year <= lastYear; ++year) {
         // Each year is opened as its year button opens it.
         const YearRows shown =
@@ -40,22 +44,15 @@ RecurringExtraResult applyRecurringExtra(const QByteArray& workFile,
         const std::optional<int> first = numberAfter(shown.rows.front().n1, 0);
         if (!first) break;
         const int before = *first - 1;
-        UpdateInput update{input.loanName, before, shown.rateText, shown.paymentText, {}};
-        bool usable =
-            typed::rate(update.rateText, locale) && typed::amount(update.paymentText, locale);
-        for (int i = 0; i < 12; ++i) {
-            const int payment = before + i + 1;
-            const bool concerned = payment >= input.first && payment <= input.last;
-            // A row the window does not show keeps its box's initial 0.
-            update.extraTexts[i] = concerned ? input.amountText
-                                   : std::size_t(i) < shown.rows.size()
-                                       ? shown.rows[std::size_t(i)].e1
-                                       : QStringLiteral("0");
-            usable = usable && typed::extraPayment(update.extraTexts[i], locale);
-        }
-        if (!usable) break;
+        std::vector<ShownExtra> extras;
+        for (const YearRowTexts& row : shown.rows)
+            extras.push_back({row.extra, row.e1});
+        const std::optional<YearBoxes> boxes =
+            yearBoxes(loanName, before, shown.rateText, shown.paymentText, extras, firstPayment,
+                      lastPayment, added, locale);
+        if (!boxes) break;
         const UpdateResult updated =
-            computeUpdate(result.file, update, result.loan, result.values, locale);
+            computeUpdate(result.file, boxes->update, result.loan, result.values, locale);
         result.file = updated.file;
         result.loan = updated.loan;
         result.values = updated.values;
@@ -64,6 +61,29 @@ RecurringExtraResult applyRecurringExtra(const QByteArray& workFile,
         openYear(result.file, before, SkipMatch::Number, result.loan, locale);
     }
     return result;
+}
+
+RecurringExtraResult addExtraPayments(const QByteArray& workFile, const QString& loanName,
+                                      int first, int last, const AddedExtra& added,
+                                      const LoanValues& carried, const UpdateValues& carriedValues,
+                                      const QLocale& locale) {
+    if (std::optional<RecurringExtraResult> pass = addExtraPaymentsInOnePass(
+            workFile, loanName, first, last, added, carried, carriedValues, locale)) {
+        return std::move(*pass);
+    }
+    return addExtraPaymentsYearByYear(workFile, loanName, first, last, added, carried,
+                                      carriedValues, locale);
+}
+
+RecurringExtraResult applyRecurringExtra(const QByteArray& workFile,
+                                         const RecurringExtraInput& input,
+                                         const LoanValues& carried,
+                                         const UpdateValues& carriedValues, const QLocale& locale) {
+    const std::optional<Currency> amount = typed::amount(input.amountText, locale);
+    if (!amount) return {workFile, carried, carriedValues, 0};
+    return addExtraPayments(
+        workFile, input.loanName, input.first, input.last, [&amount](int) { return *amount; },
+        carried, carriedValues, locale);
 }
 
 }  // namespace korvel

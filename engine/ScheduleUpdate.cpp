@@ -281,6 +281,23 @@ bool UpdateRun::writeLaterMonth(int year, int payment, Currency& balance) {
 
 }  // namespace
 
+void writeUpdatedHeader(const workfile::Header& header, const QString& loanName,
+                        RecordWriter& out) {
+    copyHeader(header, loanName, out);
+}
+
+void writeCopiedRow(RecordWriter& out, const QString& yearLabel, const QString& paymentLabel,
+                    const std::optional<QDate>& date, const UpdateRowAmounts& a) {
+    writeRow(out, yearLabel, paymentLabel, date,
+             RowAmounts{a.rate, a.payment, a.interest, a.principal, a.extra, a.balance});
+}
+
+void writeComputedRow(RecordWriter& out, int year, int payment, const std::optional<QDate>& date,
+                      const UpdateRowAmounts& a) {
+    writeRow(out, year, payment, date,
+             RowAmounts{a.rate, a.payment, a.interest, a.principal, a.extra, a.balance});
+}
+
 UpdateResult computeUpdate(const QByteArray& workFile, const UpdateInput& input,
                            const LoanValues& carried, const UpdateValues& carriedValues,
                            const QLocale& locale) {

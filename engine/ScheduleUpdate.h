@@ -2,6 +2,12 @@
 
 #include "engine/Currency.h"
 #include "engine/LoanValues.h"
+#include "engine/Record.h"
+#include "engine/WorkFile.h"
+
+#include <QDate>
+
+#include <optional>
 
 #include <QByteArray>
 #include <QString>
@@ -43,5 +49,18 @@ struct UpdateResult {
 UpdateResult computeUpdate(const QByteArray& workFile, const UpdateInput& input,
                            const LoanValues& carried, const UpdateValues& carriedValues,
                            const QLocale& locale);
+
+// How an Update writes its file, for a pass that works out several Updates at once: the header
+// with the current loan name, a row copied as it was read (its own labels), and a row computed
+// ("Year y", "Payment m").
+struct UpdateRowAmounts {
+    float rate = 0;
+    Currency payment, interest, principal, extra, balance;
+};
+void writeUpdatedHeader(const workfile::Header& header, const QString& loanName, RecordWriter& out);
+void writeCopiedRow(RecordWriter& out, const QString& yearLabel, const QString& paymentLabel,
+                    const std::optional<QDate>& date, const UpdateRowAmounts& amounts);
+void writeComputedRow(RecordWriter& out, int year, int payment, const std::optional<QDate>& date,
+                      const UpdateRowAmounts& amounts);
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 #include "engine/TypedInput.h"
 
 #include "engine/DateText.h"
+#include "engine/DecimalNumber.h"
 #include "engine/Numbers.h"
 
 #include <QLocale>
@@ -23,9 +24,13 @@ bool isBlank(const QString& text) {
 
 }  // namespace
 
+bool amountInBounds(Currency value) {
+    return value <= kLargestAmount && value >= kSmallestAmount;
+}
+
 std::optional<Currency> amount(const QString& text, const QLocale& locale) {
     const std::optional<Currency> value = numbers::typedCurrency(text, locale);
-    if (!value || *value > kLargestAmount || *value < kSmallestAmount) return std::nullopt;
+    if (!value || !amountInBounds(*value)) return std::nullopt;
     return value;
 }
 
@@ -33,6 +38,15 @@ std::optional<float> rate(const QString& text, const QLocale& locale) {
     const std::optional<float> value = numbers::typedSingle(text, locale);
     if (!value || std::fabs(*value) > kLargestRate) return std::nullopt;
     return value;
+}
+
+std::optional<QString> recordFormOf(const QString& text, const QLocale& locale) {
+    const std::optional<DecimalNumber> number = DecimalNumber::parseTyped(text, locale);
+    if (!number) return std::nullopt;
+    if (number->isZero()) return QStringLiteral("0");
+    return (number->negative() ? QStringLiteral("-") : QString()) +
+           QString::fromStdString(number->digits()) + QLatin1Char('e') +
+           QString::number(number->exponent());
 }
 
 std::optional<Currency> extraPayment(const QString& text, const QLocale& locale) {

@@ -17,7 +17,12 @@ namespace korvel::typed {
 // in size is no usable value, as a text that is not a number is none.
 
 std::optional<Currency> amount(const QString& text, const QLocale& locale);
+// Whether an amount lies within those bounds: what amount() gives of its own record text.
+bool amountInBounds(Currency value);
 std::optional<float> rate(const QString& text, const QLocale& locale);
+// A typed number in the record form, exactly as typed whatever the locale's decimal sign and
+// grouping ("6,1" in de_DE gives "61e-1"): what a command that reads the text again takes.
+std::optional<QString> recordFormOf(const QString& text, const QLocale& locale);
 // An extra payment: an empty (or only blank) box is none, 0.
 std::optional<Currency> extraPayment(const QString& text, const QLocale& locale);
 

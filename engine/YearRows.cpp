@@ -49,6 +49,7 @@ YearRows readYearRows(RecordReader* reader, LoanValues& state, const QLocale& lo
         texts.t1 = state.MonthInterest.toCurrencyText(locale);
         texts.p1 = state.MonthPrincipal.toCurrencyText(locale);
         texts.e1 = state.MonthExtra.toCurrencyText(locale);
+        texts.extra = state.MonthExtra;
         texts.r1 = state.Balance.toCurrencyText(locale);
         addTo(year.interest, state.MonthInterest);
         addTo(year.principal, state.MonthPrincipal);

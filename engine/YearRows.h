@@ -33,6 +33,8 @@ void skipToPayment(RecordReader& reader, LoanValues& state, int before, SkipMatc
 // One row as the window shows it: payment number, date, interest, principal, extra, balance.
 struct YearRowTexts {
     QString n1, d1, t1, p1, e1, r1;
+    // The extra payment as stored, which e1 shows rounded to cents.
+    Currency extra;
 };
 
 // What the window shows of up to twelve rows read on from `reader`, each landing in `state` as

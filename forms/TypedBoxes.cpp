@@ -2,6 +2,7 @@
 
 #include "engine/DateText.h"
 #include "engine/TypedInput.h"
+#include "engine/WhatIfInput.h"
 #include "engine/WorkFile.h"
 #include "forms/Form.h"
 #include "forms/WindowServices.h"
@@ -57,32 +58,32 @@ TypedBox extraPayment(Control& box, int paymentNumber, const QLocale& locale) {
 
 TypedBox recurringExtra(Control& box, const QLocale& locale) {
     return {box, QStringLiteral("the extra payment"), QStringLiteral("type an amount such as 200."),
-            typed::amount(box.text, locale).has_value()};
+            whatif::amount(box.text, whatif::ValueForm::typed(locale)).has_value()};
 }
 
-TypedBox firstPayment(Control& box, const QLocale& locale) {
+TypedBox firstPayment(Control& box, int last, const QLocale& locale) {
     return {box, QStringLiteral("the first payment"), kPaymentNumberHint,
-            typed::paymentNumber(box.text, locale).has_value()};
+            whatif::payment(box.text, whatif::ValueForm::typed(locale), 1, last).has_value()};
 }
 
-TypedBox lastPayment(Control& box, int first, const QLocale& locale) {
-    const std::optional<int> last = typed::paymentNumber(box.text, locale);
-    return {box, QStringLiteral("the last payment"), kPaymentNumberHint, last && *last >= first};
+TypedBox lastPayment(Control& box, int first, int last, const QLocale& locale) {
+    return {box, QStringLiteral("the last payment"), kPaymentNumberHint,
+            whatif::payment(box.text, whatif::ValueForm::typed(locale), first, last).has_value()};
 }
 
-TypedBox paymentNumber(Control& box, const QLocale& locale) {
+TypedBox paymentNumber(Control& box, int last, const QLocale& locale) {
     return {box, QStringLiteral("the payment number"), kPaymentNumberHint,
-            typed::paymentNumber(box.text, locale).has_value()};
+            whatif::payment(box.text, whatif::ValueForm::typed(locale), 1, last).has_value()};
 }
 
 TypedBox lumpSum(Control& box, const QLocale& locale) {
     return {box, QStringLiteral("the lump sum"), QStringLiteral("type an amount such as 10000."),
-            typed::amount(box.text, locale).has_value()};
+            whatif::amount(box.text, whatif::ValueForm::typed(locale)).has_value()};
 }
 
 TypedBox newRate(Control& box, const QLocale& locale) {
     return {box, QStringLiteral("the new rate"), QStringLiteral("type a rate such as 5."),
-            typed::rate(box.text, locale).has_value()};
+            whatif::rate(box.text, whatif::ValueForm::typed(locale)).has_value()};
 }
 
 }  // namespace boxes

@@ -29,14 +29,16 @@ TypedBox term(Control& box, bool inYears, const QLocale& locale);
 TypedBox startingDate(Control& box, const QLocale& locale, const QDate& today);
 TypedBox monthlyPayment(Control& box, const QLocale& locale);
 TypedBox extraPayment(Control& box, int paymentNumber, const QLocale& locale);
-// The extra payment made every month, and the payments it runs from and to.
+// The what-if boxes, checked as korvel-cli compare checks its options (engine/WhatIfInput.h):
+// the extra payment made every month, and the payments it runs from and to, up to `last`, the
+// loan's last payment (0 without a loan: no payment can be named).
 TypedBox recurringExtra(Control& box, const QLocale& locale);
-TypedBox firstPayment(Control& box, const QLocale& locale);
+TypedBox firstPayment(Control& box, int last, const QLocale& locale);
 // The last payment, which may not come before `first`.
-TypedBox lastPayment(Control& box, int first, const QLocale& locale);
+TypedBox lastPayment(Control& box, int first, int last, const QLocale& locale);
 // A scenario's boxes: the payment it starts at (or is made at), the amount paid once, and the
 // rate a refinance takes.
-TypedBox paymentNumber(Control& box, const QLocale& locale);
+TypedBox paymentNumber(Control& box, int last, const QLocale& locale);
 TypedBox lumpSum(Control& box, const QLocale& locale);
 TypedBox newRate(Control& box, const QLocale& locale);
 }  // namespace boxes

@@ -1,6 +1,9 @@
 #include "help/Instruction.h"
 
+#include "engine/Comparison.h"
 #include "forms/WindowServices.h"
+
+#include <utility>
 
 namespace korvel {
 
@@ -9,6 +12,14 @@ Instruction::Instruction(WindowServices& program)
     setTabOrder({&Command1});
     setCancelButton(&Command1);
     Command1.onClick = [this] { program_.unload(kName); };
+    const std::pair<Control*, Scenario::Kind> rules[] = {
+        {&Label25, Scenario::Kind::ExtraMonthly},
+        {&Label26, Scenario::Kind::LumpSum},
+        {&Label27, Scenario::Kind::Refinance},
+        {&Label28, Scenario::Kind::Biweekly},
+    };
+    for (const auto& [label, kind] : rules)
+        label->text = scenarioKindTitle(kind) + QStringLiteral(": ") + scenarioRule(kind);
 }
 
 void Instruction::clickForm() {

@@ -60,6 +60,13 @@ public:
                    "as the current year.  The \"Interest Saved\" is calculated by comparing the "
                    "interests with and without extra payments."};
     Control Command1{*this, "Command1", ControlKind::CommandButton, "OK"};
+    // After the texts above, what each scenario of Compare Scenarios does, in the words the
+    // comparison window and korvel-cli compare use.
+    Control Label24{*this, "Label24", ControlKind::Label, "How Compare Scenarios Works It Out"};
+    Control Label25{*this, "Label25", ControlKind::Label};
+    Control Label26{*this, "Label26", ControlKind::Label};
+    Control Label27{*this, "Label27", ControlKind::Label};
+    Control Label28{*this, "Label28", ControlKind::Label};
 
 private:
     WindowServices& program_;

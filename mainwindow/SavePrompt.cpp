@@ -59,7 +59,11 @@ bool MDIForm1::offerToSave(const QString& compareWith, const QString& copyTo) {
         MessageButtons::YesNoCancel, MessageIcon::Question);
     if (answer == MessageAnswer::Yes) {
         if (!namesALoanFile(copyTo)) return true;
-        return !program_.reportFailure(files.copyKeepingTime(work, copyTo, Files::Owner::User));
+        if (program_.reportFailure(files.copyKeepingTime(work, copyTo, Files::Owner::User)))
+            return false;
+        // Saved as Save saves it, so it joins the recent files as Save's file does.
+        rememberLoanFile(copyTo);
+        return true;
     }
     return answer == MessageAnswer::No;
 }

@@ -97,3 +97,59 @@ for name, measured, yardstick in pairs:
     print(f"{name}: {statistics.median(ratios):.2f} "
           f"({statistics.median(a):.1f} ms ÷ {statistics.median(b):.1f} ms, median of {runs} pairs)")
 PY
+
+# The extra payment every month at 0 % with one cent from payment 1 ÷ the New Loan Calculation of
+# the same term, at 360, 6,000 and 32,767 months (whole processes, medians of RUNS alternating
+# runs; the working file is put back before each run, outside the time). One pass over the rows
+# keeps it within a few times the calculation at every term.
+extra=$(mktemp -d)
+trap 'cleanup; rm -rf "$extra"' EXIT
+python3 - "$build" "$extra" "$runs" <<'PY'
+import os, shutil, statistics, subprocess, sys, time
+build, folder, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+cli = os.path.join(build, "korvel-cli")
+env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+
+def script(name, text):
+    path = os.path.join(folder, name)
+    with open(path, "w") as f:
+        f.write(text)
+    return path
+
+def run(path, data):
+    start = time.perf_counter_ns()
+    subprocess.run([cli, "run", path, "--data-dir", data], env=env, stdout=subprocess.DEVNULL,
+                   check=True)
+    return (time.perf_counter_ns() - start) / 1e6
+
+extra = script("extra.kvs", "click MDIForm1.ExtraMonthly\nset frmExtra.XPay 0.01\n"
+                            "set frmExtra.FirstPay 1\nclick frmExtra.Command1\n")
+for months in (360, 6000, 32767):
+    new = script(f"new{months}.kvs",
+                 "set MDIForm1.p 100000\nset MDIForm1.r 0\nclick MDIForm1.OptionMonth\n"
+                 f"set MDIForm1.YM {months}\nset MDIForm1.d 1/15/2025\n"
+                 "click MDIForm1.NewLoanCalculation\n")
+    calculated, updated = os.path.join(folder, f"new{months}"), os.path.join(folder, f"x{months}")
+    os.makedirs(calculated)
+    run(new, calculated)
+    fresh = os.path.join(folder, f"workfile{months}.dat")
+    shutil.copy(os.path.join(calculated, "workfile.dat"), fresh)
+    os.makedirs(updated)
+
+    def measured():
+        for name in ("workfile.dat", "workfile.bk1", "korvel.lock"):
+            path = os.path.join(updated, name)
+            if os.path.exists(path):
+                os.remove(path)
+        shutil.copy(fresh, os.path.join(updated, "workfile.dat"))
+        return run(extra, updated)
+
+    measured(); run(new, calculated)
+    a, b, ratios = [], [], []
+    for _ in range(runs):
+        a.append(measured()); b.append(run(new, calculated))
+        ratios.append(a[-1] / b[-1])
+    print(f"extra payment every month ÷ New Loan Calculation, {months} months: "
+          f"{statistics.median(ratios):.2f} ({statistics.median(a):.1f} ms ÷ "
+          f"{statistics.median(b):.1f} ms, median of {runs} pairs; at most 3)")
+PY

@@ -3,10 +3,14 @@
 #include "engine/Comparison.h"
 #include "engine/RecurringExtra.h"
 #include "engine/TypedInput.h"
+#include "engine/WhatIfInput.h"
 #include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace korvel {
 
@@ -22,31 +26,40 @@ frmExtra::frmExtra(WindowServices& program)
 void frmExtra::load() {
     FirstPay.text = QString::number(firstPaymentOfYearShown(program_));
     const std::optional<QByteArray> file = program_.files().read(program_.paths().workFile);
-    LastPay.text =
-        QString::number(lastPaymentOf(file.value_or(QByteArray()), program_.state().LoanMonths));
+    // The loan's last row; the term's months where there is none.
+    const int end = lastRowOf(file.value_or(QByteArray()));
+    LastPay.text = QString::number(std::max(end > 0 ? end : int(program_.state().LoanMonths), 1));
     focusFirst();
 }
 
 std::vector<TypedBox> frmExtra::typedBoxes() {
+    // For the hints alone: the loan's last payment only decides whether a box is usable.
+    return typedBoxes(std::numeric_limits<int>::max());
+}
+
+std::vector<TypedBox> frmExtra::typedBoxes(int last) {
     const QLocale& locale = program_.locale();
-    const int first = typed::paymentNumber(FirstPay.text, locale).value_or(1);
-    return {boxes::recurringExtra(XPay, locale), boxes::firstPayment(FirstPay, locale),
-            boxes::lastPayment(LastPay, first, locale)};
+    const whatif::ValueForm form = whatif::ValueForm::typed(locale);
+    const int first = whatif::payment(FirstPay.text, form, 1, last).value_or(1);
+    return {boxes::recurringExtra(XPay, locale), boxes::firstPayment(FirstPay, last, locale),
+            boxes::lastPayment(LastPay, first, last, locale)};
 }
 
 void frmExtra::apply() {
     const QLocale& locale = program_.locale();
-    if (!acceptTyped(program_, typedBoxes())) return;
-    const int first = typed::paymentNumber(FirstPay.text, locale).value_or(1);
-    const int last = *typed::paymentNumber(LastPay.text, locale);
+    const whatif::ValueForm form = whatif::ValueForm::typed(locale);
+    // The loan's last payment bounds both payment numbers; without a working loan none is one.
+    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
+    const int last = workFile ? lastRowOf(*workFile) : 0;
+    if (!acceptTyped(program_, typedBoxes(last))) return;
+    const int first = *whatif::payment(FirstPay.text, form, 1, last);
+    const int lastPayment = *whatif::payment(LastPay.text, form, first, last);
     WindowServices& program = program_;
     MDIForm1& m = MDIForm1::of(program);
-    const std::optional<QByteArray> workFile = program.files().read(program.paths().workFile);
-    if (!workFile) return program.unload(kName);
     setMousePointer(Pointer::Hourglass);
     const RecurringExtraResult applied =
-        applyRecurringExtra(*workFile, {m.LoanName.text, XPay.text, first, last}, program.state(),
-                            m.yearValues, locale);
+        applyRecurringExtra(*workFile, {m.LoanName.text, XPay.text, first, lastPayment},
+                            program.state(), m.yearValues, locale);
     if (applied.yearsUpdated == 0) {
         // The loan was paid off before the first payment named: there is nothing to update.
         setMousePointer(Pointer::Default);

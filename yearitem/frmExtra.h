@@ -21,8 +21,9 @@ public:
     // OK: checks the boxes, updates the loan from the first year concerned to the last and shows
     // the first of them.
     void apply();
-    // The boxes OK checks.
+    // The boxes OK checks, a payment number being usable up to the loan's last payment.
     std::vector<TypedBox> typedBoxes() override;
+    std::vector<TypedBox> typedBoxes(int last);
 
     Control Label1{*this, "Label1", ControlKind::Label, "Extra Payment Every Month ($)"};
     Control XPay{*this, "XPay", ControlKind::TextBox};

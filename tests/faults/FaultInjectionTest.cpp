@@ -28,6 +28,7 @@ const QString kBak = kFolder + "/workfile.bak";
 const QString kBk1 = kFolder + "/workfile.bk1";
 const QString kTmp = kFolder + "/workfile.tmp";
 const QString kList = kFolder + "/korvel.lst";
+const QString kRecent = kFolder + "/korvel.recent";
 const QString kLoanFile = QStringLiteral("/loans/house.dat");
 const QString kReport = QStringLiteral("/reports/loan.txt");
 const QString kOtherLoanFile = QStringLiteral("/loans/other.dat");
@@ -86,6 +87,8 @@ struct CommandCase {
     // A report of a working file that cannot be read is a report of nothing: a third file,
     // whole, where a read fails.
     bool outputFollowsReads = false;
+    // How the message begins when a read fails and the command finds no loan to work on.
+    const char* noLoanText = nullptr;
 };
 
 void savedLoan(FaultyFileSystem& fs) {
@@ -192,7 +195,10 @@ const CommandCase kCommands[] = {
      savedLoanWithUpdateBackup,
      typeRecurringExtra,
      [](Session& s) { s.program->window<frmExtra>()->Command1.onClick(); },
-     {kBk1, kDat}},
+     {kBk1, kDat},
+     "Korvel could not write '",
+     false,
+     "Korvel cannot use '13' as the first payment: "},
     {"UndoNewLoanCalculation",
      savedLoan,
      [](Session&) {},
@@ -347,7 +353,13 @@ TEST_P(FaultInjection, EveryOperationFailingInTurnLosesNothing) {
             for (const QString& path : paths) {
                 if (toldMissing) break;
                 const auto now = entryOf(out.files, path);
-                if (now != entryOf(before.files, path) && now != entryOf(reference.files, path)) {
+                // The save question's Yes puts the loan file it saved at the head of the recent
+                // list before the command goes on to put its own there: a failure in between
+                // leaves that whole list.
+                const bool savedFirst =
+                    path == kRecent && now && now->data.startsWith('"' + kLoanFile.toUtf8() + '"');
+                if (now != entryOf(before.files, path) && now != entryOf(reference.files, path) &&
+                    !savedFirst) {
                     ADD_FAILURE() << path.toStdString() << " is neither the old nor the new file";
                 }
             }
@@ -374,7 +386,9 @@ TEST_P(FaultInjection, EveryOperationFailingInTurnLosesNothing) {
             // The user is told, with the file's own name, whenever a write failed.
             const bool told = !out.messages.isEmpty();
             for (const QString& m : out.messages) {
-                EXPECT_TRUE(m.startsWith(command.failureText)) << m.toStdString();
+                const bool noLoan = command.noLoanText && !isWriting(*out.faultedOp) &&
+                                    m.startsWith(QLatin1String(command.noLoanText));
+                EXPECT_TRUE(m.startsWith(command.failureText) || noLoan) << m.toStdString();
                 EXPECT_FALSE(m.contains(".korvel-"))
                     << "names a temporary file: " << m.toStdString();
             }
@@ -393,7 +407,9 @@ TEST_P(FaultInjection, EveryOperationFailingInTurnLosesNothing) {
                 // safe in the working file, only the remembered name is lost.
                 const bool onlyTheList =
                     QString::fromLatin1(command.name).startsWith(u"ClosingSequence") &&
-                    out.messages.size() == 1 && out.messages.front().contains(u"korvel.lst");
+                    out.messages.size() == 1 &&
+                    (out.messages.front().contains(u"korvel.lst") ||
+                     out.messages.front().contains(u"korvel.recent"));
                 EXPECT_EQ(out.ended, onlyTheList) << "the program ended after a failure";
                 if (!out.ended && !(entryOf(out.files, kDat) != entryOf(before.files, kDat))) {
                     EXPECT_EQ(out.undoEnabled, before.undoEnabled) << "later steps ran";

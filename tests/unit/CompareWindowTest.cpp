@@ -6,6 +6,7 @@
 
 #include "compare/frmCompare.h"
 #include "program/LogicActs.h"
+#include "tests/cli/CliRun.h"
 
 namespace korvel::yeartest {
 namespace {
@@ -51,6 +52,16 @@ TEST_F(CompareWindow, OffersAnExtraAmountFromTheYearShownAndComparesTheLoanAlone
     EXPECT_EQ(window.Heading(0).text, "Working loan");
     EXPECT_EQ(window.Heading(1).text, "");
     EXPECT_EQ(window.Status.text, "");
+    // The help line says what the kind last chosen does.
+    EXPECT_EQ(window.Help.text,
+              "The amount added to the extra payment of every payment from the one named to the "
+              "end of the loan, as Update adds it year by year.");
+    set(window.Combo1(2), "Biweekly");
+    EXPECT_EQ(window.Help.text,
+              QString::fromUtf8("Half of each month's payment every 14 days from 14 days after "
+                                "the start; interest at the rate \u00f7 26 for each 14 days."));
+    set(window.Combo1(2), "None");
+    EXPECT_EQ(window.Help.text, "");
 }
 
 TEST_F(CompareWindow, BalancesAtAMonthAreWhatEachColumnOwesAtItsEnd) {
@@ -179,13 +190,77 @@ TEST_F(CompareWindow, FollowsTheWorkingFileWithTheScenariosLastComparedAndWrites
     EXPECT_EQ(window.Cell(1, 0).text, "180");
     EXPECT_EQ(window.months(), 180);
 
-    // Without a working file there is nothing to compare.
+    // Without a working file there is nothing to compare, and no payment to name.
     set(window.Text1(0), "200");
     QFile::remove(file("workfile.dat"));
+    dialogs_.messages.clear();
+    press(window.Command1);
+    EXPECT_EQ(dialogs_.messages, QStringList{"Korvel cannot use '1' as the payment number: type a "
+                                             "payment number such as 13."});
+    set(window.Combo1(0), "None");
     press(window.Command1);
     EXPECT_TRUE(window.comparison().empty());
     EXPECT_EQ(window.Status.text, "There is no loan to compare.");
     EXPECT_EQ(window.monthTip(1), "");
+}
+
+// A working file cut in the middle of a row is not compared as if it were whole: the status says
+// which line cannot be read, and no column is shown.
+TEST_F(CompareWindow, ADamagedWorkingFileIsNotCompared) {
+    calculate();
+    QByteArray damaged = read(file("workfile.dat"));
+    damaged.chop(damaged.size() - damaged.indexOf("\r\n\"Year 9\"") - 20);
+    write(file("workfile.dat"), damaged);
+    frmCompare& window = openCompare();
+    EXPECT_TRUE(window.comparison().empty());
+    EXPECT_EQ(window.Heading(0).text, "");
+    EXPECT_EQ(window.Status.text, "Korvel cannot read '" +
+                                      QDir::toNativeSeparators(file("workfile.dat")) +
+                                      "': line 102 is not a payment row.");
+}
+
+// The window and korvel-cli compare accept and refuse the same values, each in its own form: one
+// rule decides the sign, the range and the payment bounds of both (the loan has 360 payments).
+TEST_F(CompareWindow, RefusesWhatTheCommandRefuses) {
+    struct Case {
+        const char* kind;    // as the slot's list names it
+        const char* option;  // korvel-cli compare's
+        const char* amount;
+        const char* payment;
+        bool refused;
+    } cases[] = {
+        {"Extra every month", "extra-monthly", "-5", "1", true},
+        {"Extra every month", "extra-monthly", "0", "1", true},
+        {"Extra every month", "extra-monthly", "0.00004", "1", true},
+        {"Extra every month", "extra-monthly", "100000000000.01", "1", true},
+        {"Extra every month", "extra-monthly", "100000000000", "1", false},
+        {"Extra every month", "extra-monthly", "200", "0", true},
+        {"Extra every month", "extra-monthly", "200", "360", false},
+        {"Lump sum", "lump-sum", "200", "361", true},
+        {"Lump sum", "lump-sum", "0.01", "360", false},
+        {"Refinance", "refinance", "-1", "1", true},
+        {"Refinance", "refinance", "0", "1", false},
+        {"Refinance", "refinance", "500", "1", false},
+        {"Refinance", "refinance", "500.01", "1", true},
+        {"Refinance", "refinance", "1000", "1", true},
+    };
+    calculate();
+    const QString loanFile = file("loan.dat");
+    ASSERT_TRUE(QFile::copy(file("workfile.dat"), loanFile));
+    frmCompare& window = openCompare();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.amount + "@" + c.payment);
+        set(window.Combo1(0), c.kind);
+        set(window.Text1(0), c.amount);
+        set(window.Text2(0), c.payment);
+        dialogs_.messages.clear();
+        press(window.Command1);
+        EXPECT_EQ(dialogs_.messages.size(), c.refused ? 1 : 0)
+            << dialogs_.messages.join("\n").toStdString();
+        const auto run = testing::runCli({"compare", loanFile, QStringLiteral("--%1").arg(c.option),
+                                          QStringLiteral("%1@%2").arg(c.amount, c.payment)});
+        EXPECT_EQ(run.status, c.refused ? 2 : 0) << run.err;
+    }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // the loans it has nothing to compare for.
 
 #include "engine/Comparison.h"
+#include "engine/ComparisonRecords.h"
 #include "engine/NewLoan.h"
 #include "engine/RecurringExtra.h"
 #include "engine/ScheduleUpdate.h"
+#include "engine/WholeLoanSummary.h"
 
 #include <QLocale>
 
@@ -144,7 +146,9 @@ TEST_F(Comparison30Years, WorkingLoanIsTheScheduleAsItStands) {
     // The level payment's rounding leaves a few cents after the last payment.
     EXPECT_GT(balances_.back(), 0);
     EXPECT_TRUE(working.paidOff);
-    EXPECT_EQ(rawOf(working.totalPaid), interestUpTo(360) + 200000 * 10000LL - balances_.back());
+    // The Entire Loan's total: the interest and the amount, the cents left over included.
+    EXPECT_EQ(rawOf(working.totalPaid), interestUpTo(360) + 200000 * 10000LL);
+    EXPECT_EQ(working.totalPaid, summarizeWholeLoan(file_, LoanValues()).figures.totalPayment);
     EXPECT_FALSE(working.interestSaved);
     EXPECT_EQ(comparison_.start, QDate(2027, 1, 1));
 }
@@ -190,7 +194,8 @@ TEST_F(Comparison30Years, RefinanceAtPaymentSixtyOne) {
         [](int) { return Raw(0); }, 61);
     e.payments += 60;
     e.interest += interestUpTo(60);
-    e.paid += interestUpTo(60) + (200000 * 10000LL - balance);
+    // Paid as the Entire Loan counts it: the interest and the amount.
+    e.paid = e.interest + 200000 * 10000LL;
     expectColumn(column(3), e, payment);
     EXPECT_EQ(column(3).payoffDate, QDate(2027, 1, 1).addMonths(e.lastMonth));
     // Refinancing to a lower rate over the same term ends about when the loan would have.
@@ -227,9 +232,9 @@ TEST_F(Comparison30Years, TableTexts) {
     std::vector<QString> labels;
     for (const auto& row : table.rows)
         labels.push_back(row.label);
-    EXPECT_EQ(labels,
-              (std::vector<QString>{"Payment", "Number of payments", "Payoff", "Total interest",
-                                    "Total paid", "Interest saved", "Time saved"}));
+    EXPECT_EQ(labels, (std::vector<QString>{"First payment", "Number of payments", "Payoff",
+                                            "Total interest", "Total paid", "Interest saved",
+                                            "Time saved"}));
     EXPECT_EQ(table.rows[0].cells[0], "$1,264.14");
     EXPECT_EQ(table.rows[1].cells[0], "360");
     EXPECT_EQ(table.rows[2].cells[0], "1/1/2057");
@@ -335,7 +340,9 @@ TEST(Comparison, WithoutStartDateThePayoffIsAPaymentNumber) {
         EXPECT_FALSE(column.payoffDate);
     const ComparisonTable table = comparisonTable(c, enUS());
     EXPECT_EQ(table.rows[2].cells[0], "Payment 24");
-    EXPECT_EQ(table.rows[2].cells[1], "Payment " + QString::number(c.columns[1].payments));
+    // Biweekly payments are not months: the payoff is the month the last one falls in.
+    EXPECT_EQ(table.rows[2].cells[1], "Month " + QString::number(*c.columns[1].payoffMonth));
+    EXPECT_EQ(table.rows[2].cells[2], "Payment " + QString::number(c.columns[2].payments));
     // 14-day periods against months of 1461 / 48 days.
     EXPECT_EQ(c.columns[1].payoffMonth, int((672LL * c.columns[1].payments + 1460) / 1461));
     EXPECT_GT(c.columns[2].monthsSaved.value_or(0), 0);
@@ -351,6 +358,63 @@ TEST(Comparison, ScenarioAfterThePayoffChangesNothing) {
     EXPECT_EQ(c.columns[1].payments, 12);
     EXPECT_EQ(c.columns[1].interestSaved, Currency());
     EXPECT_EQ(comparisonTable(c, enUS()).rows[6].cells[1], "0 months");
+}
+
+// A payment short of its month's interest makes the balance grow: no figure of that column is
+// shown as a number. A loan whose balance never falls within the term is not paid off: it has no
+// payoff and no time saved.
+TEST(Comparison, FiguresBeyondTheArithmeticAreNotShownAsNumbers) {
+    const NewLoanResult loan = computeNewLoan({"", "50000", "6", "5", "3/31/2027", true},
+                                              LoanValues(), enUS(), QDate(2026, 12, 30));
+    UpdateInput update{"", 24, "9", "1", {}};
+    for (QString& extra : update.extraTexts)
+        extra = "0";
+    const QByteArray growing =
+        computeUpdate(loan.file, update, loan.values, UpdateValues(), enUS()).file;
+    const Comparison c = compareScenarios(
+        growing, {{Scenario::Kind::LumpSum, Currency::fromUnits(100), 0, 1}}, enUS());
+    ASSERT_EQ(c.columns.size(), 2u);
+    EXPECT_FALSE(c.columns[0].computable);
+    EXPECT_FALSE(c.columns[1].interestSaved);
+    const ComparisonTable table = comparisonTable(c, enUS());
+    for (const ComparisonTable::Row& row : table.rows)
+        EXPECT_EQ(row.cells[0], "cannot be computed") << row.label.toStdString();
+    const QByteArray json = writeComparisonJson(c);
+    EXPECT_TRUE(
+        json.contains("\"scenario\": \"working-loan\", \"amount\": null, \"rate\": null, "
+                      "\"paymentNumber\": null, \"payment\": null, \"payments\": null"))
+        << json.toStdString();
+    EXPECT_TRUE(json.contains("\"monthsSaved\": null, \"reason\": \"cannot be computed\"}"))
+        << json.toStdString();
+
+    const Comparison never = compareScenarios(
+        loan.file, {{Scenario::Kind::Refinance, Currency(), 499.99f, 1, "499.99"}}, enUS());
+    ASSERT_EQ(never.columns.size(), 2u);
+    const ComparisonColumn& refinance = never.columns[1];
+    EXPECT_TRUE(refinance.computable);
+    EXPECT_FALSE(refinance.paidOff);
+    EXPECT_FALSE(refinance.payoffDate);
+    EXPECT_FALSE(refinance.payoffMonth);
+    EXPECT_FALSE(refinance.monthsSaved);
+    EXPECT_TRUE(refinance.interestSaved);
+    EXPECT_EQ(comparisonTable(never, enUS()).rows[2].cells[1], "Not paid off");
+    EXPECT_TRUE(writeComparisonCsv(never).contains(",false,"));
+}
+
+// A cent at the last payment of a loan whose level payment leaves a few cents after the term:
+// the Update writes one more row for them, which does not make the loan last a month longer.
+TEST(Comparison, ACentAtTheLastPaymentSavesNoTimeAndCostsNone) {
+    const NewLoanResult loan = computeNewLoan({"", "200000", "6.5", "361", "1/15/2025", false},
+                                              LoanValues(), enUS(), QDate(2026, 12, 30));
+    ASSERT_GT(loan.rows.back().balance, Currency());
+    const Comparison c = compareScenarios(
+        loan.file, {{Scenario::Kind::LumpSum, Currency::fromRaw(100), 0, 361}}, enUS());
+    ASSERT_EQ(c.columns.size(), 2u);
+    EXPECT_EQ(c.columns[1].payments, 362);
+    EXPECT_EQ(c.columns[1].payoffMonth, 361);
+    EXPECT_EQ(c.columns[1].payoffDate, QDate(2055, 2, 15));
+    EXPECT_EQ(c.columns[1].monthsSaved, 0);
+    EXPECT_EQ(comparisonTable(c, enUS()).rows[5].cells[1], "$0.00");
 }
 
 TEST(Comparison, NothingToCompare) {

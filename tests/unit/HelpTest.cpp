@@ -66,6 +66,21 @@ TEST_F(Help, InstructionWindowHoldsItsTextsExactly) {
          "year.  The \"Interest Saved\" is calculated by comparing the interests with and "
          "without extra payments."},
         {"Command1", "OK"},
+        // After the texts of the old window, what each scenario of Compare Scenarios does.
+        {"Label24", "How Compare Scenarios Works It Out"},
+        {"Label25",
+         "Extra every month: The amount added to the extra payment of every payment from the one "
+         "named to the end of the loan, as Update adds it year by year."},
+        {"Label26",
+         "Lump sum: The amount added once to the extra payment of the payment named, as Update "
+         "adds it."},
+        {"Label27",
+         "Refinance: The balance before the payment named borrowed anew at the new rate over the "
+         "months of the term that are left, as a New Loan Calculation works it out; the extra "
+         "payments already stored stay."},
+        {"Label28",
+         "Biweekly: Half of each month's payment every 14 days from 14 days after the start; "
+         "interest at the rate \u00f7 26 for each 14 days."},
     };
     for (const auto& [name, text] : texts) {
         SCOPED_TRACE(name);

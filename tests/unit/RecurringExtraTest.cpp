@@ -101,6 +101,20 @@ TEST_F(RecurringExtra, RunsPastTheYearButtons) {
     EXPECT_EQ(shown().n1(0).text, " 397");
 }
 
+// The amount goes on top of the extra payments the loan already has, to their last decimal: a
+// month's own extra payment is never dropped.
+TEST_F(RecurringExtra, AddsToTheExtraPaymentsAlreadyStored) {
+    calculate(Loan{"200000", "6.5", "30", "1/15/2025", true});
+    openYear(5);
+    shown().e1(11).text = "10000.0021";
+    click(shown().Command2);
+    // To the end of the loan, which the 10,000 has brought forward.
+    applyExtra("200", 1, int(lines(workFile()).size()) - 5);
+    EXPECT_EQ(row(59)[7], "200");
+    EXPECT_EQ(row(60)[7], "10200.0021");
+    EXPECT_EQ(row(61)[7], "200");
+}
+
 TEST_F(RecurringExtra, OffersTheYearShownAndTheEndOfTheLoan) {
     calculate();
     EXPECT_EQ(dialog().FirstPay.text, "1");
@@ -184,19 +198,47 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedBoxCase{"LastBeforeFirst", "200", "13", "12",
                        "Korvel cannot use '12' as the last payment: type a payment number such as "
                        "13.",
-                       "LastPay"}),
+                       "LastPay"},
+        // What korvel-cli compare refuses, the window refuses too.
+        RefusedBoxCase{"AmountNegative", "-5", "1", "360",
+                       "Korvel cannot use '-5' as the extra payment: type an amount such as 200.",
+                       "XPay"},
+        RefusedBoxCase{"AmountZero", "0", "1", "360",
+                       "Korvel cannot use '0' as the extra payment: type an amount such as 200.",
+                       "XPay"},
+        RefusedBoxCase{"AmountRoundsToZero", "0.00004", "1", "360",
+                       "Korvel cannot use '0.00004' as the extra payment: type an amount such as "
+                       "200.",
+                       "XPay"},
+        // A payment after the loan's last is no payment of the loan; the first is blamed first.
+        RefusedBoxCase{"FirstAfterTheLoan", "200", "361", "360",
+                       "Korvel cannot use '361' as the first payment: type a payment number such "
+                       "as 13.",
+                       "FirstPay"},
+        RefusedBoxCase{"LastAfterTheLoan", "200", "1", "361",
+                       "Korvel cannot use '361' as the last payment: type a payment number such "
+                       "as 13.",
+                       "LastPay"},
+        RefusedBoxCase{"FirstWithASign", "200", "+1", "360",
+                       "Korvel cannot use '+1' as the first payment: type a payment number such "
+                       "as 13.",
+                       "FirstPay"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A first payment after the payoff finds no row to update: nothing is written, and there is no
-// backup for Undo Update to take.
-TEST_F(RecurringExtra, AfterThePayoffNothingIsWritten) {
+// Without a working loan no payment can be named: the first payment is refused, and the window
+// stays open with nothing written.
+TEST_F(RecurringExtra, WithoutAWorkingLoanTheFirstPaymentIsRefused) {
     calculate();
-    const QByteArray before = workFile();
-    applyExtra("200", 361, 400);
-    EXPECT_TRUE(dialogs_.messages.isEmpty());
-    EXPECT_EQ(workFile(), before);
+    frmExtra& d = dialog();
+    QFile::remove(file("workfile.dat"));
+    d.XPay.text = "200";
+    click(d.Command1);
+    EXPECT_EQ(dialogs_.messages, QStringList{"Korvel cannot use '1' as the first payment: type a "
+                                             "payment number such as 13."});
+    EXPECT_EQ(program_->window<frmExtra>(), &d);
+    EXPECT_EQ(d.focus(), &d.FirstPay);
+    EXPECT_FALSE(QFile::exists(file("workfile.dat")));
     EXPECT_FALSE(QFile::exists(file("workfile.bk1")));
-    EXPECT_EQ(program_->window<frmExtra>(), nullptr);
 }
 
 }  // namespace

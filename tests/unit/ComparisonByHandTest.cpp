@@ -1,0 +1,339 @@
+// Every column of the comparison against what a person gets by running the program's own commands
+// on the same loan: the working loan's figures are the yearly window's Entire Loan; an extra every
+// month or a lump sum is the Updates of each year concerned, each box holding the extra payment
+// stored plus the amount; a refinance is a New Loan Calculation of the balance at the typed rate
+// over the months left, then the Updates that put back the stored extra payments from there on.
+// No figure here is worked out by a formula of the test's own.
+
+#include "YearItemTestSupport.h"
+
+#include "engine/Comparison.h"
+#include "forms/YearOpening.h"
+
+#include <QLocale>
+
+namespace korvel::yeartest {
+namespace {
+
+struct Extra {
+    int payment = 0;  // 0: none
+    const char* amount = "";
+};
+
+struct LoanCase {
+    const char* name;
+    Loan loan;
+    int termMonths;
+    // An Update of this year at this rate first (none when the rate is empty).
+    int rateYear;
+    const char* newRate;
+    // An extra payment typed into the yearly window and updated.
+    Extra stored;
+    // The scenarios: an extra every month from a payment, a lump sum, and a refinance.
+    Extra extraMonthly, lumpSum;
+    const char* refinanceRate;
+    int refinanceFrom;
+};
+
+void PrintTo(const LoanCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// One row of a working file as it stands.
+struct FileRow {
+    int number = 0;
+    Currency payment, interest, extra, balance;
+    QString balanceText;
+};
+
+Currency currencyOf(const QByteArray& text) {
+    return Field{Field::Kind::Number, QString::fromLatin1(text), {}}.toCurrency().value();
+}
+
+class ComparisonByHand : public YearFixture, public ::testing::WithParamInterface<LoanCase> {
+protected:
+    const QLocale& locale() { return program_->locale(); }
+    QByteArray workFile() { return read(file("workfile.dat")); }
+
+    std::vector<FileRow> rowsOf(const QByteArray& data) {
+        std::vector<FileRow> rows;
+        const QList<QByteArray> all = lines(data);
+        for (qsizetype i = 5; i < all.size(); ++i) {
+            const QList<QByteArray> f = fields(all[i]);
+            FileRow row;
+            row.number = f[1].mid(9).chopped(1).toInt();
+            row.payment = currencyOf(f[4]);
+            row.interest = currencyOf(f[5]);
+            row.extra = currencyOf(f[7]);
+            row.balance = currencyOf(f[8]);
+            row.balanceText = QString::fromLatin1(f[8]);
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    static Currency interestOf(const std::vector<FileRow>& rows) {
+        Currency total;
+        for (const FileRow& row : rows)
+            total = *Currency::add(total, row.interest);
+        return total;
+    }
+
+    void closeYear() {
+        if (yearItem()) click(shown().Command3);
+    }
+    // The year as its button opens it, or past the thirtieth button as the buttons' skip does.
+    void openAnyYear(int year) {
+        if (year <= 30) {
+            openYear(year);
+        } else {
+            ASSERT_TRUE(reopenYear(*program_, 12 * (year - 1), SkipMatch::Label));
+        }
+    }
+    // Types into each box of payments `first` to `last` the extra payment it holds plus
+    // `added(payment)`, and presses Update, year after year.
+    void updateByHand(int first, int last, const std::function<Currency(int)>& added) {
+        for (int year = (first - 1) / 12 + 1; year <= (last - 1) / 12 + 1; ++year) {
+            openAnyYear(year);
+            if (!yearItem() || shown().n1(0).text.trimmed().isEmpty()) break;
+            const std::vector<FileRow> rows = rowsOf(workFile());
+            for (int i = 0; i < YearItem::kRows; ++i) {
+                const int payment = 12 * (year - 1) + i + 1;
+                if (payment < first || payment > last) continue;
+                Currency stored;
+                for (const FileRow& row : rows) {
+                    if (row.number == payment) stored = row.extra;
+                }
+                shown().e1(i).text = Currency::add(stored, added(payment))->toRecordText();
+            }
+            click(shown().Command2);
+        }
+        closeYear();
+    }
+
+    // The Entire Loan of the working file as the yearly window shows it.
+    std::pair<QString, QString> entireLoan() {
+        openYear(1);
+        std::pair<QString, QString> shownFigures{shown().EntireInterest.text,
+                                                 shown().EntirePayment1.text};
+        closeYear();
+        return shownFigures;
+    }
+
+    void putBack(const QByteArray& working) {
+        closeYear();
+        write(file("workfile.dat"), working);
+    }
+
+    void expectFileColumn(const ComparisonColumn& column, const QByteArray& result) {
+        const std::vector<FileRow> rows = rowsOf(result);
+        EXPECT_EQ(column.payments, int(rows.size()));
+        EXPECT_EQ(column.interest, interestOf(rows));
+        const auto [interest, paid] = entireLoan();
+        EXPECT_EQ(column.interest.toCurrencyText(locale()), interest);
+        if (column.paidOff) {
+            EXPECT_EQ(column.totalPaid.toCurrencyText(locale()), paid);
+            // A row past the term only pays what the rounding left at its end.
+            EXPECT_EQ(column.payoffMonth, std::min(rows.back().number, GetParam().termMonths));
+        }
+    }
+};
+
+TEST_P(ComparisonByHand, EveryColumnIsWhatTheProgramsOwnCommandsGive) {
+    const LoanCase& c = GetParam();
+    calculate(c.loan);
+    if (*c.newRate) {
+        openYear(c.rateYear);
+        shown().IRate.text = c.newRate;
+        click(shown().NewMP);
+        click(shown().Command2);
+        closeYear();
+    }
+    if (c.stored.payment) {
+        openAnyYear((c.stored.payment - 1) / 12 + 1);
+        shown().e1((c.stored.payment - 1) % 12).text = c.stored.amount;
+        click(shown().Command2);
+        closeYear();
+    }
+    const QByteArray working = workFile();
+    const std::vector<FileRow> workingRows = rowsOf(working);
+    const Currency extraAmount = *Currency::fromDouble(QString(c.extraMonthly.amount).toDouble());
+    const Currency lumpAmount = *Currency::fromDouble(QString(c.lumpSum.amount).toDouble());
+    std::vector<Scenario> scenarios{
+        {Scenario::Kind::ExtraMonthly, extraAmount, 0, c.extraMonthly.payment},
+        {Scenario::Kind::LumpSum, lumpAmount, 0, c.lumpSum.payment},
+        {Scenario::Kind::Refinance, Currency(), QString(c.refinanceRate).toFloat(), c.refinanceFrom,
+         c.refinanceRate},
+    };
+    const bool oneRate = !*c.newRate;
+    if (oneRate) {
+        // Borrowing the whole amount anew at the loan's own rate is the loan itself.
+        scenarios.push_back(
+            {Scenario::Kind::Refinance, Currency(), c.loan.rate.toFloat(), 1, c.loan.rate});
+    }
+    const Comparison comparison = compareScenarios(working, scenarios, locale());
+    ASSERT_EQ(comparison.columns.size(), scenarios.size() + 1);
+    const ComparisonColumn& loan = comparison.columns[0];
+    ASSERT_TRUE(loan.computable);
+
+    {
+        SCOPED_TRACE("working loan");
+        expectFileColumn(loan, working);
+        EXPECT_EQ(loan.payment, workingRows.front().payment);
+    }
+    {
+        SCOPED_TRACE("extra every month");
+        updateByHand(c.extraMonthly.payment, workingRows.back().number,
+                     [&](int) { return extraAmount; });
+        expectFileColumn(comparison.columns[1], workFile());
+        putBack(working);
+    }
+    {
+        SCOPED_TRACE("lump sum");
+        updateByHand(c.lumpSum.payment, c.lumpSum.payment, [&](int) { return lumpAmount; });
+        const QByteArray result = workFile();
+        expectFileColumn(comparison.columns[2], result);
+        if (result == working) {
+            EXPECT_EQ(comparison.columns[2].interestSaved, Currency());
+            EXPECT_EQ(comparison.columns[2].monthsSaved, 0);
+        }
+        putBack(working);
+    }
+    {
+        SCOPED_TRACE("refinance");
+        const int from = c.refinanceFrom;
+        std::vector<FileRow> before;
+        for (const FileRow& row : workingRows) {
+            if (row.number < from) before.push_back(row);
+        }
+        MDIForm1& m = main();
+        m.p.text = before.empty() ? c.loan.amount : before.back().balanceText;
+        m.r.text = c.refinanceRate;
+        m.YM.text = QString::number(c.termMonths - from + 1);
+        m.d.text = "";
+        m.OptionMonth.onClick();
+        click(m.NewLoanCalculation);
+        int firstExtra = 0, lastExtra = 0;
+        for (const FileRow& row : workingRows) {
+            if (row.number < from || row.extra == Currency()) continue;
+            if (!firstExtra) firstExtra = row.number - from + 1;
+            lastExtra = row.number - from + 1;
+        }
+        if (firstExtra) {
+            updateByHand(firstExtra, lastExtra, [&](int k) {
+                for (const FileRow& row : workingRows) {
+                    if (row.number == k + from - 1) return row.extra;
+                }
+                return Currency();
+            });
+        }
+        const std::vector<FileRow> fresh = rowsOf(workFile());
+        const ComparisonColumn& refinance = comparison.columns[3];
+        EXPECT_EQ(refinance.payments, int(before.size() + fresh.size()));
+        EXPECT_EQ(refinance.interest, *Currency::add(interestOf(before), interestOf(fresh)));
+        EXPECT_EQ(refinance.payment, fresh.front().payment);
+        if (refinance.paidOff) {
+            EXPECT_EQ(refinance.payoffMonth, from - 1 + fresh.back().number);
+            EXPECT_EQ(refinance.totalPaid,
+                      *Currency::add(refinance.interest, *comparison.loanAmount));
+        }
+    }
+    if (oneRate) {
+        SCOPED_TRACE("refinance at the loan's own rate from payment 1");
+        const ComparisonColumn& same = comparison.columns[4];
+        EXPECT_EQ(same.interest, loan.interest);
+        EXPECT_EQ(same.totalPaid, loan.totalPaid);
+        EXPECT_EQ(same.payments, loan.payments);
+        EXPECT_EQ(same.payment, loan.payment);
+        EXPECT_EQ(same.interestSaved, Currency());
+        EXPECT_EQ(same.monthsSaved, 0);
+    }
+}
+
+Loan loanOf(const char* amount, const char* rate, const char* term, const char* start, bool years) {
+    return Loan{amount, rate, term, start, years};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loans, ComparisonByHand,
+    ::testing::Values(
+        // The published loan, with 10,000 already stored at payment 60: the lump sum adds to it.
+        LoanCase{"PublishedWithStoredExtra",
+                 loanOf("200000", "6.5", "30", "1/15/2025", true),
+                 360,
+                 0,
+                 "",
+                 {60, "10000"},
+                 {1, "200"},
+                 {60, "200"},
+                 "5",
+                 61},
+        // A rate held as a Single that differs from its text in the fourth decimal of the payment.
+        LoanCase{"HighRateOddMonths",
+                 loanOf("534858.72", "24.3", "431", "1/15/2025", false),
+                 431,
+                 0,
+                 "",
+                 {},
+                 {100, "50"},
+                 {431, "1000"},
+                 "3.75",
+                 200},
+        // At 0 % without a start date; one cent at the very last payment.
+        LoanCase{"ZeroRateUndated",
+                 loanOf("1000", "0", "361", "", false),
+                 361,
+                 0,
+                 "",
+                 {},
+                 {1, "1"},
+                 {361, "0.01"},
+                 "0",
+                 2},
+        // A rate changed in year 3: the later years' payments are worked out anew.
+        LoanCase{"RateChange",
+                 loanOf("75000", "11.25", "7", "3/31/2024", true),
+                 84,
+                 3,
+                 "9.5",
+                 {},
+                 {13, "100"},
+                 {30, "5000"},
+                 "6",
+                 40},
+        // A short loan in odd months with a stored extra to the last decimal.
+        LoanCase{"ShortWithStoredDecimals",
+                 loanOf("30000", "3.9", "14", "8/31/2023", false),
+                 14,
+                 0,
+                 "",
+                 {5, "500.0021"},
+                 {2, "25"},
+                 {14, "1000"},
+                 "7",
+                 3},
+        // Forty years: past the last year button.
+        LoanCase{"FortyYears",
+                 loanOf("150000", "17.9", "40", "1/1/2020", true),
+                 480,
+                 0,
+                 "",
+                 {400, "2000"},
+                 {399, "10"},
+                 {1, "200"},
+                 "12",
+                 361},
+        // One month.
+        LoanCase{"OneMonth",
+                 loanOf("5000", "25", "1", "6/15/2022", false),
+                 1,
+                 0,
+                 "",
+                 {},
+                 {1, "1"},
+                 {1, "100"},
+                 "5",
+                 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace korvel::yeartest

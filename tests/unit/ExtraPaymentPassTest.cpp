@@ -1,0 +1,135 @@
+// The extra payment every month worked out in one pass gives every byte of the file and every
+// value carried on that the Updates of each year give one after the other, on loans of every
+// kind: rates from 0 to 25 %, terms from one month to forty years and odd months, with and
+// without a start date, after a rate change, with extra payments stored before the first year.
+
+#include "engine/ExtraPaymentPass.h"
+#include "engine/NewLoan.h"
+#include "engine/RecurringExtra.h"
+#include "engine/ScheduleUpdate.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace korvel {
+namespace {
+
+const QLocale& enUS() {
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+struct PassCase {
+    const char* name;
+    NewLoanInput loan;
+    // An Update of this year first, at this rate (none when empty) with this extra payment in its
+    // first month (none when empty).
+    int updateYear;
+    const char* newRate;
+    const char* storedExtra;
+    const char* amount;
+    int first, last;
+    // Whether the pass takes the file; where it does not, the Updates run themselves.
+    bool inOnePass;
+};
+
+void PrintTo(const PassCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+QByteArray workingFile(const PassCase& c, LoanValues& loan, UpdateValues& values) {
+    const NewLoanResult fresh = computeNewLoan(c.loan, LoanValues(), enUS(), QDate(2026, 12, 30));
+    loan = fresh.values;
+    QByteArray file = fresh.file;
+    if (c.updateYear) {
+        UpdateInput update{c.loan.loanName,
+                           12 * (c.updateYear - 1),
+                           *c.newRate ? c.newRate : c.loan.rate,
+                           "1,000.00",
+                           {}};
+        for (QString& extra : update.extraTexts)
+            extra = "0";
+        if (*c.storedExtra) update.extraTexts[0] = c.storedExtra;
+        const UpdateResult updated = computeUpdate(file, update, loan, values, enUS());
+        file = updated.file;
+        loan = updated.loan;
+        values = updated.values;
+    }
+    return file;
+}
+
+class ExtraPaymentPass : public ::testing::TestWithParam<PassCase> {};
+
+TEST_P(ExtraPaymentPass, GivesWhatTheUpdatesOfEachYearGive) {
+    const PassCase& c = GetParam();
+    LoanValues loan;
+    UpdateValues values;
+    const QByteArray file = workingFile(c, loan, values);
+    const Currency amount = *Currency::fromDouble(QString(c.amount).toDouble());
+    const AddedExtra added = [amount](int) { return amount; };
+    const RecurringExtraResult sequence = addExtraPaymentsYearByYear(
+        file, c.loan.loanName, c.first, c.last, added, loan, values, enUS());
+    const std::optional<RecurringExtraResult> pass = addExtraPaymentsInOnePass(
+        file, c.loan.loanName, c.first, c.last, added, loan, values, enUS());
+    ASSERT_EQ(pass.has_value(), c.inOnePass);
+    if (!pass) return;
+    ASSERT_GT(sequence.yearsUpdated, 0);
+    EXPECT_EQ(pass->yearsUpdated, sequence.yearsUpdated);
+    EXPECT_EQ(pass->file, sequence.file);
+    const LoanValues& a = pass->loan;
+    const LoanValues& b = sequence.loan;
+    EXPECT_EQ(a.CurrentRate, b.CurrentRate);
+    EXPECT_EQ(a.LoanYears, b.LoanYears);
+    EXPECT_EQ(a.LoanMonths, b.LoanMonths);
+    EXPECT_EQ(a.MonthlyPayment, b.MonthlyPayment);
+    EXPECT_EQ(a.MonthInterest, b.MonthInterest);
+    EXPECT_EQ(a.MonthPrincipal, b.MonthPrincipal);
+    EXPECT_EQ(a.MonthExtra, b.MonthExtra);
+    EXPECT_EQ(a.Balance, b.Balance);
+    EXPECT_EQ(a.LoanAmount, b.LoanAmount);
+    EXPECT_EQ(a.PaymentDate, b.PaymentDate);
+    EXPECT_EQ(a.LoanNameValue, b.LoanNameValue);
+    EXPECT_EQ(pass->values.NewPayment, sequence.values.NewPayment);
+    EXPECT_EQ(pass->values.NewRate, sequence.values.NewRate);
+}
+
+NewLoanInput loanOf(const char* amount, const char* rate, const char* term, const char* start,
+                    bool years) {
+    return {"Loan", amount, rate, term, start, years};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loans, ExtraPaymentPass,
+    ::testing::Values(
+        PassCase{"ThirtyYearsToTheEnd", loanOf("200000", "6.5", "30", "1/15/2025", true), 0, "", "",
+                 "200", 1, 360, true},
+        PassCase{"ZeroRateOneCentUndated", loanOf("1000", "0", "1200", "", false), 0, "", "",
+                 "0.01", 1, 1200, true},
+        PassCase{"HighRateOddMonthsFromTheMiddle",
+                 loanOf("534858.72", "24.3", "431", "1/15/2025", false), 0, "", "", "50", 100, 431,
+                 true},
+        PassCase{"AfterARateChange", loanOf("75000", "11.25", "7", "3/31/2024", true), 3, "9.5", "",
+                 "100", 13, 84, true},
+        PassCase{"RateChangeThenAStretchInTheMiddle",
+                 loanOf("300000", "6.1", "30", "1/31/2025", true), 5, "7", "", "500", 61, 200,
+                 true},
+        PassCase{"ShortOddMonths", loanOf("30000", "3.9", "14", "8/31/2023", false), 0, "", "",
+                 "25", 2, 14, true},
+        PassCase{"StoredExtraBeforeTheFirstYear", loanOf("150000", "17.9", "40", "1/1/2020", true),
+                 3, "", "2000.0021", "10", 37, 480, true},
+        PassCase{"OneMonth", loanOf("5000", "25", "1", "6/15/2022", false), 0, "", "", "100", 1, 1,
+                 true},
+        PassCase{"PaidOffInTheFirstYearShown", loanOf("100000", "7.5", "30", "1/15/1997", true), 0,
+                 "", "", "50000", 1, 360, true},
+        PassCase{"OnePayment", loanOf("200000", "6.5", "30", "1/15/2025", true), 0, "", "", "200",
+                 60, 60, true},
+        PassCase{"HalfYearTerm", loanOf("12000", "9", "2.5", "2/29/2024", true), 0, "", "", "30", 5,
+                 30, true},
+        // An extra payment stored in a year concerned: the Updates run themselves.
+        PassCase{"StoredExtraInAYearConcerned", loanOf("200000", "6.5", "30", "1/15/2025", true), 5,
+                 "", "10000", "200", 1, 360, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace korvel
