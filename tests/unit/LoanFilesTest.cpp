@@ -291,9 +291,13 @@ TEST_F(LoanFiles, OpenRefusesAFileThatIsNotALoanFile) {
                 EXPECT_EQ(dialogs_.messages[1].buttons, MessageButtons::OK);
                 EXPECT_EQ(dialogs_.messages[1].icon, MessageIcon::None);
                 EXPECT_EQ(readFile(notes), kind.bytes);
-                EXPECT_EQ(readFile(recent), recentList);
-                EXPECT_EQ(main().Recent1.text, "&1 " + notes);
-                expectNothingChanged(answer == MessageAnswer::Yes);
+                // The save question's Yes put the loan saved at the top; the refusal adds nothing.
+                const bool saved = answer == MessageAnswer::Yes;
+                EXPECT_EQ(readFile(recent),
+                          saved ? "\"" + loan_.toUtf8() + "\"\r\n\"" + notes.toUtf8() + "\"\r\n"
+                                : recentList);
+                EXPECT_EQ(main().Recent1.text, "&1 " + (saved ? loan_ : notes));
+                expectNothingChanged(saved);
             }
         }
     }
