@@ -39,11 +39,11 @@ ChartCanvas::ChartCanvas(FrmChartView& view, QWidget* parent)
 
 std::vector<BalancePlot::Key> ChartCanvas::legendKeys() {
     return {
-        {frmChart::kBalanceLegend, kBalanceColour, true, Qt::SolidLine},
-        {frmChart::kPlainLegend, kPlainColour, true, Qt::DashLine},
-        {frmChart::kInterestLegend, kInterestColour, false},
-        {frmChart::kPrincipalLegend, kPrincipalColour, false},
-        {frmChart::kExtraLegend, kExtraColour, false},
+        {frmChart::balanceLegend(), kBalanceColour, true, Qt::SolidLine},
+        {frmChart::plainLegend(), kPlainColour, true, Qt::DashLine},
+        {frmChart::interestLegend(), kInterestColour, false},
+        {frmChart::principalLegend(), kPrincipalColour, false},
+        {frmChart::extraLegend(), kExtraColour, false},
     };
 }
 

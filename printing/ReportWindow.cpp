@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace korvel {
 
@@ -64,7 +65,9 @@ void ReportWindow::load() {
     CYear.text = report::yearText(today.year());
     const MDIForm1& main = MDIForm1::of(program_);
     const PrintYearLists lists =
-        printYearLists(main.YM.text, main.YearOrMonth.text, main.d.text, program_.locale(), today);
+        printYearLists(main.YM.text,
+                       main.termShownInYears() ? QStringLiteral("Years") : QStringLiteral("Months"),
+                       main.d.text, program_.locale(), today);
     CYear.list = lists.calendarYears;
     CAYear.list = lists.anniversaryYears;
 }
@@ -87,7 +90,7 @@ QByteArray ReportWindow::workFile() const {
 }
 
 void ReportWindow::showPrintFailure(const PrintResult& result) {
-    program_.showMessage(QStringLiteral("Korvel could not print the report: %1").arg(result.error));
+    program_.showMessage(QCoreApplication::translate("ReportWindow", "Korvel could not print the report: %1").arg(result.error));
 }
 
 }  // namespace korvel
