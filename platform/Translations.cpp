@@ -26,10 +26,20 @@ Translators& translators() {
     return t;
 }
 
+// The locale of the messages names no language (unset, C, POSIX, C.UTF-8): LANGUAGE is not read
+// then, as the C library does not read it, and the texts stay in English.
+bool messagesInTheCLocale() {
+    QString messages = qEnvironmentVariable("LC_ALL");
+    if (messages.isEmpty()) messages = qEnvironmentVariable("LC_MESSAGES");
+    if (messages.isEmpty()) messages = qEnvironmentVariable("LANG");
+    return messages.isEmpty() || messages == u"C" || messages == u"POSIX" ||
+           messages.startsWith(u"C.");
+}
+
 // The first of the user's languages that is English or has a translation decides.
 void load(Translators& t) {
     t.loaded = true;
-    if (QLocale::system().language() == QLocale::C) return;
+    if (messagesInTheCLocale() || QLocale::system().language() == QLocale::C) return;
     for (const QString& name : QLocale::system().uiLanguages()) {
         const QLocale language(name);
         if (language.language() == QLocale::English || language.language() == QLocale::C) return;

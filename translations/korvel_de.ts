@@ -112,6 +112,26 @@
         <source>Korvel will not write through &apos;%1&apos;: the link belongs to another user.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>it is larger than 64 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link belongs to another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has more rows than a loan can have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvel cannot read &apos;%1&apos;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Instruction</name>
@@ -339,6 +359,29 @@
     </message>
 </context>
 <context>
+    <name>Printer</name>
+    <message>
+        <source>the job has ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer could not start a new page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer could not finish the job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printer reported an error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProgramLock</name>
     <message>
         <source>Korvel could not write &apos;%1&apos;: %2</source>
@@ -346,6 +389,10 @@
     </message>
     <message>
         <source>Another Korvel on %1 is using the folder &apos;%2&apos;. If no Korvel runs on %1, remove &apos;%3&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another Korvel is using the folder &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -742,6 +789,342 @@ korvel-cli runs the same windows without a display, and prints, exports and repo
     <name>korvel-cli</name>
     <message>
         <source>korvel-cli: cannot read the script &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli calc [--amount A] [--rate R] [--years Y | --months M] [--payment P]
+  Solves a fixed-rate loan for the one of the four figures left out: the amount, the
+  annual rate in percent, the term or the monthly payment. Give the other three.
+  The amount, the term and the payment come from the loan calculator&apos;s formulas (at a
+  rate of 0, the straight ones: payment = amount / months); the rate is found by
+  Newton&apos;s method kept inside a bracket that holds the answer.
+  Prints the four figures; money to the cent, the rate to three decimals.
+  Numbers take a period for decimals and no grouping, whatever the locale.
+  Exit status: 0 solved, 1 the figures have no answer or the output cannot be written,
+  2 a bad argument.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give three of --amount, --rate, --years or --months, and --payment; the fourth is solved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvel-cli calc: a monthly payment of %1 never pays off the loan: the first month&apos;s interest is %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvel-cli calc: no interest rate makes %1 payments of %2 pay off %3: together they come to less than the amount
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvel-cli calc: these figures have no answer
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvel-cli calc: the answer is too large for an amount of money
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play a script of what a person does at the windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the schedule of a fixed-rate loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write the schedule of the working loan or a loan file as CSV or JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print a report of the working loan or a loan file to a PDF or text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solve one unknown among amount, rate, term and payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compare the working loan or a loan file with extra payments, refinancing, biweekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli COMMAND [ARGUMENTS] [--data-dir DIR]
+
+commands:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+options:
+  --data-dir DIR  the program folder (workfile.dat, its backups, korvel.lst)
+  --help          this help; `korvel-cli help COMMAND` or
+                  `korvel-cli COMMAND --help` tells more about one command
+  --version       the program&apos;s name and version
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvel-cli: --data-dir needs a folder
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvel-cli: there is no command &apos;%1&apos;; korvel-cli --help lists them
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvel-cli %1: cannot read &apos;%2&apos;: %3
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvel-cli %1: &apos;%2&apos; is not a Korvel loan file
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must be a %2 number with a period for decimals, such as %3, not &apos;%4&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must be at most 1000000000000, not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must be at most 500 (percent a year), not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --years or --months, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--years or --months is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must give at most 32767 months, not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)
+                         [--data-dir DIR]
+  Prints one report of the working loan (workfile.dat in the program folder), or of a loan
+  file, as the print dialog does, into FILE (replacing it). Only reads; takes no lock.
+  LAYOUT
+    anniversary       the entire loan by anniversary year
+    calendar          the entire loan by calendar year
+    anniversary-year  one loan year: --year N, counted from 1
+    calendar-year     one calendar year: --year N, e.g. 1998
+  --pdf FILE   a PDF document
+  --text FILE  the text rendering of the printed pages
+  FILE - is standard output.
+  A FILE that holds a loan or is one of the program folder&apos;s own files is refused.
+  Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot be
+  written, 2 a bad argument.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAYOUT is missing: anniversary, calendar, anniversary-year or calendar-year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAYOUT must be anniversary, calendar, anniversary-year or calendar-year, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--year is needed for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--year must be a whole number from 1, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--year is only for anniversary-year and calendar-year, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --pdf FILE and --text FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvel-cli report: cannot write &apos;%1&apos;: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli run SCRIPT [--data-dir DIR]
+  Plays a script of what a person does at the windows and prints what they show.
+  SCRIPT is a file of commands, or - for standard input.
+  Exit status: 0 every line ran, 1 the output cannot be written or the program folder
+  cannot be used, 2 a script error, 3 a dialog nobody answered, 4 another Korvel is using
+  the program folder.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli run SCRIPT [--data-dir DIR]
+  SCRIPT is a file of commands, or - for standard input.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli schedule --amount A --rate R (--years Y | --months M) --start DATE
+                           [--name TEXT] [--format csv|json|text] [--with-loan]
+                           [--decimal-comma]
+  Prints the month-by-month schedule of a fixed-rate loan, computed exactly as the
+  New Loan Calculation computes it. The program folder is not touched.
+  --amount A        the amount of the loan: 250000, 1234.56
+  --rate R          the annual interest rate in percent: 7.5; 0 gives equal
+                    payments of A / n
+  --years Y         the term in years (2.5 gives 30 payments), or
+  --months M        the term in months, a whole number
+  --start DATE      the starting date: 1997-01-15, or the locale&apos;s short form with a
+                    four-digit year (1/15/1997); payment 1 falls a month later
+  --name TEXT       the loan description
+  --format F        text (the default), csv or json, the forms of korvel-cli export
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Numbers take a period for decimals and no grouping, whatever the locale.
+  Exit status: 0 done, 1 the output cannot be written, 2 a bad argument.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--months must be a whole number, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must give at least one payment, not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--start must be a date such as 1997-01-15 or %1, not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format must be csv, json or text, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvel-cli: cannot write the output: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --with-loan       with csv: the loan&apos;s values (name, amount, rate, term, term unit,
+                    starting date) as the first six columns of every row
+  --decimal-comma   with csv: fields split by semicolons and numbers with a decimal
+                    comma (1264,136), for a spreadsheet whose locale writes one (de_DE,
+                    fr_FR); without it, commas and a decimal period, for one that writes
+                    a period (en_US). Choose what the spreadsheet reads: the wrong one
+                    gives amounts a thousand times too large, or a single column.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 is only for --format csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan Name: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount of Loan: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Interest Rate: %1 %
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Term: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan Starting Date: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
