@@ -17,11 +17,11 @@ namespace {
 
 std::vector<ControlLayout> chartLayout() {
     return {
-        {.name = "Chart", .geometry = {120, 120, 10800, 7560}, .accessible = "Balance Chart"},
+        {.name = "Chart", .geometry = {120, 120, 10800, 7560}, .accessible = QT_TRANSLATE_NOOP("frmChart", "Balance Chart")},
         {.name = "Status",
          .geometry = {120, 7800, 8400, 375},
          .size = 9.75,
-         .accessible = "Status"},
+         .accessible = QT_TRANSLATE_NOOP("frmChart", "Status")},
         {.name = "Command1", .geometry = {8760, 7800, 2160, 495}, .size = 9.75},
     };
 }

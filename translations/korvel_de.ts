@@ -134,6 +134,13 @@
     </message>
 </context>
 <context>
+    <name>FormView</name>
+    <message>
+        <source>, row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Instruction</name>
     <message>
         <source>Korvel Instruction</source>
@@ -357,6 +364,10 @@
         <source>Double-click for today&apos;s date.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Printer</name>
@@ -546,6 +557,33 @@
     </message>
 </context>
 <context>
+    <name>YearItem</name>
+    <message>
+        <source>Current Rate and Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Interest Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Principle Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Extra Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YearItemView</name>
     <message>
         <source>entire loan</source>
@@ -612,6 +650,10 @@
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
