@@ -98,8 +98,9 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     if (arguments.help || arguments.version) {
-        std::fputs(arguments.help ? korvel::translatedText("korvel", kHelp).toLocal8Bit().constData()
-                                   : "korvel " KORVEL_VERSION "\n",
+        std::fputs(arguments.help
+                       ? korvel::translatedText("korvel", kHelp).toLocal8Bit().constData()
+                       : "korvel " KORVEL_VERSION "\n",
                    stdout);
         if (std::fflush(stdout) == 0 && !std::ferror(stdout) && !closed.output) return 0;
         std::fprintf(stderr, "korvel: cannot write the output: %s\n",

@@ -61,10 +61,11 @@ std::optional<CalculatorResult> time(const CalculatorInput& input, const QLocale
     if (!result->payable) {
         const auto minimum = currencyText(result->minimumPayment, locale);
         if (!minimum) return std::nullopt;
-        return CalculatorResult{CalculatorResult::Box::Y,
-                                QCoreApplication::translate("frmLoan", "Your Minimum Monthly Payment Is %1")
-                                    .arg(*minimum),
-                                unpayableStatus()};
+        return CalculatorResult{
+            CalculatorResult::Box::Y,
+            QCoreApplication::translate("frmLoan", "Your Minimum Monthly Payment Is %1")
+                .arg(*minimum),
+            unpayableStatus()};
     }
     const auto years = boxText(result->years, locale);
     const auto months = boxText(result->months, locale);
@@ -77,9 +78,13 @@ std::optional<CalculatorResult> time(const CalculatorInput& input, const QLocale
 
 }  // namespace
 
-QString timeInLoanStatus() { return QCoreApplication::translate("frmLoan", "Time In Loan"); }
+QString timeInLoanStatus() {
+    return QCoreApplication::translate("frmLoan", "Time In Loan");
+}
 
-QString unpayableStatus() { return QCoreApplication::translate("frmLoan", "Unpayable Loan !!!"); }
+QString unpayableStatus() {
+    return QCoreApplication::translate("frmLoan", "Unpayable Loan !!!");
+}
 
 std::optional<CalculatorResult> calculate(const CalculatorInput& input, const QLocale& locale) {
     if (input.M.isEmpty()) return payment(input, locale);

@@ -7,8 +7,8 @@
 
 namespace korvel {
 
-
-frmLoan::frmLoan(WindowServices& program) : Form(kName, QT_TRANSLATE_NOOP("frmLoan", "Loan Calculator")), program_(program) {
+frmLoan::frmLoan(WindowServices& program)
+    : Form(kName, QT_TRANSLATE_NOOP("frmLoan", "Loan Calculator")), program_(program) {
     OptionYear.selected = true;
     setTabOrder({&OptionMonth, &P, &R, &Y, &M, &Command1, &Command2, &Command3, &OptionYear});
     setDefaultButton(&Command2);

@@ -16,17 +16,27 @@ frmChart::frmChart(WindowServices& program)
 
 namespace {
 
-QString translated(const char* text) { return QCoreApplication::translate("frmChart", text); }
+QString translated(const char* text) {
+    return QCoreApplication::translate("frmChart", text);
+}
 
 }  // namespace
 
-QString frmChart::balanceLegend() { return translated(QT_TRANSLATE_NOOP("frmChart", "Balance")); }
+QString frmChart::balanceLegend() {
+    return translated(QT_TRANSLATE_NOOP("frmChart", "Balance"));
+}
 QString frmChart::plainLegend() {
     return translated(QT_TRANSLATE_NOOP("frmChart", "Balance without extra payments"));
 }
-QString frmChart::interestLegend() { return translated(QT_TRANSLATE_NOOP("frmChart", "Interest")); }
-QString frmChart::principalLegend() { return translated(QT_TRANSLATE_NOOP("frmChart", "Principal")); }
-QString frmChart::extraLegend() { return translated(QT_TRANSLATE_NOOP("frmChart", "Extra payments")); }
+QString frmChart::interestLegend() {
+    return translated(QT_TRANSLATE_NOOP("frmChart", "Interest"));
+}
+QString frmChart::principalLegend() {
+    return translated(QT_TRANSLATE_NOOP("frmChart", "Principal"));
+}
+QString frmChart::extraLegend() {
+    return translated(QT_TRANSLATE_NOOP("frmChart", "Extra payments"));
+}
 QString frmChart::noSchedule() {
     return translated(QT_TRANSLATE_NOOP("frmChart", "There is no schedule to chart."));
 }
@@ -57,7 +67,8 @@ QString frmChart::monthTip(int month) const {
     const ChartMonth& m = chart_.months[std::size_t(month)];
     const QLocale& locale = program_.locale();
     QString label = m.paymentLabel;
-    if (!m.inFile && m.number) label = translated(QT_TRANSLATE_NOOP("frmChart", "Payment %1")).arg(*m.number);
+    if (!m.inFile && m.number)
+        label = translated(QT_TRANSLATE_NOOP("frmChart", "Payment %1")).arg(*m.number);
     QStringList lines;
     lines << (m.date ? label + QStringLiteral(", ") + dates::shortDateText(*m.date, locale)
                      : label);
@@ -68,9 +79,12 @@ QString frmChart::monthTip(int month) const {
         Currency::fromDouble(BalanceChart::shownPlainBalance(m.plainBalance));
     lines << plainLegend() + QStringLiteral(": ") + amountText(plain);
     if (m.inFile) {
-        lines << translated(QT_TRANSLATE_NOOP("frmChart", "Interest: %1")).arg(amountText(m.interest));
-        lines << translated(QT_TRANSLATE_NOOP("frmChart", "Principal: %1")).arg(amountText(m.principal));
-        lines << translated(QT_TRANSLATE_NOOP("frmChart", "Extra payment: %1")).arg(amountText(m.extra));
+        lines << translated(QT_TRANSLATE_NOOP("frmChart", "Interest: %1"))
+                     .arg(amountText(m.interest));
+        lines << translated(QT_TRANSLATE_NOOP("frmChart", "Principal: %1"))
+                     .arg(amountText(m.principal));
+        lines << translated(QT_TRANSLATE_NOOP("frmChart", "Extra payment: %1"))
+                     .arg(amountText(m.extra));
     }
     return lines.join(u'\n');
 }
@@ -83,7 +97,8 @@ QString frmChart::yearTip(int year) const {
     lines << translated(QT_TRANSLATE_NOOP("frmChart", "Interest: %1")).arg(amountText(y.interest));
     lines << translated(QT_TRANSLATE_NOOP("frmChart", "Principal, extra payments included: %1"))
                  .arg(amountText(y.principal));
-    lines << translated(QT_TRANSLATE_NOOP("frmChart", "Extra payments: %1")).arg(amountText(y.extra));
+    lines
+        << translated(QT_TRANSLATE_NOOP("frmChart", "Extra payments: %1")).arg(amountText(y.extra));
     return lines.join(u'\n');
 }
 

@@ -49,7 +49,8 @@ public:
     Control Chart{*this, "Chart", ControlKind::PictureBox};
     // Empty while there is a schedule to draw; otherwise says why there is none.
     Control Status{*this, "Status", ControlKind::Label};
-    Control Command1{*this, "Command1", ControlKind::CommandButton, QT_TRANSLATE_NOOP("frmChart", "&Close")};
+    Control Command1{*this, "Command1", ControlKind::CommandButton,
+                     QT_TRANSLATE_NOOP("frmChart", "&Close")};
 
 private:
     void readChart();

@@ -75,9 +75,11 @@ public:
             args->has(QStringLiteral("years")) || args->has(QStringLiteral("months"));
         const bool havePayment = args->has(QStringLiteral("payment"));
         if (haveAmount + haveRate + haveTerm + havePayment != 3) {
-            return badArgument(err, command,
-                               translated(QT_TRANSLATE_NOOP("korvel-cli", "give three of --amount, --rate, --years or "
-                                              "--months, and --payment; the fourth is solved")));
+            return badArgument(
+                err, command,
+                translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                             "give three of --amount, --rate, --years or "
+                                             "--months, and --payment; the fourth is solved")));
         }
 
         LoanOptions options(*args, command, err);
@@ -115,9 +117,9 @@ public:
             if (const auto time = calculator::timeInLoan(amount, rate, payment)) {
                 if (!time->payable) {
                     err << translated(QT_TRANSLATE_NOOP(
-                                              "korvel-cli",
-                                              "korvel-cli calc: a monthly payment of %1 never pays "
-                                              "off the loan: the first month's interest is %2\n"))
+                                          "korvel-cli",
+                                          "korvel-cli calc: a monthly payment of %1 never pays "
+                                          "off the loan: the first month's interest is %2\n"))
                                .arg(QString::fromStdString(moneyText(payment)),
                                     QString::fromStdString(moneyText(time->minimumPayment)))
                                .toStdString();
@@ -130,10 +132,10 @@ public:
             const auto found = loanmath::solveRate(amount, payment, months);
             if (found.outcome == loanmath::RateSolution::Outcome::PaymentTooSmall) {
                 err << translated(QT_TRANSLATE_NOOP(
-                                          "korvel-cli",
-                                          "korvel-cli calc: no interest rate makes %1 payments of "
-                                          "%2 pay off %3: together they come to less than the "
-                                          "amount\n"))
+                                      "korvel-cli",
+                                      "korvel-cli calc: no interest rate makes %1 payments of "
+                                      "%2 pay off %3: together they come to less than the "
+                                      "amount\n"))
                            .arg(QString::fromStdString(countText(months)),
                                 QString::fromStdString(moneyText(payment)),
                                 QString::fromStdString(moneyText(amount)))
@@ -146,13 +148,15 @@ public:
             rate = solved.value_or(0);
         }
         if (!solved || !std::isfinite(*solved)) {
-            err << translatedText(QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli calc: these figures have no answer\n"));
+            err << translatedText(
+                QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli calc: these figures have no answer\n"));
             return kExitFailed;
         }
         if (!Currency::fromDouble(amount) || !Currency::fromDouble(payment)) {
-            err << translatedText(QT_TRANSLATE_NOOP("korvel-cli", 
-                                                  "korvel-cli calc: the answer is too large for an "
-                                                  "amount of money\n"));
+            err << translatedText(
+                QT_TRANSLATE_NOOP("korvel-cli",
+                                  "korvel-cli calc: the answer is too large for an "
+                                  "amount of money\n"));
             return kExitFailed;
         }
 

@@ -52,12 +52,16 @@ void Dispatcher::findCommand() {
 }
 
 void writeProgramHelp(std::ostream& out) {
-    out << translatedText(QT_TRANSLATE_NOOP("korvel-cli", "usage: korvel-cli COMMAND [ARGUMENTS] [--data-dir DIR]\n\n"
-                                                "commands:\n"));
+    out << translatedText(
+        QT_TRANSLATE_NOOP("korvel-cli",
+                          "usage: korvel-cli COMMAND [ARGUMENTS] [--data-dir DIR]\n\n"
+                          "commands:\n"));
     for (const CommandEntry& entry : commandTable()) {
-        out << "  " << entry.name << std::string(10 - std::strlen(entry.name), ' ') << translatedText(entry.summary) << '\n';
+        out << "  " << entry.name << std::string(10 - std::strlen(entry.name), ' ')
+            << translatedText(entry.summary) << '\n';
     }
-    out << translatedText(QT_TRANSLATE_NOOP("korvel-cli", 
+    out << translatedText(QT_TRANSLATE_NOOP(
+        "korvel-cli",
         "\noptions:\n"
         "  --data-dir DIR  the program folder (workfile.dat, its backups, korvel.lst)\n"
         "  --help          this help; `korvel-cli help COMMAND` or\n"
@@ -71,7 +75,8 @@ void writeProgramVersion(std::ostream& out) {
 
 int Dispatcher::execute(std::istream& in, std::ostream& out, std::ostream& err) const {
     if (missingDataDir_) {
-        err << translatedText(QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli: --data-dir needs a folder\n"));
+        err << translatedText(
+            QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli: --data-dir needs a folder\n"));
         return kExitUsage;
     }
     if (help_) {
@@ -87,7 +92,8 @@ int Dispatcher::execute(std::istream& in, std::ostream& out, std::ostream& err) 
         return kExitUsage;
     }
     if (!command_) {
-        err << translated(QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli: there is no command '%1'; korvel-cli "
+        err << translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                            "korvel-cli: there is no command '%1'; korvel-cli "
                                             "--help lists them\n"))
                    .arg(name_)
                    .toStdString();

@@ -25,7 +25,8 @@ std::optional<QByteArray> readLoanFile(const QString& path, const QString& comma
         if (const QString refused = refusedReadMessage(path, error); !refused.isEmpty()) {
             err << refused.toStdString() << '\n';
         } else {
-            err << translated(QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli %1: cannot read '%2': %3\n"))
+            err << translated(
+                       QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli %1: cannot read '%2': %3\n"))
                        .arg(command, QString::fromStdString(shown),
                             QString::fromStdString(error.message()))
                        .toStdString();
@@ -37,7 +38,8 @@ std::optional<QByteArray> readLoanFile(const QString& path, const QString& comma
         return std::nullopt;
     }
     if (!isLoanFile(bytes)) {
-        err << translated(QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli %1: '%2' is not a Korvel loan file\n"))
+        err << translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                            "korvel-cli %1: '%2' is not a Korvel loan file\n"))
                    .arg(command, QString::fromStdString(shown))
                    .toStdString();
         return std::nullopt;

@@ -71,23 +71,29 @@ public:
             return kExitOk;
         }
         if (args->operands().isEmpty()) {
-            return badArgument(err, command,
-                               translated(QT_TRANSLATE_NOOP("korvel-cli", "LAYOUT is missing: anniversary, calendar, "
-                                              "anniversary-year or calendar-year")));
+            return badArgument(
+                err, command,
+                translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                             "LAYOUT is missing: anniversary, calendar, "
+                                             "anniversary-year or calendar-year")));
         }
         const LayoutName* layout = layoutNamed(args->operands()[0]);
         if (!layout) {
-            return badArgument(err, command,
-                               translated(QT_TRANSLATE_NOOP("korvel-cli", "LAYOUT must be anniversary, calendar, "
-                                              "anniversary-year or calendar-year, not '%1'"))
-                                   .arg(args->operands()[0]));
+            return badArgument(
+                err, command,
+                translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                             "LAYOUT must be anniversary, calendar, "
+                                             "anniversary-year or calendar-year, not '%1'"))
+                    .arg(args->operands()[0]));
         }
 
         QString year;
         if (layout->oneYear) {
             if (!args->has(QStringLiteral("year"))) {
-                return badArgument(err, command,
-                                   translated(QT_TRANSLATE_NOOP("korvel-cli", "--year is needed for %1")).arg(layout->name));
+                return badArgument(
+                    err, command,
+                    translated(QT_TRANSLATE_NOOP("korvel-cli", "--year is needed for %1"))
+                        .arg(layout->name));
             }
             year = args->value(QStringLiteral("year"));
             bool whole = false;
@@ -95,19 +101,24 @@ public:
             if (!whole || n < 1 || year.startsWith(u'+')) {
                 return badArgument(
                     err, command,
-                    translated(QT_TRANSLATE_NOOP("korvel-cli", "--year must be a whole number from 1, not '%1'")).arg(year));
+                    translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                 "--year must be a whole number from 1, not '%1'"))
+                        .arg(year));
             }
         } else if (args->has(QStringLiteral("year"))) {
-            return badArgument(err, command,
-                               translated(QT_TRANSLATE_NOOP("korvel-cli", "--year is only for anniversary-year and "
-                                              "calendar-year, not %1"))
-                                   .arg(layout->name));
+            return badArgument(
+                err, command,
+                translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                             "--year is only for anniversary-year and "
+                                             "calendar-year, not %1"))
+                    .arg(layout->name));
         }
 
         const bool pdf = args->has(QStringLiteral("pdf"));
         if (pdf == args->has(QStringLiteral("text"))) {
             return badArgument(err, command,
-                               translated(QT_TRANSLATE_NOOP("korvel-cli", "give one of --pdf FILE and --text FILE")));
+                               translated(QT_TRANSLATE_NOOP(
+                                   "korvel-cli", "give one of --pdf FILE and --text FILE")));
         }
         const QString output = args->value(pdf ? QStringLiteral("pdf") : QStringLiteral("text"));
         if (output.isEmpty()) {
@@ -148,7 +159,8 @@ public:
             printer ? printAmortizationReport(*printer, *bytes, layout->layout, year, locale)
                     : PrintResult::failure(why);
         if (!result.printed) {
-            err << translated(QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli report: cannot write '%1': %2\n"))
+            err << translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                "korvel-cli report: cannot write '%1': %2\n"))
                        .arg(QDir::toNativeSeparators(output), result.error)
                        .toStdString();
             return kExitFailed;

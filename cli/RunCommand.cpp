@@ -60,9 +60,10 @@ private:
 constexpr int kExitFolderHeld = 4;
 
 int usage(std::ostream& err) {
-    err << translatedText(QT_TRANSLATE_NOOP("korvel-cli", "usage: korvel-cli run SCRIPT [--data-dir DIR]\n"
-                                                       "  SCRIPT is a file of commands, or - for "
-                                                       "standard input.\n"));
+    err << translatedText(QT_TRANSLATE_NOOP("korvel-cli",
+                                            "usage: korvel-cli run SCRIPT [--data-dir DIR]\n"
+                                            "  SCRIPT is a file of commands, or - for "
+                                            "standard input.\n"));
     return kExitUsage;
 }
 
@@ -78,7 +79,8 @@ public:
             const QString& a = arguments[i];
             if (a == u"--data-dir") {
                 if (i + 1 >= arguments.size()) {
-                    err << translatedText(QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli: --data-dir needs a folder\n"));
+                    err << translatedText(
+                        QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli: --data-dir needs a folder\n"));
                     return kExitUsage;
                 }
                 dataDir = arguments[++i];

@@ -36,10 +36,10 @@ constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "  --name TEXT       the loan description\n"
     "  --format F        text (the default), csv or json, the forms of korvel-cli export\n");
 
-constexpr const char* kNumbersHelp = QT_TRANSLATE_NOOP(
-    "korvel-cli",
-    "  Numbers take a period for decimals and no grouping, whatever the locale.\n"
-    "  Exit status: 0 done, 1 the output cannot be written, 2 a bad argument.\n");
+constexpr const char* kNumbersHelp =
+    QT_TRANSLATE_NOOP("korvel-cli",
+                      "  Numbers take a period for decimals and no grouping, whatever the locale.\n"
+                      "  Exit status: 0 done, 1 the output cannot be written, 2 a bad argument.\n");
 
 // The straight payment amount ÷ months, to the nearest 0.0001 with ties to even.
 Currency straightPayment(Currency amount, int months) {
@@ -64,13 +64,15 @@ public:
             err);
         if (!args) return kExitUsage;
         if (args->help()) {
-            out << translatedText(kHelp) << translatedText(kCsvOptionsHelp) << translatedText(kNumbersHelp);
+            out << translatedText(kHelp) << translatedText(kCsvOptionsHelp)
+                << translatedText(kNumbersHelp);
             return kExitOk;
         }
         for (const char* required : {"amount", "rate", "start"}) {
             if (!args->has(QLatin1String(required))) {
                 return badArgument(err, command,
-                                   translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 is needed")).arg(QLatin1String(required)));
+                                   translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 is needed"))
+                                       .arg(QLatin1String(required)));
             }
         }
         const QLocale locale = systemLocale();
@@ -84,20 +86,25 @@ public:
         if (!term->inYears && term->months != std::floor(term->months)) {
             return badArgument(
                 err, command,
-                translated(QT_TRANSLATE_NOOP("korvel-cli", "--months must be a whole number, not '%1'")).arg(term->text));
+                translated(
+                    QT_TRANSLATE_NOOP("korvel-cli", "--months must be a whole number, not '%1'"))
+                    .arg(term->text));
         }
         const auto months = numbers::integerFromDouble(term->months);
         if (!months || *months < 1) {
             return badArgument(
                 err, command,
-                translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 must give at least one payment, not '%2'"))
+                translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                             "--%1 must give at least one payment, not '%2'"))
                     .arg(QLatin1String(term->inYears ? "years" : "months"), term->text));
         }
         const auto start = values::date(args->value(QStringLiteral("start")), locale);
         if (!start) {
             return badArgument(
                 err, command,
-                translated(QT_TRANSLATE_NOOP("korvel-cli", "--start must be a date such as 1997-01-15 or %1, not '%2'"))
+                translated(
+                    QT_TRANSLATE_NOOP("korvel-cli",
+                                      "--start must be a date such as 1997-01-15 or %1, not '%2'"))
                     .arg(dates::shortDateText(QDate(1997, 1, 15), locale),
                          args->value(QStringLiteral("start"))));
         }
@@ -105,9 +112,11 @@ public:
         if (args->has(QStringLiteral("format"))) {
             const auto named = tableFormatNamed(args->value(QStringLiteral("format")));
             if (!named) {
-                return badArgument(err, command,
-                                   translated(QT_TRANSLATE_NOOP("korvel-cli", "--format must be csv, json or text, not '%1'"))
-                                       .arg(args->value(QStringLiteral("format"))));
+                return badArgument(
+                    err, command,
+                    translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                 "--format must be csv, json or text, not '%1'"))
+                        .arg(args->value(QStringLiteral("format"))));
             }
             format = *named;
         }

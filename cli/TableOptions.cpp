@@ -92,11 +92,15 @@ QString termText(const LoanTable& table) {
 }  // namespace
 
 void writeText(const LoanTable& table, const QLocale& locale, std::ostream& out) {
-    put(out, translated(QT_TRANSLATE_NOOP("korvel-cli", "Loan Name: %1\n")).arg(table.loanName.text));
-    put(out, translated(QT_TRANSLATE_NOOP("korvel-cli", "Amount of Loan: %1\n")).arg(amountText(table.amount, locale)));
-    put(out, translated(QT_TRANSLATE_NOOP("korvel-cli", "Initial Interest Rate: %1 %\n")).arg(table.rate.text));
+    put(out,
+        translated(QT_TRANSLATE_NOOP("korvel-cli", "Loan Name: %1\n")).arg(table.loanName.text));
+    put(out, translated(QT_TRANSLATE_NOOP("korvel-cli", "Amount of Loan: %1\n"))
+                 .arg(amountText(table.amount, locale)));
+    put(out, translated(QT_TRANSLATE_NOOP("korvel-cli", "Initial Interest Rate: %1 %\n"))
+                 .arg(table.rate.text));
     put(out, translated(QT_TRANSLATE_NOOP("korvel-cli", "Term: %1\n")).arg(termText(table)));
-    put(out, translated(QT_TRANSLATE_NOOP("korvel-cli", "Loan Starting Date: %1\n")).arg(dateText(table.startDate, locale)));
+    put(out, translated(QT_TRANSLATE_NOOP("korvel-cli", "Loan Starting Date: %1\n"))
+                 .arg(dateText(table.startDate, locale)));
     out << '\n';
 
     static constexpr const char* kHeadings[LoanTable::kColumns] = {
@@ -112,7 +116,8 @@ void writeText(const LoanTable& table, const QLocale& locale, std::ostream& out)
     std::vector<std::vector<QString>> lines;
     lines.reserve(table.rows.size() + 1);
     std::vector<QString>& headings = lines.emplace_back();
-    for (const char* heading : kHeadings) headings.push_back(translated(heading));
+    for (const char* heading : kHeadings)
+        headings.push_back(translated(heading));
     for (const auto& row : table.rows) {
         std::vector<QString> line(LoanTable::kColumns);
         for (int c = 0; c < LoanTable::kColumns; ++c) {

@@ -17,7 +17,9 @@ namespace {
 
 std::vector<ControlLayout> chartLayout() {
     return {
-        {.name = "Chart", .geometry = {120, 120, 10800, 7560}, .accessible = QT_TRANSLATE_NOOP("frmChart", "Balance Chart")},
+        {.name = "Chart",
+         .geometry = {120, 120, 10800, 7560},
+         .accessible = QT_TRANSLATE_NOOP("frmChart", "Balance Chart")},
         {.name = "Status",
          .geometry = {120, 7800, 8400, 375},
          .size = 9.75,

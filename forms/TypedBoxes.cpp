@@ -25,9 +25,10 @@ QString paymentNumberHint() {
 }  // namespace
 
 TypedBox amountOfLoan(Control& box, const QLocale& locale) {
-    return {box, QCoreApplication::translate("TypedBoxes", "the amount of the loan"),
-            QCoreApplication::translate("TypedBoxes", "type a number such as 200000 or 200,000.00."),
-            typed::amount(box.text, locale).has_value()};
+    return {
+        box, QCoreApplication::translate("TypedBoxes", "the amount of the loan"),
+        QCoreApplication::translate("TypedBoxes", "type a number such as 200000 or 200,000.00."),
+        typed::amount(box.text, locale).has_value()};
 }
 
 TypedBox interestRate(Control& box, const QLocale& locale) {
@@ -36,9 +37,10 @@ TypedBox interestRate(Control& box, const QLocale& locale) {
 }
 
 TypedBox term(Control& box, bool inYears, const QLocale& locale) {
-    return {box, QCoreApplication::translate("TypedBoxes", "the term"),
-            QCoreApplication::translate("TypedBoxes", "type a number of years or months such as 30."),
-            workfile::typedLoanMonths(box.text, inYears, locale).has_value()};
+    return {
+        box, QCoreApplication::translate("TypedBoxes", "the term"),
+        QCoreApplication::translate("TypedBoxes", "type a number of years or months such as 30."),
+        workfile::typedLoanMonths(box.text, inYears, locale).has_value()};
 }
 
 TypedBox startingDate(Control& box, const QLocale& locale, const QDate& today) {
@@ -57,38 +59,44 @@ TypedBox monthlyPayment(Control& box, const QLocale& locale) {
 }
 
 TypedBox extraPayment(Control& box, int paymentNumber, const QLocale& locale) {
-    return {box, QCoreApplication::translate("TypedBoxes", "the extra payment of payment %1").arg(paymentNumber),
+    return {box,
+            QCoreApplication::translate("TypedBoxes", "the extra payment of payment %1")
+                .arg(paymentNumber),
             QCoreApplication::translate("TypedBoxes", "type an amount such as 500, or 0 for none."),
             typed::extraPayment(box.text, locale).has_value()};
 }
 
 TypedBox recurringExtra(Control& box, const QLocale& locale) {
-    return {box, QCoreApplication::translate("TypedBoxes", "the extra payment"), QCoreApplication::translate("TypedBoxes", "type an amount such as 200."),
+    return {box, QCoreApplication::translate("TypedBoxes", "the extra payment"),
+            QCoreApplication::translate("TypedBoxes", "type an amount such as 200."),
             typed::amount(box.text, locale).has_value()};
 }
 
 TypedBox firstPayment(Control& box, const QLocale& locale) {
-    return {box, QCoreApplication::translate("TypedBoxes", "the first payment"), paymentNumberHint(),
-            typed::paymentNumber(box.text, locale).has_value()};
+    return {box, QCoreApplication::translate("TypedBoxes", "the first payment"),
+            paymentNumberHint(), typed::paymentNumber(box.text, locale).has_value()};
 }
 
 TypedBox lastPayment(Control& box, int first, const QLocale& locale) {
     const std::optional<int> last = typed::paymentNumber(box.text, locale);
-    return {box, QCoreApplication::translate("TypedBoxes", "the last payment"), paymentNumberHint(), last && *last >= first};
+    return {box, QCoreApplication::translate("TypedBoxes", "the last payment"), paymentNumberHint(),
+            last && *last >= first};
 }
 
 TypedBox paymentNumber(Control& box, const QLocale& locale) {
-    return {box, QCoreApplication::translate("TypedBoxes", "the payment number"), paymentNumberHint(),
-            typed::paymentNumber(box.text, locale).has_value()};
+    return {box, QCoreApplication::translate("TypedBoxes", "the payment number"),
+            paymentNumberHint(), typed::paymentNumber(box.text, locale).has_value()};
 }
 
 TypedBox lumpSum(Control& box, const QLocale& locale) {
-    return {box, QCoreApplication::translate("TypedBoxes", "the lump sum"), QCoreApplication::translate("TypedBoxes", "type an amount such as 10000."),
+    return {box, QCoreApplication::translate("TypedBoxes", "the lump sum"),
+            QCoreApplication::translate("TypedBoxes", "type an amount such as 10000."),
             typed::amount(box.text, locale).has_value()};
 }
 
 TypedBox newRate(Control& box, const QLocale& locale) {
-    return {box, QCoreApplication::translate("TypedBoxes", "the new rate"), QCoreApplication::translate("TypedBoxes", "type a rate such as 5."),
+    return {box, QCoreApplication::translate("TypedBoxes", "the new rate"),
+            QCoreApplication::translate("TypedBoxes", "type a rate such as 5."),
             typed::rate(box.text, locale).has_value()};
 }
 

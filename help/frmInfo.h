@@ -18,8 +18,10 @@ public:
     static QString versionText();
 
     Control Label1{*this, "Label1", ControlKind::Label, QT_TRANSLATE_NOOP("frmInfo", "Korvel")};
-    Control Command2{*this, "Command2", ControlKind::CommandButton, QT_TRANSLATE_NOOP("frmInfo", "&Disclaimer")};
-    Control Command1{*this, "Command1", ControlKind::CommandButton, QT_TRANSLATE_NOOP("frmInfo", "&OK")};
+    Control Command2{*this, "Command2", ControlKind::CommandButton,
+                     QT_TRANSLATE_NOOP("frmInfo", "&Disclaimer")};
+    Control Command1{*this, "Command1", ControlKind::CommandButton,
+                     QT_TRANSLATE_NOOP("frmInfo", "&OK")};
 
 private:
     WindowServices& program_;

@@ -7,9 +7,8 @@
 namespace korvel {
 
 void showDisclaimer(WindowServices& program) {
-    program.showMessage(
-        QCoreApplication::translate(
-            "Disclaimer", "This program is distributed 'as is', without any warranty of any kind."));
+    program.showMessage(QCoreApplication::translate(
+        "Disclaimer", "This program is distributed 'as is', without any warranty of any kind."));
 }
 
 }  // namespace korvel

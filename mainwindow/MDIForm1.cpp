@@ -9,7 +9,8 @@
 
 namespace korvel {
 
-MDIForm1::MDIForm1(WindowServices& program) : Form("MDIForm1", QT_TRANSLATE_NOOP("MDIForm1", "Korvel")), program_(program) {
+MDIForm1::MDIForm1(WindowServices& program)
+    : Form("MDIForm1", QT_TRANSLATE_NOOP("MDIForm1", "Korvel")), program_(program) {
     OptionYear.selected = true;
     for (int k = 1; k <= 30; ++k) {
         auto button = std::make_unique<Control>(*this, QStringLiteral("YearButton%1").arg(k),
@@ -174,7 +175,9 @@ QString MDIForm1::termUnitCaption(bool years) {
                                        : QT_TRANSLATE_NOOP("MDIForm1", "Months"));
 }
 
-bool MDIForm1::termShownInYears() const { return YearOrMonth.text == termUnitCaption(true); }
+bool MDIForm1::termShownInYears() const {
+    return YearOrMonth.text == termUnitCaption(true);
+}
 
 void MDIForm1::setTermUnit(bool years) {
     YearOrMonth.text = termUnitCaption(years);

@@ -2,8 +2,8 @@
 #include "forms/WindowServices.h"
 #include "mainwindow/MDIForm1.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 
 namespace korvel {
 
@@ -57,7 +57,8 @@ bool MDIForm1::offerToSave(const QString& compareWith, const QString& copyTo) {
     if (workTime.known && loanTime.known && workTime.time == loanTime.time) return true;
 
     const MessageAnswer answer = program_.dialogs().messageBox(
-        WindowServices::kTitle, QCoreApplication::translate("SavePrompt", "Save Changes to '%1'").arg(compareWith),
+        WindowServices::kTitle,
+        QCoreApplication::translate("SavePrompt", "Save Changes to '%1'").arg(compareWith),
         MessageButtons::YesNoCancel, MessageIcon::Question);
     if (answer == MessageAnswer::Yes) {
         if (!namesALoanFile(copyTo)) return true;

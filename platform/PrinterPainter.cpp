@@ -93,7 +93,8 @@ bool PainterPrinter::takePage(const PrintedPage& page) {
 
 QString PainterPrinter::drawPage(const PrintedPage& page) {
     if (!begun_) {
-        if (!painter_.begin(&device_)) return QCoreApplication::translate("Printer", "the printer could not be started");
+        if (!painter_.begin(&device_))
+            return QCoreApplication::translate("Printer", "the printer could not be started");
         begun_ = true;
     } else if (!device_.newPage()) {
         return QCoreApplication::translate("Printer", "the printer could not start a new page");

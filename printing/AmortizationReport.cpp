@@ -113,12 +113,13 @@ private:
                 p_.setBold(true);
                 p_.setFontSize(12);
                 emptyLines(4);
-                line(28, translated(QT_TRANSLATE_NOOP("AmortizationReport", "Korvel: Loan Amortization")));
+                line(28, translated(
+                             QT_TRANSLATE_NOOP("AmortizationReport", "Korvel: Loan Amortization")));
                 emptyLines(2);
                 p_.setFontSize(18);
-                line(25, translated(calendarYear ? QT_TRANSLATE_NOOP("AmortizationReport", "Year %1")
-                                                 : QT_TRANSLATE_NOOP("AmortizationReport",
-                                                                     "Year No. %1"))
+                line(25, translated(calendarYear
+                                        ? QT_TRANSLATE_NOOP("AmortizationReport", "Year %1")
+                                        : QT_TRANSLATE_NOOP("AmortizationReport", "Year No. %1"))
                              .arg(yearText_));
                 p_.endLine();
                 p_.setFontSize(10);
@@ -294,12 +295,12 @@ private:
             const double plainTotal =
                 figures.saved + figures.interestTotal.toDouble() + amount.toDouble();
             line(10, translated(QT_TRANSLATE_NOOP("AmortizationReport",
-                                                 "Total Payment Without Any Early Payment:  %1"))
+                                                  "Total Payment Without Any Early Payment:  %1"))
                          .arg(money(Currency::fromDouble(plainTotal))));
             p_.endLine();
-            line(10, translated(QT_TRANSLATE_NOOP(
-                             "AmortizationReport",
-                             "Interest Saved From The Extra Principle Payments:  %1"))
+            line(10, translated(
+                         QT_TRANSLATE_NOOP("AmortizationReport",
+                                           "Interest Saved From The Extra Principle Payments:  %1"))
                          .arg(money(Currency::fromDouble(figures.saved))));
             p_.endLine();
         }

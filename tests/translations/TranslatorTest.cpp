@@ -38,7 +38,8 @@ public:
 };
 
 TEST(Translations, GermanIsLoadedForTheGermanUser) {
-    for (const Shown& s : kShown) EXPECT_EQ(shownText(s.context, s.source), s.german) << s.source;
+    for (const Shown& s : kShown)
+        EXPECT_EQ(shownText(s.context, s.source), s.german) << s.source;
     const MainWindowLike window;
     EXPECT_EQ(window.Label1.text, QStringLiteral("Darlehensbetrag (€)"));
     EXPECT_EQ(window.p.text, QStringLiteral("Years")) << "a box's text is the user's";
