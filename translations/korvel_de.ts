@@ -453,6 +453,98 @@
         <source>the line is longer than 64 KB: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>unknown escape \%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start while the program runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program has ended; only start can follow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown verb %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown form %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the form %1 is not loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad control index in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown control %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a control is needed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the control %1 is disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot type into %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not in the list of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>key needs a target and a key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown key %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>close takes a form: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the form %1 has no title bar to close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown answer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choose needs a path or cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>printer needs text or pdf and a path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a message box came up with no answer queued for it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the queued answer OK is not a button of the message box %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file dialog came up with no choice queued for it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TypedBoxes</name>
