@@ -6,6 +6,7 @@
 #include "cli/StandardOutput.h"
 #include "platform/PrintApplication.h"
 #include "platform/StandardStreams.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
 
     const auto app = startQt(argc, argv, dispatcher.command());
     QCoreApplication::setApplicationName(QStringLiteral("korvel"));
+    korvel::installTranslations();
     korvel::cli::StandardOutput output(stdout);
     if (closed.output) output.lose(std::make_error_code(std::errc::bad_file_descriptor));
     std::ostream out(&output);

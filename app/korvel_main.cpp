@@ -11,6 +11,7 @@
 #include "platform/QtDialogs.h"
 #include "platform/StandardStreams.h"
 #include "platform/SystemLocale.h"
+#include "platform/Translations.h"
 #include "program/Program.h"
 
 #include <QApplication>
@@ -21,7 +22,8 @@
 
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kHelp = QT_TRANSLATE_NOOP(
+    "korvel",
     "usage: korvel [--data-dir DIR] [FILE]\n"
     "  Korvel, the loan amortization manager: the desktop program. FILE, a loan file, is\n"
     "  opened as File > Open opens it, once the program has started; when another Korvel\n"
@@ -36,7 +38,7 @@ constexpr const char* kHelp =
     "Exit status: 0 done, 1 the program folder cannot be used, 2 a bad argument, 4 another\n"
     "Korvel is using the program folder.\n"
     "\n"
-    "korvel-cli runs the same windows without a display, and prints, exports and reports.\n";
+    "korvel-cli runs the same windows without a display, and prints, exports and reports.\n");
 
 constexpr int kExitUsage = 2;
 
@@ -95,7 +97,10 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     if (arguments.help || arguments.version) {
-        std::fputs(arguments.help ? kHelp : "korvel " KORVEL_VERSION "\n", stdout);
+        std::fputs(arguments.help
+                       ? korvel::translatedText("korvel", kHelp).toLocal8Bit().constData()
+                       : "korvel " KORVEL_VERSION "\n",
+                   stdout);
         if (std::fflush(stdout) == 0 && !std::ferror(stdout) && !closed.output) return 0;
         std::fprintf(stderr, "korvel: cannot write the output: %s\n",
                      std::strerror(closed.output ? EBADF : errno));
@@ -107,6 +112,7 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     korvel::desktop::IconWarmup icon;
     QApplication::setApplicationName(QStringLiteral("korvel"));
+    korvel::installTranslations();
     // Lets the desktop find the installed launcher and icon for this window.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvel.Korvel"));
     // No display name: the window system would add it to every title, and each window's title

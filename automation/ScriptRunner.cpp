@@ -23,6 +23,15 @@ namespace {
     throw ScriptStop(2, message);
 }
 
+// A script error's text in the user's language; the words of the script language in it (verbs,
+// forms, controls, keys) stay as the script writes them.
+template <typename... Words>
+[[noreturn]] void scriptError(const char* text, const Words&... words) {
+    QString message = QCoreApplication::translate("ScriptRunner", text);
+    if constexpr (sizeof...(words) > 0) message = message.arg(words...);
+    scriptError(message.toStdString());
+}
+
 std::string str(const QString& s) {
     return s.toStdString();
 }
@@ -50,7 +59,8 @@ QString unescapeQuoted(const QString& text) {
                     out += u'\t';
                     break;
                 default:
-                    scriptError("unknown escape \\" + QString(n).toStdString());
+                    scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "unknown escape \\%1"),
+                                QString(n));
             }
         } else {
             out += c;
@@ -91,12 +101,15 @@ public:
         if (verb == u"today") return setToday(rest.trimmed());
         if (verb == u"printer") return setPrinter(rest.trimmed());
         if (verb == u"start") {
-            if (program_ && program_->running()) scriptError("start while the program runs");
+            if (program_ && program_->running())
+                scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "start while the program runs"));
             return startProgram();
         }
         if (!program_ || !program_->running()) {
-            if (isKnownVerb(verb)) scriptError("the program has ended; only start can follow");
-            scriptError("unknown verb " + str(verb));
+            if (isKnownVerb(verb))
+                scriptError(QT_TRANSLATE_NOOP("ScriptRunner",
+                                              "the program has ended; only start can follow"));
+            scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "unknown verb %1"), verb);
         }
         if (verb == u"set") return set(rest);
         if (verb == u"click") return click(rest.trimmed());
@@ -106,7 +119,7 @@ public:
         if (verb == u"answer") return answer(rest.trimmed());
         if (verb == u"choose") return choose(rest.trimmed());
         if (verb == u"show") return show(rest.trimmed());
-        scriptError("unknown verb " + str(verb));
+        scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "unknown verb %1"), verb);
     }
 
     // Prints "ended" once when a command has ended the program.
@@ -134,9 +147,11 @@ private:
     Target resolve(const QString& token) {
         const qsizetype dot = token.indexOf(u'.');
         const QString formName = dot < 0 ? token : token.left(dot);
-        if (!Program::isKnownForm(formName)) scriptError("unknown form " + str(formName));
+        if (!Program::isKnownForm(formName))
+            scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "unknown form %1"), formName);
         Form* form = program_->loadedForm(formName);
-        if (!form) scriptError("the form " + str(formName) + " is not loaded");
+        if (!form)
+            scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "the form %1 is not loaded"), formName);
         Target target{form, nullptr};
         if (dot < 0) return target;
         QString controlName = token.mid(dot + 1);
@@ -146,18 +161,22 @@ private:
             bool ok = false;
             if (open > 0)
                 index = controlName.mid(open + 1, controlName.size() - open - 2).toInt(&ok);
-            if (!ok || index < 0) scriptError("bad control index in " + str(token));
+            if (!ok || index < 0)
+                scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "bad control index in %1"), token);
             controlName = controlName.left(open);
         }
         target.control = form->find(controlName, index);
-        if (!target.control) scriptError("unknown control " + str(token));
+        if (!target.control)
+            scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "unknown control %1"), token);
         return target;
     }
 
     Control& enabledControl(const QString& token) {
         const Target target = resolve(token);
-        if (!target.control) scriptError("a control is needed: " + str(token));
-        if (!target.control->enabled) scriptError("the control " + str(token) + " is disabled");
+        if (!target.control)
+            scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "a control is needed: %1"), token);
+        if (!target.control->enabled)
+            scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "the control %1 is disabled"), token);
         return *target.control;
     }
 
@@ -171,10 +190,11 @@ private:
         }
         Control& control = enabledControl(token);
         if (control.kind() != ControlKind::TextBox && control.kind() != ControlKind::ComboBox) {
-            scriptError("cannot type into " + str(token));
+            scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "cannot type into %1"), token);
         }
         if (control.listOnly && !control.list.contains(text)) {
-            scriptError(str(text) + " is not in the list of " + str(token));
+            scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "%1 is not in the list of %2"), text,
+                        token);
         }
         driver_->set(control, text);
     }
@@ -192,23 +212,26 @@ private:
 
     void key(const QString& rest) {
         const qsizetype space = rest.indexOf(u' ');
-        if (space < 0) scriptError("key needs a target and a key");
+        if (space < 0)
+            scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "key needs a target and a key"));
         const QString token = rest.left(space);
         const QString name = rest.mid(space + 1).trimmed();
         Control* control = token.contains(u'.') ? &enabledControl(token) : nullptr;
         Form& form = control ? control->form() : *resolve(token).form;
         if (name != u"Tab" && name != u"Enter" && name != u"Escape" &&
             !Form::isMenuShortcut(name)) {
-            scriptError("unknown key " + str(name));
+            scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "unknown key %1"), name);
         }
         driver_->key(form, control, name);
     }
 
     void close(const QString& token) {
         const Target target = resolve(token);
-        if (target.control) scriptError("close takes a form: " + str(token));
+        if (target.control)
+            scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "close takes a form: %1"), token);
         if (!target.form->hasTitleBar()) {
-            scriptError("the form " + str(target.form->name()) + " has no title bar to close");
+            scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "the form %1 has no title bar to close"),
+                        target.form->name());
         }
         if (!driver_->close(*target.form)) out_ << "close refused\n";
     }
@@ -226,11 +249,12 @@ private:
                 return;
             }
         }
-        scriptError("unknown answer " + str(name));
+        scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "unknown answer %1"), name);
     }
 
     void choose(const QString& path) {
-        if (path.isEmpty()) scriptError("choose needs a path or cancel");
+        if (path.isEmpty())
+            scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "choose needs a path or cancel"));
         if (path == u"cancel") {
             dialogs_.queueChoice(std::nullopt);
         } else {
@@ -240,7 +264,7 @@ private:
 
     void setToday(const QString& text) {
         const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-        if (!day.isValid()) scriptError("not a date: " + str(text));
+        if (!day.isValid()) scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "not a date: %1"), text);
         clock_.set(day);
     }
 
@@ -249,7 +273,7 @@ private:
         const QString kind = space < 0 ? rest : rest.left(space);
         const QString path = space < 0 ? QString() : rest.mid(space + 1).trimmed();
         if (path.isEmpty() || (kind != u"text" && kind != u"pdf")) {
-            scriptError("printer needs text or pdf and a path");
+            scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "printer needs text or pdf and a path"));
         }
         printer_.kind = kind == u"text" ? PrinterChoice::Kind::Text : PrinterChoice::Kind::Pdf;
         printer_.path = path;
@@ -261,7 +285,8 @@ private:
     void show(const QString& token) {
         const qsizetype dot = token.indexOf(u'.');
         const QString formName = dot < 0 ? token : token.left(dot);
-        if (!Program::isKnownForm(formName)) scriptError("unknown form " + str(formName));
+        if (!Program::isKnownForm(formName))
+            scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "unknown form %1"), formName);
         if (dot < 0 && !program_->loadedForm(formName)) {
             out_ << str(formName) << ": not loaded\n";
             return;

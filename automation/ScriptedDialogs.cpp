@@ -1,5 +1,7 @@
 #include "automation/ScriptedDialogs.h"
 
+#include <QCoreApplication>
+
 namespace korvel {
 
 std::string quoted(const QString& text) {
@@ -62,13 +64,20 @@ MessageAnswer ScriptedDialogs::messageBox(const QString& title, const QString& t
     if (answers_.empty()) {
         out_ << line << "none\n";
         out_.flush();
-        throw ScriptStop(3, "a message box came up with no answer queued for it");
+        throw ScriptStop(
+            3, QCoreApplication::translate("ScriptRunner",
+                                           "a message box came up with no answer queued for it")
+                   .toStdString());
     }
     const MessageAnswer answer = answers_.front();
     answers_.pop_front();
     if (answer == MessageAnswer::OK) {
-        throw ScriptStop(2, "the queued answer OK is not a button of the message box " +
-                                quoted(text));
+        throw ScriptStop(
+            2, QCoreApplication::translate("ScriptRunner",
+                                           "the queued answer OK is not a button of the message "
+                                           "box %1")
+                   .arg(QString::fromStdString(quoted(text)))
+                   .toStdString());
     }
     out_ << line << answerName(answer) << '\n';
     return answer;
@@ -79,7 +88,10 @@ std::optional<QString> ScriptedDialogs::fileDialog(FileDialogKind kind, const QS
     if (choices_.empty()) {
         out_ << "none\n";
         out_.flush();
-        throw ScriptStop(3, "a file dialog came up with no choice queued for it");
+        throw ScriptStop(
+            3, QCoreApplication::translate("ScriptRunner",
+                                           "a file dialog came up with no choice queued for it")
+                   .toStdString());
     }
     std::optional<QString> choice = choices_.front();
     choices_.pop_front();

@@ -4,6 +4,7 @@
 #include "calculator/CalculatorText.h"
 #include "engine/Numbers.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -60,20 +61,30 @@ std::optional<CalculatorResult> time(const CalculatorInput& input, const QLocale
     if (!result->payable) {
         const auto minimum = currencyText(result->minimumPayment, locale);
         if (!minimum) return std::nullopt;
-        return CalculatorResult{CalculatorResult::Box::Y,
-                                QStringLiteral("Your Minimum Monthly Payment Is ") + *minimum,
-                                kUnpayableStatus};
+        return CalculatorResult{
+            CalculatorResult::Box::Y,
+            QCoreApplication::translate("frmLoan", "Your Minimum Monthly Payment Is %1")
+                .arg(*minimum),
+            unpayableStatus()};
     }
     const auto years = boxText(result->years, locale);
     const auto months = boxText(result->months, locale);
     if (!years || !months) return std::nullopt;
     return CalculatorResult{
         CalculatorResult::Box::Y,
-        *years + QStringLiteral(" Years or\r\n") + *months + QStringLiteral(" Months"),
-        kTimeInLoanStatus};
+        QCoreApplication::translate("frmLoan", "%1 Years or\r\n%2 Months").arg(*years, *months),
+        timeInLoanStatus()};
 }
 
 }  // namespace
+
+QString timeInLoanStatus() {
+    return QCoreApplication::translate("frmLoan", "Time In Loan");
+}
+
+QString unpayableStatus() {
+    return QCoreApplication::translate("frmLoan", "Unpayable Loan !!!");
+}
 
 std::optional<CalculatorResult> calculate(const CalculatorInput& input, const QLocale& locale) {
     if (input.M.isEmpty()) return payment(input, locale);

@@ -27,8 +27,8 @@ struct CalculatorResult {
     QString status;
 };
 
-inline const QString kTimeInLoanStatus = QStringLiteral("Time In Loan");
-inline const QString kUnpayableStatus = QStringLiteral("Unpayable Loan !!!");
+QString timeInLoanStatus();
+QString unpayableStatus();
 
 // Solves for the one empty box among M, P and Y, taken in that order. No value when all three
 // hold text, or when the calculation fails: a box that is not a number where one is needed, or

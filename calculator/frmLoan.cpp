@@ -3,14 +3,12 @@
 #include "calculator/LoanCalculation.h"
 #include "forms/WindowServices.h"
 
+#include <QCoreApplication>
+
 namespace korvel {
 
-namespace {
-const QString kYearsStatus = QStringLiteral("Years in Loan");
-const QString kMonthsStatus = QStringLiteral("Months in Loan");
-}  // namespace
-
-frmLoan::frmLoan(WindowServices& program) : Form(kName, "Loan Calculator"), program_(program) {
+frmLoan::frmLoan(WindowServices& program)
+    : Form(kName, QT_TRANSLATE_NOOP("frmLoan", "Loan Calculator")), program_(program) {
     OptionYear.selected = true;
     setTabOrder({&OptionMonth, &P, &R, &Y, &M, &Command1, &Command2, &Command3, &OptionYear});
     setDefaultButton(&Command2);
@@ -27,7 +25,8 @@ frmLoan::frmLoan(WindowServices& program) : Form(kName, "Loan Calculator"), prog
 void frmLoan::selectUnit(bool years) {
     OptionYear.selected = years;
     OptionMonth.selected = !years;
-    Frame1.text = years ? kYearsStatus : kMonthsStatus;
+    Frame1.text = years ? QCoreApplication::translate("frmLoan", "Years in Loan")
+                        : QCoreApplication::translate("frmLoan", "Months in Loan");
 }
 
 void frmLoan::calculate() {

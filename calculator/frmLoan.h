@@ -21,21 +21,33 @@ public:
     // Clear: empties the four boxes and brings back a term unit if there is none.
     void clearBoxes();
 
-    Control Label5{*this, "Label5", ControlKind::Label,
-                   "Calculate one unknown by giving the interest rate and two other known numbers"};
-    Control Label1{*this, "Label1", ControlKind::Label, "Amount of Loan ($)"};
+    Control Label5{
+        *this, "Label5", ControlKind::Label,
+        QT_TRANSLATE_NOOP(
+            "frmLoan",
+            "Calculate one unknown by giving the interest rate and two other known numbers")};
+    Control Label1{*this, "Label1", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("frmLoan", "Amount of Loan ($)")};
     Control P{*this, "P", ControlKind::TextBox};
-    Control Label2{*this, "Label2", ControlKind::Label, "Interest Rate (%)"};
+    Control Label2{*this, "Label2", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("frmLoan", "Interest Rate (%)")};
     Control R{*this, "R", ControlKind::TextBox};
-    Control Frame1{*this, "Frame1", ControlKind::Frame, "Years In Loan"};
-    Control OptionYear{*this, "OptionYear", ControlKind::OptionButton, "Years"};
-    Control OptionMonth{*this, "OptionMonth", ControlKind::OptionButton, "Months"};
+    Control Frame1{*this, "Frame1", ControlKind::Frame,
+                   QT_TRANSLATE_NOOP("frmLoan", "Years In Loan")};
+    Control OptionYear{*this, "OptionYear", ControlKind::OptionButton,
+                       QT_TRANSLATE_NOOP("frmLoan", "Years")};
+    Control OptionMonth{*this, "OptionMonth", ControlKind::OptionButton,
+                        QT_TRANSLATE_NOOP("frmLoan", "Months")};
     Control Y{*this, "Y", ControlKind::TextBox};  // two lines tall: a time in loan takes two
-    Control Label4{*this, "Label4", ControlKind::Label, "Monthly Payment ($)"};
+    Control Label4{*this, "Label4", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("frmLoan", "Monthly Payment ($)")};
     Control M{*this, "M", ControlKind::TextBox};
-    Control Command1{*this, "Command1", ControlKind::CommandButton, "C&lear"};
-    Control Command2{*this, "Command2", ControlKind::CommandButton, "&Calculate"};
-    Control Command3{*this, "Command3", ControlKind::CommandButton, "Clos&e"};
+    Control Command1{*this, "Command1", ControlKind::CommandButton,
+                     QT_TRANSLATE_NOOP("frmLoan", "C&lear")};
+    Control Command2{*this, "Command2", ControlKind::CommandButton,
+                     QT_TRANSLATE_NOOP("frmLoan", "&Calculate")};
+    Control Command3{*this, "Command3", ControlKind::CommandButton,
+                     QT_TRANSLATE_NOOP("frmLoan", "Clos&e")};
 
 private:
     void selectUnit(bool years);

@@ -3,13 +3,42 @@
 #include "engine/DateText.h"
 #include "forms/WindowServices.h"
 
+#include <QCoreApplication>
+
 namespace korvel {
 
 frmChart::frmChart(WindowServices& program)
-    : Form(kName, QStringLiteral("Balance Chart")), program_(program) {
+    : Form(kName, QT_TRANSLATE_NOOP("frmChart", "Balance Chart")), program_(program) {
     setTabOrder({&Command1});
     setCancelButton(&Command1);
     Command1.onClick = [this] { program_.unload(kName); };
+}
+
+namespace {
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("frmChart", text);
+}
+
+}  // namespace
+
+QString frmChart::balanceLegend() {
+    return translated(QT_TRANSLATE_NOOP("frmChart", "Balance"));
+}
+QString frmChart::plainLegend() {
+    return translated(QT_TRANSLATE_NOOP("frmChart", "Balance without extra payments"));
+}
+QString frmChart::interestLegend() {
+    return translated(QT_TRANSLATE_NOOP("frmChart", "Interest"));
+}
+QString frmChart::principalLegend() {
+    return translated(QT_TRANSLATE_NOOP("frmChart", "Principal"));
+}
+QString frmChart::extraLegend() {
+    return translated(QT_TRANSLATE_NOOP("frmChart", "Extra payments"));
+}
+QString frmChart::noSchedule() {
+    return translated(QT_TRANSLATE_NOOP("frmChart", "There is no schedule to chart."));
 }
 
 void frmChart::load() {
@@ -25,7 +54,7 @@ void frmChart::readChart() {
     // that puts it back reads it again.
     const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
     chart_ = workFile ? balanceChartOf(*workFile) : BalanceChart();
-    Status.text = chart_.empty() ? kNoSchedule : QString();
+    Status.text = chart_.empty() ? noSchedule() : QString();
     ++revision_;
 }
 
@@ -38,20 +67,24 @@ QString frmChart::monthTip(int month) const {
     const ChartMonth& m = chart_.months[std::size_t(month)];
     const QLocale& locale = program_.locale();
     QString label = m.paymentLabel;
-    if (!m.inFile && m.number) label = QStringLiteral("Payment %1").arg(*m.number);
+    if (!m.inFile && m.number)
+        label = translated(QT_TRANSLATE_NOOP("frmChart", "Payment %1")).arg(*m.number);
     QStringList lines;
     lines << (m.date ? label + QStringLiteral(", ") + dates::shortDateText(*m.date, locale)
                      : label);
     // After the file's last row the loan with its extra payments is paid off.
-    lines << QStringLiteral("Balance: ") +
-                 (m.inFile ? amountText(m.balance) : Currency().toCurrencyText(locale));
+    lines << translated(QT_TRANSLATE_NOOP("frmChart", "Balance: %1"))
+                 .arg(m.inFile ? amountText(m.balance) : Currency().toCurrencyText(locale));
     const std::optional<Currency> plain =
         Currency::fromDouble(BalanceChart::shownPlainBalance(m.plainBalance));
-    lines << kPlainLegend + QStringLiteral(": ") + amountText(plain);
+    lines << plainLegend() + QStringLiteral(": ") + amountText(plain);
     if (m.inFile) {
-        lines << QStringLiteral("Interest: ") + amountText(m.interest);
-        lines << QStringLiteral("Principal: ") + amountText(m.principal);
-        lines << QStringLiteral("Extra payment: ") + amountText(m.extra);
+        lines << translated(QT_TRANSLATE_NOOP("frmChart", "Interest: %1"))
+                     .arg(amountText(m.interest));
+        lines << translated(QT_TRANSLATE_NOOP("frmChart", "Principal: %1"))
+                     .arg(amountText(m.principal));
+        lines << translated(QT_TRANSLATE_NOOP("frmChart", "Extra payment: %1"))
+                     .arg(amountText(m.extra));
     }
     return lines.join(u'\n');
 }
@@ -61,9 +94,11 @@ QString frmChart::yearTip(int year) const {
     const ChartYear& y = chart_.years[std::size_t(year)];
     QStringList lines;
     lines << y.label;
-    lines << QStringLiteral("Interest: ") + amountText(y.interest);
-    lines << QStringLiteral("Principal, extra payments included: ") + amountText(y.principal);
-    lines << QStringLiteral("Extra payments: ") + amountText(y.extra);
+    lines << translated(QT_TRANSLATE_NOOP("frmChart", "Interest: %1")).arg(amountText(y.interest));
+    lines << translated(QT_TRANSLATE_NOOP("frmChart", "Principal, extra payments included: %1"))
+                 .arg(amountText(y.principal));
+    lines
+        << translated(QT_TRANSLATE_NOOP("frmChart", "Extra payments: %1")).arg(amountText(y.extra));
     return lines.join(u'\n');
 }
 

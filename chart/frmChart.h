@@ -37,18 +37,20 @@ public:
     std::vector<AmountTick> yearAmountTicks(int most) const;
     std::vector<MonthTick> dateTicks(int most) const;
 
-    static inline const QString kBalanceLegend = QStringLiteral("Balance");
-    static inline const QString kPlainLegend = QStringLiteral("Balance without extra payments");
-    static inline const QString kInterestLegend = QStringLiteral("Interest");
-    static inline const QString kPrincipalLegend = QStringLiteral("Principal");
-    static inline const QString kExtraLegend = QStringLiteral("Extra payments");
-    static inline const QString kNoSchedule = QStringLiteral("There is no schedule to chart.");
+    // The legend's texts and the status of an empty chart, as shown.
+    static QString balanceLegend();
+    static QString plainLegend();
+    static QString interestLegend();
+    static QString principalLegend();
+    static QString extraLegend();
+    static QString noSchedule();
 
     // The drawing area; the desktop binding paints the chart into it.
     Control Chart{*this, "Chart", ControlKind::PictureBox};
     // Empty while there is a schedule to draw; otherwise says why there is none.
     Control Status{*this, "Status", ControlKind::Label};
-    Control Command1{*this, "Command1", ControlKind::CommandButton, "&Close"};
+    Control Command1{*this, "Command1", ControlKind::CommandButton,
+                     QT_TRANSLATE_NOOP("frmChart", "&Close")};
 
 private:
     void readChart();

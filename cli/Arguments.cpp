@@ -1,6 +1,7 @@
 #include "cli/Arguments.h"
 
 #include "cli/Command.h"
+#include "cli/Translated.h"
 #include "engine/DateText.h"
 #include "engine/DecimalNumber.h"
 
@@ -23,7 +24,9 @@ std::optional<Arguments> Arguments::parse(const QStringList& arguments, const Ru
         const QString& a = arguments[i];
         if (onlyOperands || a == u"-" || !a.startsWith(u'-')) {
             if (result.operands_.size() >= rules.maxOperands) {
-                badArgument(err, rules.command, QStringLiteral("unexpected argument '%1'").arg(a));
+                badArgument(
+                    err, rules.command,
+                    translated(QT_TRANSLATE_NOOP("korvel-cli", "unexpected argument '%1'")).arg(a));
                 return std::nullopt;
             }
             result.operands_ << a;
@@ -47,16 +50,21 @@ std::optional<Arguments> Arguments::parse(const QStringList& arguments, const Ru
         }
         const bool flag = rules.flags.contains(name);
         if (name.isEmpty() || (!flag && !rules.valueOptions.contains(name))) {
-            badArgument(err, rules.command, QStringLiteral("unknown option '%1'").arg(a));
+            badArgument(err, rules.command,
+                        translated(QT_TRANSLATE_NOOP("korvel-cli", "unknown option '%1'")).arg(a));
             return std::nullopt;
         }
         if (flag && inlineValue) {
-            badArgument(err, rules.command, QStringLiteral("--%1 takes no value").arg(name));
+            badArgument(
+                err, rules.command,
+                translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 takes no value")).arg(name));
             return std::nullopt;
         }
         if (!flag && !inlineValue) {
             if (i + 1 >= arguments.size()) {
-                badArgument(err, rules.command, QStringLiteral("--%1 needs a value").arg(name));
+                badArgument(
+                    err, rules.command,
+                    translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 needs a value")).arg(name));
                 return std::nullopt;
             }
             value = arguments[++i];
@@ -64,7 +72,9 @@ std::optional<Arguments> Arguments::parse(const QStringList& arguments, const Ru
         if (rules.repeatable.contains(name)) {
             result.given_.push_back({name, value});
         } else if (result.values_.contains(name)) {
-            badArgument(err, rules.command, QStringLiteral("--%1 is given twice").arg(name));
+            badArgument(
+                err, rules.command,
+                translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 is given twice")).arg(name));
             return std::nullopt;
         }
         result.values_.insert(name, value);

@@ -2,6 +2,7 @@
 #include "cli/Arguments.h"
 #include "cli/Command.h"
 #include "cli/LoanOptions.h"
+#include "cli/Translated.h"
 #include "engine/Currency.h"
 #include "engine/LoanMath.h"
 
@@ -13,7 +14,8 @@ namespace korvel::cli {
 
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kHelp = QT_TRANSLATE_NOOP(
+    "korvel-cli",
     "usage: korvel-cli calc [--amount A] [--rate R] [--years Y | --months M] [--payment P]\n"
     "  Solves a fixed-rate loan for the one of the four figures left out: the amount, the\n"
     "  annual rate in percent, the term or the monthly payment. Give the other three.\n"
@@ -23,7 +25,7 @@ constexpr const char* kHelp =
     "  Prints the four figures; money to the cent, the rate to three decimals.\n"
     "  Numbers take a period for decimals and no grouping, whatever the locale.\n"
     "  Exit status: 0 solved, 1 the figures have no answer or the output cannot be written,\n"
-    "  2 a bad argument.\n";
+    "  2 a bad argument.\n");
 
 // Money shown as it is stored: the Double brought to Currency, then to cents (halves away from
 // zero), written with a period.
@@ -64,7 +66,7 @@ public:
             err);
         if (!args) return kExitUsage;
         if (args->help()) {
-            out << kHelp;
+            out << translatedText(kHelp);
             return kExitOk;
         }
         const bool haveAmount = args->has(QStringLiteral("amount"));
@@ -73,9 +75,11 @@ public:
             args->has(QStringLiteral("years")) || args->has(QStringLiteral("months"));
         const bool havePayment = args->has(QStringLiteral("payment"));
         if (haveAmount + haveRate + haveTerm + havePayment != 3) {
-            return badArgument(err, command,
-                               QStringLiteral("give three of --amount, --rate, --years or "
-                                              "--months, and --payment; the fourth is solved"));
+            return badArgument(
+                err, command,
+                translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                             "give three of --amount, --rate, --years or "
+                                             "--months, and --payment; the fourth is solved")));
         }
 
         LoanOptions options(*args, command, err);
@@ -112,9 +116,13 @@ public:
             // The calculator's formulas and their limits at 0 %, as the loan calculator solves.
             if (const auto time = calculator::timeInLoan(amount, rate, payment)) {
                 if (!time->payable) {
-                    err << "korvel-cli calc: a monthly payment of " << moneyText(payment)
-                        << " never pays off the loan: the first month's interest is "
-                        << moneyText(time->minimumPayment) << '\n';
+                    err << translated(QT_TRANSLATE_NOOP(
+                                          "korvel-cli",
+                                          "korvel-cli calc: a monthly payment of %1 never pays "
+                                          "off the loan: the first month's interest is %2\n"))
+                               .arg(QString::fromStdString(moneyText(payment)),
+                                    QString::fromStdString(moneyText(time->minimumPayment)))
+                               .toStdString();
                     return kExitFailed;
                 }
                 solved = time->months;
@@ -123,9 +131,15 @@ public:
         } else {
             const auto found = loanmath::solveRate(amount, payment, months);
             if (found.outcome == loanmath::RateSolution::Outcome::PaymentTooSmall) {
-                err << "korvel-cli calc: no interest rate makes " << countText(months)
-                    << " payments of " << moneyText(payment) << " pay off " << moneyText(amount)
-                    << ": together they come to less than the amount\n";
+                err << translated(QT_TRANSLATE_NOOP(
+                                      "korvel-cli",
+                                      "korvel-cli calc: no interest rate makes %1 payments of "
+                                      "%2 pay off %3: together they come to less than the "
+                                      "amount\n"))
+                           .arg(QString::fromStdString(countText(months)),
+                                QString::fromStdString(moneyText(payment)),
+                                QString::fromStdString(moneyText(amount)))
+                           .toStdString();
                 return kExitFailed;
             }
             if (found.outcome == loanmath::RateSolution::Outcome::Found) {
@@ -134,11 +148,15 @@ public:
             rate = solved.value_or(0);
         }
         if (!solved || !std::isfinite(*solved)) {
-            err << "korvel-cli calc: these figures have no answer\n";
+            err << translatedText(
+                QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli calc: these figures have no answer\n"));
             return kExitFailed;
         }
         if (!Currency::fromDouble(amount) || !Currency::fromDouble(payment)) {
-            err << "korvel-cli calc: the answer is too large for an amount of money\n";
+            err << translatedText(
+                QT_TRANSLATE_NOOP("korvel-cli",
+                                  "korvel-cli calc: the answer is too large for an "
+                                  "amount of money\n"));
             return kExitFailed;
         }
 

@@ -1,6 +1,7 @@
 #include "cli/Dispatcher.h"
 
 #include "cli/Command.h"
+#include "cli/Translated.h"
 
 #include <cstring>
 
@@ -51,16 +52,21 @@ void Dispatcher::findCommand() {
 }
 
 void writeProgramHelp(std::ostream& out) {
-    out << "usage: korvel-cli COMMAND [ARGUMENTS] [--data-dir DIR]\n\ncommands:\n";
+    out << translatedText(
+        QT_TRANSLATE_NOOP("korvel-cli",
+                          "usage: korvel-cli COMMAND [ARGUMENTS] [--data-dir DIR]\n\n"
+                          "commands:\n"));
     for (const CommandEntry& entry : commandTable()) {
-        out << "  " << entry.name << std::string(10 - std::strlen(entry.name), ' ') << entry.summary
-            << '\n';
+        out << "  " << entry.name << std::string(10 - std::strlen(entry.name), ' ')
+            << translatedText(entry.summary) << '\n';
     }
-    out << "\noptions:\n"
-           "  --data-dir DIR  the program folder (workfile.dat, its backups, korvel.lst)\n"
-           "  --help          this help; `korvel-cli help COMMAND` or\n"
-           "                  `korvel-cli COMMAND --help` tells more about one command\n"
-           "  --version       the program's name and version\n";
+    out << translatedText(QT_TRANSLATE_NOOP(
+        "korvel-cli",
+        "\noptions:\n"
+        "  --data-dir DIR  the program folder (workfile.dat, its backups, korvel.lst)\n"
+        "  --help          this help; `korvel-cli help COMMAND` or\n"
+        "                  `korvel-cli COMMAND --help` tells more about one command\n"
+        "  --version       the program's name and version\n"));
 }
 
 void writeProgramVersion(std::ostream& out) {
@@ -69,7 +75,8 @@ void writeProgramVersion(std::ostream& out) {
 
 int Dispatcher::execute(std::istream& in, std::ostream& out, std::ostream& err) const {
     if (missingDataDir_) {
-        err << "korvel-cli: --data-dir needs a folder\n";
+        err << translatedText(
+            QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli: --data-dir needs a folder\n"));
         return kExitUsage;
     }
     if (help_) {
@@ -85,8 +92,11 @@ int Dispatcher::execute(std::istream& in, std::ostream& out, std::ostream& err) 
         return kExitUsage;
     }
     if (!command_) {
-        err << "korvel-cli: there is no command '" << name_.toStdString()
-            << "'; korvel-cli --help lists them\n";
+        err << translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                            "korvel-cli: there is no command '%1'; korvel-cli "
+                                            "--help lists them\n"))
+                   .arg(name_)
+                   .toStdString();
         return kExitUsage;
     }
     return command_->create(in)->execute(before_ + rest_, out, err);

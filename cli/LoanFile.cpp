@@ -1,6 +1,7 @@
 #include "cli/LoanFile.h"
 
 #include "cli/Arguments.h"
+#include "cli/Translated.h"
 #include "engine/LoanRowLimit.h"
 #include "engine/LoanTable.h"
 #include "platform/FileSystem.h"
@@ -24,8 +25,11 @@ std::optional<QByteArray> readLoanFile(const QString& path, const QString& comma
         if (const QString refused = refusedReadMessage(path, error); !refused.isEmpty()) {
             err << refused.toStdString() << '\n';
         } else {
-            err << "korvel-cli " << command.toStdString() << ": cannot read '" << shown
-                << "': " << error.message() << '\n';
+            err << translated(
+                       QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli %1: cannot read '%2': %3\n"))
+                       .arg(command, QString::fromStdString(shown),
+                            QString::fromStdString(error.message()))
+                       .toStdString();
         }
         return std::nullopt;
     }
@@ -34,8 +38,10 @@ std::optional<QByteArray> readLoanFile(const QString& path, const QString& comma
         return std::nullopt;
     }
     if (!isLoanFile(bytes)) {
-        err << "korvel-cli " << command.toStdString() << ": '" << shown
-            << "' is not a Korvel loan file\n";
+        err << translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                            "korvel-cli %1: '%2' is not a Korvel loan file\n"))
+                   .arg(command, QString::fromStdString(shown))
+                   .toStdString();
         return std::nullopt;
     }
     return bytes;

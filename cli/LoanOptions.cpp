@@ -1,4 +1,5 @@
 #include "cli/LoanOptions.h"
+#include "cli/Translated.h"
 
 #include "engine/DecimalNumber.h"
 
@@ -16,8 +17,10 @@ std::optional<double> LoanOptions::positiveNumber(const QString& option, const Q
     const auto number = values::plainNumber(text.trimmed());
     const auto value = number ? number->toDouble() : std::nullopt;
     if (!value || !std::isfinite(*value) || *value < 0 || (*value == 0 && !zeroAllowed)) {
-        error(QStringLiteral("--%1 must be a %2 number with a period for decimals, such as %3, "
-                             "not '%4'")
+        error(translated(QT_TRANSLATE_NOOP(
+                             "korvel-cli",
+                             "--%1 must be a %2 number with a period for decimals, such as %3, "
+                             "not '%4'"))
                   .arg(option, QLatin1String(zeroAllowed ? "non-negative" : "positive"),
                        QLatin1String(example), text));
         return std::nullopt;
@@ -36,7 +39,9 @@ std::optional<LoanOptions::Amount> LoanOptions::amountIn(const QString& option,
     // Far beyond any loan. With the rate's limit it keeps a month's balance × rate inside the
     // exact product of two amounts, which a schedule computes every month.
     if (*value > 1e12) {
-        error(QStringLiteral("--%1 must be at most 1000000000000, not '%2'").arg(option, text));
+        error(translated(
+                  QT_TRANSLATE_NOOP("korvel-cli", "--%1 must be at most 1000000000000, not '%2'"))
+                  .arg(option, text));
         return std::nullopt;
     }
     return Amount{text.trimmed(), *value};
@@ -51,7 +56,8 @@ std::optional<LoanOptions::Rate> LoanOptions::rateIn(const QString& option, cons
     if (!value) return std::nullopt;
     // Far beyond any loan's rate; see the amount's limit.
     if (*value > 500) {
-        error(QStringLiteral("--%1 must be at most 500 (percent a year), not '%2'")
+        error(translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                           "--%1 must be at most 500 (percent a year), not '%2'"))
                   .arg(option, text));
         return std::nullopt;
     }
@@ -62,11 +68,11 @@ std::optional<LoanOptions::Term> LoanOptions::term() {
     const bool years = args_.has(QStringLiteral("years"));
     const bool months = args_.has(QStringLiteral("months"));
     if (years && months) {
-        error(QStringLiteral("give --years or --months, not both"));
+        error(translated(QT_TRANSLATE_NOOP("korvel-cli", "give --years or --months, not both")));
         return std::nullopt;
     }
     if (!years && !months) {
-        error(QStringLiteral("--years or --months is needed"));
+        error(translated(QT_TRANSLATE_NOOP("korvel-cli", "--years or --months is needed")));
         return std::nullopt;
     }
     const QString option = QLatin1String(years ? "years" : "months");
@@ -75,7 +81,8 @@ std::optional<LoanOptions::Term> LoanOptions::term() {
     if (!value) return std::nullopt;
     const double count = years ? 12 * *value : *value;
     if (count > 32767) {
-        error(QStringLiteral("--%1 must give at most 32767 months, not '%2'")
+        error(translated(
+                  QT_TRANSLATE_NOOP("korvel-cli", "--%1 must give at most 32767 months, not '%2'"))
                   .arg(option, args_.value(option)));
         return std::nullopt;
     }

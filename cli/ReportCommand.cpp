@@ -1,6 +1,7 @@
 #include "cli/Arguments.h"
 #include "cli/Command.h"
 #include "cli/LoanFile.h"
+#include "cli/Translated.h"
 #include "engine/ProgramPaths.h"
 #include "forms/ReplaceGuard.h"
 #include "platform/FileSystem.h"
@@ -20,7 +21,8 @@ namespace korvel::cli {
 
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kHelp = QT_TRANSLATE_NOOP(
+    "korvel-cli",
     "usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)\n"
     "                         [--data-dir DIR]\n"
     "  Prints one report of the working loan (workfile.dat in the program folder), or of a loan\n"
@@ -35,7 +37,7 @@ constexpr const char* kHelp =
     "  FILE - is standard output.\n"
     "  A FILE that holds a loan or is one of the program folder's own files is refused.\n"
     "  Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot be\n"
-    "  written, 2 a bad argument.\n";
+    "  written, 2 a bad argument.\n");
 
 struct LayoutName {
     const char* name;
@@ -65,27 +67,33 @@ public:
             arguments, {command, {"year", "pdf", "text", "data-dir"}, 2, {}, {}}, err);
         if (!args) return kExitUsage;
         if (args->help()) {
-            out << kHelp;
+            out << translatedText(kHelp);
             return kExitOk;
         }
         if (args->operands().isEmpty()) {
-            return badArgument(err, command,
-                               QStringLiteral("LAYOUT is missing: anniversary, calendar, "
-                                              "anniversary-year or calendar-year"));
+            return badArgument(
+                err, command,
+                translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                             "LAYOUT is missing: anniversary, calendar, "
+                                             "anniversary-year or calendar-year")));
         }
         const LayoutName* layout = layoutNamed(args->operands()[0]);
         if (!layout) {
-            return badArgument(err, command,
-                               QStringLiteral("LAYOUT must be anniversary, calendar, "
-                                              "anniversary-year or calendar-year, not '%1'")
-                                   .arg(args->operands()[0]));
+            return badArgument(
+                err, command,
+                translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                             "LAYOUT must be anniversary, calendar, "
+                                             "anniversary-year or calendar-year, not '%1'"))
+                    .arg(args->operands()[0]));
         }
 
         QString year;
         if (layout->oneYear) {
             if (!args->has(QStringLiteral("year"))) {
-                return badArgument(err, command,
-                                   QStringLiteral("--year is needed for %1").arg(layout->name));
+                return badArgument(
+                    err, command,
+                    translated(QT_TRANSLATE_NOOP("korvel-cli", "--year is needed for %1"))
+                        .arg(layout->name));
             }
             year = args->value(QStringLiteral("year"));
             bool whole = false;
@@ -93,24 +101,29 @@ public:
             if (!whole || n < 1 || year.startsWith(u'+')) {
                 return badArgument(
                     err, command,
-                    QStringLiteral("--year must be a whole number from 1, not '%1'").arg(year));
+                    translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                 "--year must be a whole number from 1, not '%1'"))
+                        .arg(year));
             }
         } else if (args->has(QStringLiteral("year"))) {
-            return badArgument(err, command,
-                               QStringLiteral("--year is only for anniversary-year and "
-                                              "calendar-year, not %1")
-                                   .arg(layout->name));
+            return badArgument(
+                err, command,
+                translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                             "--year is only for anniversary-year and "
+                                             "calendar-year, not %1"))
+                    .arg(layout->name));
         }
 
         const bool pdf = args->has(QStringLiteral("pdf"));
         if (pdf == args->has(QStringLiteral("text"))) {
             return badArgument(err, command,
-                               QStringLiteral("give one of --pdf FILE and --text FILE"));
+                               translated(QT_TRANSLATE_NOOP(
+                                   "korvel-cli", "give one of --pdf FILE and --text FILE")));
         }
         const QString output = args->value(pdf ? QStringLiteral("pdf") : QStringLiteral("text"));
         if (output.isEmpty()) {
             return badArgument(err, command,
-                               QStringLiteral("%1 needs a file")
+                               translated(QT_TRANSLATE_NOOP("korvel-cli", "%1 needs a file"))
                                    .arg(pdf ? QStringLiteral("--pdf") : QStringLiteral("--text")));
         }
 
@@ -146,9 +159,10 @@ public:
             printer ? printAmortizationReport(*printer, *bytes, layout->layout, year, locale)
                     : PrintResult::failure(why);
         if (!result.printed) {
-            err << "korvel-cli report: cannot write '"
-                << QDir::toNativeSeparators(output).toStdString()
-                << "': " << result.error.toStdString() << '\n';
+            err << translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                "korvel-cli report: cannot write '%1': %2\n"))
+                       .arg(QDir::toNativeSeparators(output), result.error)
+                       .toStdString();
             return kExitFailed;
         }
         return kExitOk;

@@ -1,5 +1,6 @@
 #include "automation/ScriptRunner.h"
 #include "cli/Command.h"
+#include "cli/Translated.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramFolder.h"
 
@@ -19,13 +20,14 @@ namespace korvel::cli {
 
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kHelp = QT_TRANSLATE_NOOP(
+    "korvel-cli",
     "usage: korvel-cli run SCRIPT [--data-dir DIR]\n"
     "  Plays a script of what a person does at the windows and prints what they show.\n"
     "  SCRIPT is a file of commands, or - for standard input.\n"
     "  Exit status: 0 every line ran, 1 the output cannot be written or the program folder\n"
     "  cannot be used, 2 a script error, 3 a dialog nobody answered, 4 another Korvel is using\n"
-    "  the program folder.\n";
+    "  the program folder.\n");
 
 // The script as read from its stream, held to the bound of every file the program reads: past
 // it the stream fails, so the line it cuts is never run. One character at a time, so that a
@@ -58,8 +60,10 @@ private:
 constexpr int kExitFolderHeld = 4;
 
 int usage(std::ostream& err) {
-    err << "usage: korvel-cli run SCRIPT [--data-dir DIR]\n"
-           "  SCRIPT is a file of commands, or - for standard input.\n";
+    err << translatedText(QT_TRANSLATE_NOOP("korvel-cli",
+                                            "usage: korvel-cli run SCRIPT [--data-dir DIR]\n"
+                                            "  SCRIPT is a file of commands, or - for "
+                                            "standard input.\n"));
     return kExitUsage;
 }
 
@@ -75,14 +79,15 @@ public:
             const QString& a = arguments[i];
             if (a == u"--data-dir") {
                 if (i + 1 >= arguments.size()) {
-                    err << "korvel-cli: --data-dir needs a folder\n";
+                    err << translatedText(
+                        QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli: --data-dir needs a folder\n"));
                     return kExitUsage;
                 }
                 dataDir = arguments[++i];
             } else if (a.startsWith(u"--data-dir=")) {
                 dataDir = a.mid(11);
             } else if (a == u"--help" || a == u"-h") {
-                out << kHelp;
+                out << translatedText(kHelp);
                 return kExitOk;
             } else {
                 operands << a;

@@ -2,6 +2,7 @@
 #include "cli/Command.h"
 #include "cli/LoanOptions.h"
 #include "cli/TableOptions.h"
+#include "cli/Translated.h"
 #include "engine/Currency.h"
 #include "engine/DateText.h"
 #include "engine/LoanTable.h"
@@ -18,7 +19,8 @@ namespace korvel::cli {
 
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kHelp = QT_TRANSLATE_NOOP(
+    "korvel-cli",
     "usage: korvel-cli schedule --amount A --rate R (--years Y | --months M) --start DATE\n"
     "                           [--name TEXT] [--format csv|json|text] [--with-loan]\n"
     "                           [--decimal-comma]\n"
@@ -32,11 +34,12 @@ constexpr const char* kHelp =
     "  --start DATE      the starting date: 1997-01-15, or the locale's short form with a\n"
     "                    four-digit year (1/15/1997); payment 1 falls a month later\n"
     "  --name TEXT       the loan description\n"
-    "  --format F        text (the default), csv or json, the forms of korvel-cli export\n";
+    "  --format F        text (the default), csv or json, the forms of korvel-cli export\n");
 
 constexpr const char* kNumbersHelp =
-    "  Numbers take a period for decimals and no grouping, whatever the locale.\n"
-    "  Exit status: 0 done, 1 the output cannot be written, 2 a bad argument.\n";
+    QT_TRANSLATE_NOOP("korvel-cli",
+                      "  Numbers take a period for decimals and no grouping, whatever the locale.\n"
+                      "  Exit status: 0 done, 1 the output cannot be written, 2 a bad argument.\n");
 
 // The straight payment amount ÷ months, to the nearest 0.0001 with ties to even.
 Currency straightPayment(Currency amount, int months) {
@@ -61,13 +64,15 @@ public:
             err);
         if (!args) return kExitUsage;
         if (args->help()) {
-            out << kHelp << kCsvOptionsHelp << kNumbersHelp;
+            out << translatedText(kHelp) << translatedText(kCsvOptionsHelp)
+                << translatedText(kNumbersHelp);
             return kExitOk;
         }
         for (const char* required : {"amount", "rate", "start"}) {
             if (!args->has(QLatin1String(required))) {
                 return badArgument(err, command,
-                                   QStringLiteral("--%1 is needed").arg(QLatin1String(required)));
+                                   translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 is needed"))
+                                       .arg(QLatin1String(required)));
             }
         }
         const QLocale locale = systemLocale();
@@ -81,20 +86,25 @@ public:
         if (!term->inYears && term->months != std::floor(term->months)) {
             return badArgument(
                 err, command,
-                QStringLiteral("--months must be a whole number, not '%1'").arg(term->text));
+                translated(
+                    QT_TRANSLATE_NOOP("korvel-cli", "--months must be a whole number, not '%1'"))
+                    .arg(term->text));
         }
         const auto months = numbers::integerFromDouble(term->months);
         if (!months || *months < 1) {
             return badArgument(
                 err, command,
-                QStringLiteral("--%1 must give at least one payment, not '%2'")
+                translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                             "--%1 must give at least one payment, not '%2'"))
                     .arg(QLatin1String(term->inYears ? "years" : "months"), term->text));
         }
         const auto start = values::date(args->value(QStringLiteral("start")), locale);
         if (!start) {
             return badArgument(
                 err, command,
-                QStringLiteral("--start must be a date such as 1997-01-15 or %1, not '%2'")
+                translated(
+                    QT_TRANSLATE_NOOP("korvel-cli",
+                                      "--start must be a date such as 1997-01-15 or %1, not '%2'"))
                     .arg(dates::shortDateText(QDate(1997, 1, 15), locale),
                          args->value(QStringLiteral("start"))));
         }
@@ -102,9 +112,11 @@ public:
         if (args->has(QStringLiteral("format"))) {
             const auto named = tableFormatNamed(args->value(QStringLiteral("format")));
             if (!named) {
-                return badArgument(err, command,
-                                   QStringLiteral("--format must be csv, json or text, not '%1'")
-                                       .arg(args->value(QStringLiteral("format"))));
+                return badArgument(
+                    err, command,
+                    translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                 "--format must be csv, json or text, not '%1'"))
+                        .arg(args->value(QStringLiteral("format"))));
             }
             format = *named;
         }

@@ -1,6 +1,7 @@
 #include "cli/StandardOutput.h"
 
 #include "cli/Command.h"
+#include "cli/Translated.h"
 
 #include <cerrno>
 #include <csignal>
@@ -65,7 +66,9 @@ int finishOutput(int status, StandardOutput& output, std::ostream& err) {
         std::raise(SIGPIPE);
     }
 #endif
-    err << "korvel-cli: cannot write the output: " << error.message() << '\n';
+    err << translated(QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli: cannot write the output: %1\n"))
+               .arg(QString::fromStdString(error.message()))
+               .toStdString();
     return kExitFailed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/TextColumns.h"
+#include "cli/Translated.h"
 
 #include "engine/DateText.h"
 #include "engine/Record.h"
@@ -32,14 +33,15 @@ std::optional<TableFormat> tableFormatNamed(const QString& name) {
     return std::nullopt;
 }
 
-const char* const kCsvOptionsHelp =
+const char* const kCsvOptionsHelp = QT_TRANSLATE_NOOP(
+    "korvel-cli",
     "  --with-loan       with csv: the loan's values (name, amount, rate, term, term unit,\n"
     "                    starting date) as the first six columns of every row\n"
     "  --decimal-comma   with csv: fields split by semicolons and numbers with a decimal\n"
     "                    comma (1264,136), for a spreadsheet whose locale writes one (de_DE,\n"
     "                    fr_FR); without it, commas and a decimal period, for one that writes\n"
     "                    a period (en_US). Choose what the spreadsheet reads: the wrong one\n"
-    "                    gives amounts a thousand times too large, or a single column.\n";
+    "                    gives amounts a thousand times too large, or a single column.\n");
 
 std::optional<CsvForm> csvFormOf(const Arguments& args, TableFormat format, const QString& command,
                                  std::ostream& err) {
@@ -48,7 +50,7 @@ std::optional<CsvForm> csvFormOf(const Arguments& args, TableFormat format, cons
     form.decimalComma = args.has(QStringLiteral("decimal-comma"));
     if (format != TableFormat::Csv && (form.withLoan || form.decimalComma)) {
         badArgument(err, command,
-                    QStringLiteral("--%1 is only for --format csv")
+                    translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 is only for --format csv"))
                         .arg(QLatin1String(form.withLoan ? "with-loan" : "decimal-comma")));
         return std::nullopt;
     }
@@ -90,19 +92,32 @@ QString termText(const LoanTable& table) {
 }  // namespace
 
 void writeText(const LoanTable& table, const QLocale& locale, std::ostream& out) {
-    put(out, QStringLiteral("Loan Name: %1\n").arg(table.loanName.text));
-    put(out, QStringLiteral("Amount of Loan: %1\n").arg(amountText(table.amount, locale)));
-    put(out, QStringLiteral("Initial Interest Rate: %1 %\n").arg(table.rate.text));
-    put(out, QStringLiteral("Term: %1\n").arg(termText(table)));
-    put(out, QStringLiteral("Loan Starting Date: %1\n").arg(dateText(table.startDate, locale)));
+    put(out,
+        translated(QT_TRANSLATE_NOOP("korvel-cli", "Loan Name: %1\n")).arg(table.loanName.text));
+    put(out, translated(QT_TRANSLATE_NOOP("korvel-cli", "Amount of Loan: %1\n"))
+                 .arg(amountText(table.amount, locale)));
+    put(out, translated(QT_TRANSLATE_NOOP("korvel-cli", "Initial Interest Rate: %1 %\n"))
+                 .arg(table.rate.text));
+    put(out, translated(QT_TRANSLATE_NOOP("korvel-cli", "Term: %1\n")).arg(termText(table)));
+    put(out, translated(QT_TRANSLATE_NOOP("korvel-cli", "Loan Starting Date: %1\n"))
+                 .arg(dateText(table.startDate, locale)));
     out << '\n';
 
     static constexpr const char* kHeadings[LoanTable::kColumns] = {
-        "Year",     "Payment",   "Date",  "Rate",   "Monthly Payment",
-        "Interest", "Principal", "Extra", "Balance"};
+        QT_TRANSLATE_NOOP("korvel-cli", "Year"),
+        QT_TRANSLATE_NOOP("korvel-cli", "Payment"),
+        QT_TRANSLATE_NOOP("korvel-cli", "Date"),
+        QT_TRANSLATE_NOOP("korvel-cli", "Rate"),
+        QT_TRANSLATE_NOOP("korvel-cli", "Monthly Payment"),
+        QT_TRANSLATE_NOOP("korvel-cli", "Interest"),
+        QT_TRANSLATE_NOOP("korvel-cli", "Principal"),
+        QT_TRANSLATE_NOOP("korvel-cli", "Extra"),
+        QT_TRANSLATE_NOOP("korvel-cli", "Balance")};
     std::vector<std::vector<QString>> lines;
     lines.reserve(table.rows.size() + 1);
-    lines.emplace_back(std::begin(kHeadings), std::end(kHeadings));
+    std::vector<QString>& headings = lines.emplace_back();
+    for (const char* heading : kHeadings)
+        headings.push_back(translated(heading));
     for (const auto& row : table.rows) {
         std::vector<QString> line(LoanTable::kColumns);
         for (int c = 0; c < LoanTable::kColumns; ++c) {

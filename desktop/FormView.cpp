@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -332,9 +333,16 @@ QString FormView::captionOf(const QString& reference) const {
     const QString caption = spoken(c->text);
     if (!caption.isEmpty()) return caption;
     for (const Bound& b : bound_) {
-        if (b.control == c) return b.row->accessible;
+        if (b.control == c) return accessibleOf(*b.row);
     }
     return QString();
+}
+
+// A layout's own name for a control, marked in the layout in the context of its window.
+QString FormView::accessibleOf(const ControlLayout& row) const {
+    if (row.accessible.isEmpty()) return row.accessible;
+    return QCoreApplication::translate(form_->name().toUtf8().constData(),
+                                       row.accessible.toUtf8().constData());
 }
 
 QString FormView::accessibleName(const Bound& bound) const {
@@ -344,14 +352,14 @@ QString FormView::accessibleName(const Bound& bound) const {
     if (!row.label.isEmpty()) {
         base = captionOf(row.label);
         if (c.index() >= 0 && !row.label.endsWith(u')')) {
-            base += QStringLiteral(", row %1").arg(c.index() + 1);
+            base += QCoreApplication::translate("FormView", ", row %1").arg(c.index() + 1);
         }
         for (const QString& more :
-             {row.column.isEmpty() ? QString() : captionOf(row.column), row.accessible}) {
+             {row.column.isEmpty() ? QString() : captionOf(row.column), accessibleOf(row)}) {
             if (!more.isEmpty()) base += QStringLiteral(", ") + more;
         }
     }
-    if (base.isEmpty()) base = row.accessible;
+    if (base.isEmpty()) base = accessibleOf(row);
     const QString own = spoken(c.text);
     if (base.isEmpty()) return own;
     // A label that shows a figure says what the figure is, and the figure; one that shows what

@@ -91,6 +91,7 @@ private:
     // The tips of the boxes, as the window logic words them.
     void syncToolTips();
     QString accessibleName(const Bound& bound) const;
+    QString accessibleOf(const ControlLayout& row) const;
     // The caption a screen reader names another control by (its layout's name when it shows
     // none).
     QString captionOf(const QString& reference) const;

@@ -17,11 +17,13 @@ namespace {
 
 std::vector<ControlLayout> chartLayout() {
     return {
-        {.name = "Chart", .geometry = {120, 120, 10800, 7560}, .accessible = "Balance Chart"},
+        {.name = "Chart",
+         .geometry = {120, 120, 10800, 7560},
+         .accessible = QT_TRANSLATE_NOOP("frmChart", "Balance Chart")},
         {.name = "Status",
          .geometry = {120, 7800, 8400, 375},
          .size = 9.75,
-         .accessible = "Status"},
+         .accessible = QT_TRANSLATE_NOOP("frmChart", "Status")},
         {.name = "Command1", .geometry = {8760, 7800, 2160, 495}, .size = 9.75},
     };
 }
@@ -39,11 +41,11 @@ ChartCanvas::ChartCanvas(FrmChartView& view, QWidget* parent)
 
 std::vector<BalancePlot::Key> ChartCanvas::legendKeys() {
     return {
-        {frmChart::kBalanceLegend, kBalanceColour, true, Qt::SolidLine},
-        {frmChart::kPlainLegend, kPlainColour, true, Qt::DashLine},
-        {frmChart::kInterestLegend, kInterestColour, false},
-        {frmChart::kPrincipalLegend, kPrincipalColour, false},
-        {frmChart::kExtraLegend, kExtraColour, false},
+        {frmChart::balanceLegend(), kBalanceColour, true, Qt::SolidLine},
+        {frmChart::plainLegend(), kPlainColour, true, Qt::DashLine},
+        {frmChart::interestLegend(), kInterestColour, false},
+        {frmChart::principalLegend(), kPrincipalColour, false},
+        {frmChart::extraLegend(), kExtraColour, false},
     };
 }
 

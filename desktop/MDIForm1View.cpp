@@ -49,7 +49,9 @@ ControlLayout inFrame(const char* name, Twips geometry, double size = 8.25) {
 
 std::vector<ControlLayout> mainLayout() {
     std::vector<ControlLayout> rows = {
-        {.name = "Picture1", .geometry = kPanel, .accessible = "Loan"},
+        {.name = "Picture1",
+         .geometry = kPanel,
+         .accessible = QT_TRANSLATE_NOOP("MDIForm1", "Loan")},
         caption("Label6", {0, 0, 1695, 300}, false),
         box("LoanFileName", "Label6", {1680, 0, 4750, 300}),
         caption("Label5", {0, 300, 1692, 300}),
@@ -65,7 +67,7 @@ std::vector<ControlLayout> mainLayout() {
          .parent = "Picture1",
          .fore = kBlue,
          .back = kWhite,
-         .accessible = "Term"},
+         .accessible = QT_TRANSLATE_NOOP("MDIForm1", "Term")},
         inFrame("Label3", {50, 240, 650, 375}, 9.75),
         inFrame("OptionYear", {1560, 120, 855, 255}),
         inFrame("OptionMonth", {1560, 360, 975, 255}),

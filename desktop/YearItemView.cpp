@@ -61,7 +61,7 @@ std::vector<ControlLayout> yearLayout() {
          .geometry = {6600, 0, 2490, 1870},
          .fore = kBlack,
          .back = kMagenta,
-         .accessible = "Current Rate and Payment"},
+         .accessible = QT_TRANSLATE_NOOP("YearItem", "Current Rate and Payment")},
         {.name = "Label11",
          .geometry = {6600, 1920, 2490, 2150},
          .fore = kWhite,
@@ -70,12 +70,12 @@ std::vector<ControlLayout> yearLayout() {
         {.name = "Picture1",
          .index = 0,
          .geometry = {0, 0, 9132, 80},
-         .accessible = "Top edge",
+         .accessible = QT_TRANSLATE_NOOP("YearItem", "Top edge"),
          .decorative = true},
         {.name = "Picture1",
          .index = 1,
          .geometry = {0, 4640, 9132, 80},
-         .accessible = "Bottom edge",
+         .accessible = QT_TRANSLATE_NOOP("YearItem", "Bottom edge"),
          .decorative = true},
         {.name = "YearBar",
          .geometry = {48, 80, 6500, 280},
@@ -114,8 +114,9 @@ std::vector<ControlLayout> yearLayout() {
         {"TotalPrinciplePaid", {2880, 4290, 1170, 350}},
         {"TotalExtraPaid", {4080, 4290, 1180, 350}},
     };
-    const char* totalNames[] = {"Total Interest Payment", "Total Principle Payment",
-                                "Total Extra Payment"};
+    const char* totalNames[] = {QT_TRANSLATE_NOOP("YearItem", "Total Interest Payment"),
+                                QT_TRANSLATE_NOOP("YearItem", "Total Principle Payment"),
+                                QT_TRANSLATE_NOOP("YearItem", "Total Extra Payment")};
     for (std::size_t k = 0; k < std::size(totals); ++k) {
         ControlLayout row = cell(totals[k].first, -1, totals[k].second);
         row.accessible = totalNames[k];

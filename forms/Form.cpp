@@ -1,14 +1,31 @@
 #include "forms/Form.h"
 
 #include "forms/TypedBoxes.h"
+#include "platform/Translations.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace korvel {
 
+namespace {
+
+// A caption a window's header gives in English, as the user reads it; the context is the
+// window's name, as its header marks it. Boxes' texts are the user's, never translated.
+QString shownCaption(const QString& context, ControlKind kind, const QString& text) {
+    if (text.isEmpty() || kind == ControlKind::TextBox || kind == ControlKind::ComboBox)
+        return text;
+    return shownText(context.toUtf8().constData(), text.toUtf8().constData());
+}
+
+}  // namespace
+
 Control::Control(Form& form, QString name, ControlKind kind, QString text, int index)
-    : text(std::move(text)), form_(form), name_(std::move(name)), index_(index), kind_(kind) {
+    : text(shownCaption(form.name(), kind, text)),
+      form_(form),
+      name_(std::move(name)),
+      index_(index),
+      kind_(kind) {
     form.add(this);
 }
 
@@ -28,7 +45,8 @@ bool Control::takesFocus() const {
     }
 }
 
-Form::Form(QString name, QString caption) : Caption(std::move(caption)), name_(std::move(name)) {}
+Form::Form(QString name, QString caption)
+    : Caption(shownCaption(name, ControlKind::Label, caption)), name_(std::move(name)) {}
 
 Control* Form::find(const QString& name, int index) const {
     for (Control* c : controls_) {

@@ -7,82 +7,99 @@
 #include "forms/Form.h"
 #include "forms/WindowServices.h"
 
+#include <QCoreApplication>
+
 namespace korvel {
 
 namespace boxes {
 
 namespace {
 
-const QString kRateHint = QStringLiteral("type a percentage such as 6.5.");
-const QString kPaymentNumberHint = QStringLiteral("type a payment number such as 13.");
+QString rateHint() {
+    return QCoreApplication::translate("TypedBoxes", "type a percentage such as 6.5.");
+}
+
+QString paymentNumberHint() {
+    return QCoreApplication::translate("TypedBoxes", "type a payment number such as 13.");
+}
 
 }  // namespace
 
 TypedBox amountOfLoan(Control& box, const QLocale& locale) {
-    return {box, QStringLiteral("the amount of the loan"),
-            QStringLiteral("type a number such as 200000 or 200,000.00."),
-            typed::amount(box.text, locale).has_value()};
+    return {
+        box, QCoreApplication::translate("TypedBoxes", "the amount of the loan"),
+        QCoreApplication::translate("TypedBoxes", "type a number such as 200000 or 200,000.00."),
+        typed::amount(box.text, locale).has_value()};
 }
 
 TypedBox interestRate(Control& box, const QLocale& locale) {
-    return {box, QStringLiteral("the interest rate"), kRateHint,
+    return {box, QCoreApplication::translate("TypedBoxes", "the interest rate"), rateHint(),
             typed::rate(box.text, locale).has_value()};
 }
 
 TypedBox term(Control& box, bool inYears, const QLocale& locale) {
-    return {box, QStringLiteral("the term"),
-            QStringLiteral("type a number of years or months such as 30."),
-            workfile::typedLoanMonths(box.text, inYears, locale).has_value()};
+    return {
+        box, QCoreApplication::translate("TypedBoxes", "the term"),
+        QCoreApplication::translate("TypedBoxes", "type a number of years or months such as 30."),
+        workfile::typedLoanMonths(box.text, inYears, locale).has_value()};
 }
 
 TypedBox startingDate(Control& box, const QLocale& locale, const QDate& today) {
     // 15 January of this year, in the locale's short form and as yyyy-mm-dd.
     const QDate example(today.year(), 1, 15);
-    return {box, QStringLiteral("the starting date"),
-            QStringLiteral("type a date such as %1 or %2.")
+    return {box, QCoreApplication::translate("TypedBoxes", "the starting date"),
+            QCoreApplication::translate("TypedBoxes", "type a date such as %1 or %2.")
                 .arg(dates::shortDateText(example, locale), example.toString(Qt::ISODate)),
             typed::startDate(box.text, locale, today).has_value()};
 }
 
 TypedBox monthlyPayment(Control& box, const QLocale& locale) {
-    return {box, QStringLiteral("the monthly payment"),
-            QStringLiteral("type an amount such as 1,264.14."),
+    return {box, QCoreApplication::translate("TypedBoxes", "the monthly payment"),
+            QCoreApplication::translate("TypedBoxes", "type an amount such as 1,264.14."),
             typed::amount(box.text, locale).has_value()};
 }
 
 TypedBox extraPayment(Control& box, int paymentNumber, const QLocale& locale) {
-    return {box, QStringLiteral("the extra payment of payment %1").arg(paymentNumber),
-            QStringLiteral("type an amount such as 500, or 0 for none."),
+    return {box,
+            QCoreApplication::translate("TypedBoxes", "the extra payment of payment %1")
+                .arg(paymentNumber),
+            QCoreApplication::translate("TypedBoxes", "type an amount such as 500, or 0 for none."),
             typed::extraPayment(box.text, locale).has_value()};
 }
 
 TypedBox recurringExtra(Control& box, const QLocale& locale) {
-    return {box, QStringLiteral("the extra payment"), QStringLiteral("type an amount such as 200."),
+    return {box, QCoreApplication::translate("TypedBoxes", "the extra payment"),
+            QCoreApplication::translate("TypedBoxes", "type an amount such as 200."),
             whatif::amount(box.text, whatif::ValueForm::typed(locale)).has_value()};
 }
 
 TypedBox firstPayment(Control& box, int last, const QLocale& locale) {
-    return {box, QStringLiteral("the first payment"), kPaymentNumberHint,
+    return {box, QCoreApplication::translate("TypedBoxes", "the first payment"),
+            paymentNumberHint(),
             whatif::payment(box.text, whatif::ValueForm::typed(locale), 1, last).has_value()};
 }
 
 TypedBox lastPayment(Control& box, int first, int last, const QLocale& locale) {
-    return {box, QStringLiteral("the last payment"), kPaymentNumberHint,
+    return {box, QCoreApplication::translate("TypedBoxes", "the last payment"),
+            paymentNumberHint(),
             whatif::payment(box.text, whatif::ValueForm::typed(locale), first, last).has_value()};
 }
 
 TypedBox paymentNumber(Control& box, int last, const QLocale& locale) {
-    return {box, QStringLiteral("the payment number"), kPaymentNumberHint,
+    return {box, QCoreApplication::translate("TypedBoxes", "the payment number"),
+            paymentNumberHint(),
             whatif::payment(box.text, whatif::ValueForm::typed(locale), 1, last).has_value()};
 }
 
 TypedBox lumpSum(Control& box, const QLocale& locale) {
-    return {box, QStringLiteral("the lump sum"), QStringLiteral("type an amount such as 10000."),
+    return {box, QCoreApplication::translate("TypedBoxes", "the lump sum"),
+            QCoreApplication::translate("TypedBoxes", "type an amount such as 10000."),
             whatif::amount(box.text, whatif::ValueForm::typed(locale)).has_value()};
 }
 
 TypedBox newRate(Control& box, const QLocale& locale) {
-    return {box, QStringLiteral("the new rate"), QStringLiteral("type a rate such as 5."),
+    return {box, QCoreApplication::translate("TypedBoxes", "the new rate"),
+            QCoreApplication::translate("TypedBoxes", "type a rate such as 5."),
             whatif::rate(box.text, whatif::ValueForm::typed(locale)).has_value()};
 }
 
@@ -91,10 +108,10 @@ TypedBox newRate(Control& box, const QLocale& locale) {
 bool acceptTyped(WindowServices& program, const std::vector<TypedBox>& boxes) {
     for (const TypedBox& typed : boxes) {
         if (typed.usable) continue;
-        // Joined, not formatted: the typed text may hold anything, "%1" included.
-        program.showMessage(QStringLiteral("Korvel cannot use '") + typed.box.text +
-                            QStringLiteral("' as ") + typed.field + QStringLiteral(": ") +
-                            typed.hint);
+        // One pass of the three: the typed text may hold anything, "%1" included.
+        program.showMessage(
+            QCoreApplication::translate("TypedBoxes", "Korvel cannot use '%1' as %2: %3")
+                .arg(typed.box.text, typed.field, typed.hint));
         Form& form = typed.box.form();
         form.selectAllOf(typed.box);
         form.setMousePointer(Form::Pointer::Default);

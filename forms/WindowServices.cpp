@@ -2,6 +2,7 @@
 
 #include "forms/Form.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace korvel {
@@ -19,7 +20,7 @@ bool WindowServices::reportFailure(const FileResult& result) {
         showMessage(refused);
         return true;
     }
-    showMessage(QStringLiteral("Korvel could not write '%1': %2")
+    showMessage(QCoreApplication::translate("WindowServices", "Korvel could not write '%1': %2")
                     .arg(QDir::toNativeSeparators(result.path),
                          QString::fromStdString(result.error.message())));
     return true;

@@ -8,7 +8,7 @@
 namespace korvel {
 
 Instruction::Instruction(WindowServices& program)
-    : Form(kName, QStringLiteral("Korvel Instruction")), program_(program) {
+    : Form(kName, QT_TRANSLATE_NOOP("Instruction", "Korvel Instruction")), program_(program) {
     setTabOrder({&Command1});
     setCancelButton(&Command1);
     Command1.onClick = [this] { program_.unload(kName); };

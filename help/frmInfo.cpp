@@ -6,7 +6,7 @@
 namespace korvel {
 
 frmInfo::frmInfo(WindowServices& program)
-    : Form(kName, QStringLiteral("About")), program_(program) {
+    : Form(kName, QT_TRANSLATE_NOOP("frmInfo", "About")), program_(program) {
     setTabOrder({&Command1, &Command2});
     setCancelButton(&Command1);
     Command2.onClick = [this] { showDisclaimer(program_); };

@@ -17,9 +17,11 @@ public:
     // a script's view of the window stays as it was.
     static QString versionText();
 
-    Control Label1{*this, "Label1", ControlKind::Label, "Korvel"};
-    Control Command2{*this, "Command2", ControlKind::CommandButton, "&Disclaimer"};
-    Control Command1{*this, "Command1", ControlKind::CommandButton, "&OK"};
+    Control Label1{*this, "Label1", ControlKind::Label, QT_TRANSLATE_NOOP("frmInfo", "Korvel")};
+    Control Command2{*this, "Command2", ControlKind::CommandButton,
+                     QT_TRANSLATE_NOOP("frmInfo", "&Disclaimer")};
+    Control Command1{*this, "Command1", ControlKind::CommandButton,
+                     QT_TRANSLATE_NOOP("frmInfo", "&OK")};
 
 private:
     WindowServices& program_;

@@ -5,10 +5,12 @@
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/Disclaimer.h"
+#include "platform/Translations.h"
 
 namespace korvel {
 
-MDIForm1::MDIForm1(WindowServices& program) : Form("MDIForm1", "Korvel"), program_(program) {
+MDIForm1::MDIForm1(WindowServices& program)
+    : Form("MDIForm1", QT_TRANSLATE_NOOP("MDIForm1", "Korvel")), program_(program) {
     OptionYear.selected = true;
     for (int k = 1; k <= 30; ++k) {
         auto button = std::make_unique<Control>(*this, QStringLiteral("YearButton%1").arg(k),
@@ -92,12 +94,12 @@ MDIForm1::MDIForm1(WindowServices& program) : Form("MDIForm1", "Korvel"), progra
     OptionYear.onClick = [this] {
         OptionYear.selected = true;
         OptionMonth.selected = false;
-        YearOrMonth.text = OptionYear.selected ? "Years" : "Months";
+        YearOrMonth.text = termUnitCaption(OptionYear.selected);
     };
     OptionMonth.onClick = [this] {
         OptionMonth.selected = true;
         OptionYear.selected = false;
-        YearOrMonth.text = OptionMonth.selected ? "Months" : "Years";
+        YearOrMonth.text = termUnitCaption(!OptionMonth.selected);
     };
     d.onDblClick = [this] {
         d.text = dates::shortDateText(program_.clock().today(), program_.locale());
@@ -168,8 +170,17 @@ QString MDIForm1::startDateText(const workfile::Header& header) const {
     return start ? dates::shortDateText(*start, program_.locale()) : QString();
 }
 
+QString MDIForm1::termUnitCaption(bool years) {
+    return shownText("MDIForm1", years ? QT_TRANSLATE_NOOP("MDIForm1", "Years")
+                                       : QT_TRANSLATE_NOOP("MDIForm1", "Months"));
+}
+
+bool MDIForm1::termShownInYears() const {
+    return YearOrMonth.text == termUnitCaption(true);
+}
+
 void MDIForm1::setTermUnit(bool years) {
-    YearOrMonth.text = years ? "Years" : "Months";
+    YearOrMonth.text = termUnitCaption(years);
     OptionYear.selected = years;
     OptionMonth.selected = !years;
 }

@@ -67,6 +67,10 @@ public:
     // as another file's name after a restart: such a name is refused with a message (true).
     bool refusesLoanFileName(const QString& name);
 
+    // The term unit's label as shown, and whether it shows years.
+    static QString termUnitCaption(bool years);
+    bool termShownInYears() const;
+
     // The loan files last opened or saved, latest first, as the File menu lists them.
     static constexpr int kRecentFiles = 4;
     const std::vector<QString>& recentFiles() const { return recent_; }
@@ -87,57 +91,76 @@ public:
     Form* menuForm() override { return this; }
 
     Control Picture1{*this, "Picture1", ControlKind::PictureBox};
-    Control Label6{*this, "Label6", ControlKind::Label, "Loan File Name"};
+    Control Label6{*this, "Label6", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("MDIForm1", "Loan File Name")};
     Control LoanFileName{*this, "LoanFileName", ControlKind::TextBox};
-    Control Label5{*this, "Label5", ControlKind::Label, "Loan Description"};
+    Control Label5{*this, "Label5", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("MDIForm1", "Loan Description")};
     Control LoanName{*this, "LoanName", ControlKind::TextBox};
-    Control Label1{*this, "Label1", ControlKind::Label, "Amount of Loan ($)"};
+    Control Label1{*this, "Label1", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("MDIForm1", "Amount of Loan ($)")};
     Control p{*this, "p", ControlKind::TextBox};
-    Control Label2{*this, "Label2", ControlKind::Label, "Starting Interest Rate (%)"};
+    Control Label2{*this, "Label2", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("MDIForm1", "Starting Interest Rate (%)")};
     Control r{*this, "r", ControlKind::TextBox};
-    Control Label4{*this, "Label4", ControlKind::Label, "Starting Date"};
+    Control Label4{*this, "Label4", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("MDIForm1", "Starting Date")};
     Control d{*this, "d", ControlKind::TextBox, "MM/DD/YY"};
     Control Frame1{*this, "Frame1", ControlKind::Frame};
-    Control Label3{*this, "Label3", ControlKind::Label, "Term"};
-    Control OptionYear{*this, "OptionYear", ControlKind::OptionButton, "Years"};
-    Control OptionMonth{*this, "OptionMonth", ControlKind::OptionButton, "Months"};
+    Control Label3{*this, "Label3", ControlKind::Label, QT_TRANSLATE_NOOP("MDIForm1", "Term")};
+    Control OptionYear{*this, "OptionYear", ControlKind::OptionButton,
+                       QT_TRANSLATE_NOOP("MDIForm1", "Years")};
+    Control OptionMonth{*this, "OptionMonth", ControlKind::OptionButton,
+                        QT_TRANSLATE_NOOP("MDIForm1", "Months")};
     Control YM{*this, "YM", ControlKind::TextBox};
-    Control YearOrMonth{*this, "YearOrMonth", ControlKind::Label, "Years"};
+    Control YearOrMonth{*this, "YearOrMonth", ControlKind::Label,
+                        QT_TRANSLATE_NOOP("MDIForm1", "Years")};
     Control LoanFile{*this, "LoanFile", ControlKind::Component};
 
-    Control File{*this, "File", ControlKind::Menu, "&File"};
-    Control Open{*this, "Open", ControlKind::MenuItem, "Open"};
-    Control Save{*this, "Save", ControlKind::MenuItem, "Save"};
-    Control Saveas{*this, "Saveas", ControlKind::MenuItem, "Save As"};
-    Control Export{*this, "Export", ControlKind::MenuItem, "&Export..."};
-    Control Print{*this, "Print", ControlKind::MenuItem, "Print"};
-    Control PrintPreview{*this, "PrintPreview", ControlKind::MenuItem, "Print Preview"};
-    Control PrinterSetup{*this, "PrinterSetup", ControlKind::MenuItem, "Printer Setup"};
+    Control File{*this, "File", ControlKind::Menu, QT_TRANSLATE_NOOP("MDIForm1", "&File")};
+    Control Open{*this, "Open", ControlKind::MenuItem, QT_TRANSLATE_NOOP("MDIForm1", "Open")};
+    Control Save{*this, "Save", ControlKind::MenuItem, QT_TRANSLATE_NOOP("MDIForm1", "Save")};
+    Control Saveas{*this, "Saveas", ControlKind::MenuItem,
+                   QT_TRANSLATE_NOOP("MDIForm1", "Save As")};
+    Control Export{*this, "Export", ControlKind::MenuItem,
+                   QT_TRANSLATE_NOOP("MDIForm1", "&Export...")};
+    Control Print{*this, "Print", ControlKind::MenuItem, QT_TRANSLATE_NOOP("MDIForm1", "Print")};
+    Control PrintPreview{*this, "PrintPreview", ControlKind::MenuItem,
+                         QT_TRANSLATE_NOOP("MDIForm1", "Print Preview")};
+    Control PrinterSetup{*this, "PrinterSetup", ControlKind::MenuItem,
+                         QT_TRANSLATE_NOOP("MDIForm1", "Printer Setup")};
     // The recent loan files, "&1 PATH" to "&4 PATH"; one without a file has no caption, which
     // the desktop menu does not show.
     Control Recent1{*this, "Recent1", ControlKind::MenuItem};
     Control Recent2{*this, "Recent2", ControlKind::MenuItem};
     Control Recent3{*this, "Recent3", ControlKind::MenuItem};
     Control Recent4{*this, "Recent4", ControlKind::MenuItem};
-    Control Exit{*this, "Exit", ControlKind::MenuItem, "Exit"};
-    Control Calculation{*this, "Calculation", ControlKind::Menu, "&Calculate"};
+    Control Exit{*this, "Exit", ControlKind::MenuItem, QT_TRANSLATE_NOOP("MDIForm1", "Exit")};
+    Control Calculation{*this, "Calculation", ControlKind::Menu,
+                        QT_TRANSLATE_NOOP("MDIForm1", "&Calculate")};
     Control NewLoanCalculation{*this, "NewLoanCalculation", ControlKind::MenuItem,
-                               "New Loan Calculation"};
-    Control Undo{*this, "Undo", ControlKind::MenuItem, "Undo New Loan Calculation"};
-    Control clear{*this, "clear", ControlKind::MenuItem, "Clear"};
-    Control UndoUpdate{*this, "UndoUpdate", ControlKind::MenuItem, "Undo Update"};
-    Control LoanCalculator{*this, "LoanCalculator", ControlKind::MenuItem, "Loan Calculator"};
+                               QT_TRANSLATE_NOOP("MDIForm1", "New Loan Calculation")};
+    Control Undo{*this, "Undo", ControlKind::MenuItem,
+                 QT_TRANSLATE_NOOP("MDIForm1", "Undo New Loan Calculation")};
+    Control clear{*this, "clear", ControlKind::MenuItem, QT_TRANSLATE_NOOP("MDIForm1", "Clear")};
+    Control UndoUpdate{*this, "UndoUpdate", ControlKind::MenuItem,
+                       QT_TRANSLATE_NOOP("MDIForm1", "Undo Update")};
+    Control LoanCalculator{*this, "LoanCalculator", ControlKind::MenuItem,
+                           QT_TRANSLATE_NOOP("MDIForm1", "Loan Calculator")};
     Control ExtraMonthly{*this, "ExtraMonthly", ControlKind::MenuItem,
-                         "Extra Payment Every &Month..."};
-    Control CurrentYear{*this, "CurrentYear", ControlKind::Menu, "&This-Year"};
-    Control View{*this, "View", ControlKind::Menu, "&View"};
-    Control BalanceChart{*this, "BalanceChart", ControlKind::MenuItem, "Balance &Chart"};
+                         QT_TRANSLATE_NOOP("MDIForm1", "Extra Payment Every &Month...")};
+    Control CurrentYear{*this, "CurrentYear", ControlKind::Menu,
+                        QT_TRANSLATE_NOOP("MDIForm1", "&This-Year")};
+    Control View{*this, "View", ControlKind::Menu, QT_TRANSLATE_NOOP("MDIForm1", "&View")};
+    Control BalanceChart{*this, "BalanceChart", ControlKind::MenuItem,
+                         QT_TRANSLATE_NOOP("MDIForm1", "Balance &Chart")};
     Control CompareScenarios{*this, "CompareScenarios", ControlKind::MenuItem,
-                             "Compare &Scenarios"};
-    Control Help{*this, "Help", ControlKind::Menu, "&Help"};
-    Control Help1{*this, "Help1", ControlKind::MenuItem, "Help"};
-    Control Disclaimer{*this, "Disclaimer", ControlKind::MenuItem, "Disclaimer"};
-    Control About{*this, "About", ControlKind::MenuItem, "About"};
+                             QT_TRANSLATE_NOOP("MDIForm1", "Compare &Scenarios")};
+    Control Help{*this, "Help", ControlKind::Menu, QT_TRANSLATE_NOOP("MDIForm1", "&Help")};
+    Control Help1{*this, "Help1", ControlKind::MenuItem, QT_TRANSLATE_NOOP("MDIForm1", "Help")};
+    Control Disclaimer{*this, "Disclaimer", ControlKind::MenuItem,
+                       QT_TRANSLATE_NOOP("MDIForm1", "Disclaimer")};
+    Control About{*this, "About", ControlKind::MenuItem, QT_TRANSLATE_NOOP("MDIForm1", "About")};
 
     // NewPayment and NewRate: what the yearly window's Calculate and Update apply from the year
     // shown on, kept for the run like the other shared loan variables.

@@ -2,6 +2,7 @@
 #include "forms/WindowServices.h"
 #include "mainwindow/MDIForm1.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace korvel {
@@ -13,7 +14,8 @@ bool MDIForm1::namesALoanFile(const QString& name) {
 bool MDIForm1::refusesLoanFileName(const QString& name) {
     if (!name.contains(u'"') && !name.contains(u'\r') && !name.contains(u'\n')) return false;
     program_.showMessage(
-        QStringLiteral(
+        QCoreApplication::translate(
+            "SavePrompt",
             "Korvel cannot use a loan file name with a double quote or a line break: '%1'")
             .arg(QDir::toNativeSeparators(name)));
     return true;
@@ -55,7 +57,8 @@ bool MDIForm1::offerToSave(const QString& compareWith, const QString& copyTo) {
     if (workTime.known && loanTime.known && workTime.time == loanTime.time) return true;
 
     const MessageAnswer answer = program_.dialogs().messageBox(
-        WindowServices::kTitle, QStringLiteral("Save Changes to '%1'").arg(compareWith),
+        WindowServices::kTitle,
+        QCoreApplication::translate("SavePrompt", "Save Changes to '%1'").arg(compareWith),
         MessageButtons::YesNoCancel, MessageIcon::Question);
     if (answer == MessageAnswer::Yes) {
         if (!namesALoanFile(copyTo)) return true;

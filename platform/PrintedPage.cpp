@@ -1,5 +1,7 @@
 #include "platform/PrintedPage.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace korvel {
@@ -53,7 +55,8 @@ void PagedPrinter::newPage() {
 }
 
 PrintResult PagedPrinter::endDocument() {
-    if (ended_) return PrintResult::failure(QStringLiteral("the job has ended"));
+    if (ended_)
+        return PrintResult::failure(QCoreApplication::translate("Printer", "the job has ended"));
     if (lineStarted_) endLine();
     finishPage();
     ended_ = true;

@@ -1,5 +1,6 @@
 #include "platform/PrinterPainter.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -92,10 +93,11 @@ bool PainterPrinter::takePage(const PrintedPage& page) {
 
 QString PainterPrinter::drawPage(const PrintedPage& page) {
     if (!begun_) {
-        if (!painter_.begin(&device_)) return QStringLiteral("the printer could not be started");
+        if (!painter_.begin(&device_))
+            return QCoreApplication::translate("Printer", "the printer could not be started");
         begun_ = true;
     } else if (!device_.newPage()) {
-        return QStringLiteral("the printer could not start a new page");
+        return QCoreApplication::translate("Printer", "the printer could not start a new page");
     }
     ++drawn_;
     const QRectF area = device_.pageLayout().paintRectPixels(device_.logicalDpiX());
@@ -146,11 +148,11 @@ QString PainterPrinter::paint(const std::vector<PrintedPage>& pages) {
         if (painter_.begin(&device_)) {
             begun_ = true;
         } else {
-            problem_ = QStringLiteral("the printer could not be started");
+            problem_ = QCoreApplication::translate("Printer", "the printer could not be started");
         }
     }
     if (painter_.isActive() && !painter_.end() && problem_.isEmpty()) {
-        problem_ = QStringLiteral("the printer could not finish the job");
+        problem_ = QCoreApplication::translate("Printer", "the printer could not finish the job");
     }
     return problem_;
 }

@@ -5,6 +5,7 @@
 #include "platform/PrinterPainter.h"
 #include "platform/PrinterPdf.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -27,7 +28,8 @@ protected:
         const QString problem = paint(pages);
         if (!problem.isEmpty()) return PrintResult::failure(problem);
         if (printer_.printerState() == QPrinter::Error) {
-            return PrintResult::failure(QStringLiteral("the printer reported an error"));
+            return PrintResult::failure(
+                QCoreApplication::translate("Printer", "the printer reported an error"));
         }
         PrintResult result;
         result.printed = true;

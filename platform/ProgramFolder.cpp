@@ -28,7 +28,7 @@ QString resolveProgramFolder(const QString& dataDirOption) {
 }
 
 QString ProgramLock::busyMessage(const QString& folder) {
-    return QStringLiteral("Another Korvel is using the folder '%1'.")
+    return QCoreApplication::translate("ProgramLock", "Another Korvel is using the folder '%1'.")
         .arg(QDir::toNativeSeparators(folder));
 }
 

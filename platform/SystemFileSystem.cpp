@@ -329,13 +329,13 @@ public:
     std::string message(int value) const override {
         switch (FileError(value)) {
             case FileError::TooLarge:
-                return "it is larger than 64 MB";
+                return QT_TRANSLATE_NOOP("Files", "it is larger than 64 MB");
             case FileError::NotRegular:
-                return "it is not a regular file";
+                return QT_TRANSLATE_NOOP("Files", "it is not a regular file");
             case FileError::ForeignLink:
-                return "the link belongs to another user";
+                return QT_TRANSLATE_NOOP("Files", "the link belongs to another user");
             case FileError::TooManyRows:
-                return "it has more rows than a loan can have";
+                return QT_TRANSLATE_NOOP("Files", "it has more rows than a loan can have");
         }
         return "unknown";
     }
@@ -355,8 +355,10 @@ QString refusedReadMessage(const QString& path, const std::error_code& error) {
                    "Files", "Korvel will not write through '%1': the link belongs to another user.")
             .arg(QDir::toNativeSeparators(path));
     }
-    return QStringLiteral("Korvel cannot read '%1': %2.")
-        .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.message()));
+    // The reasons are the category's own texts, marked where it writes them.
+    return QCoreApplication::translate("Files", "Korvel cannot read '%1': %2.")
+        .arg(QDir::toNativeSeparators(path),
+             QCoreApplication::translate("Files", error.message().c_str()));
 }
 
 QString thisHost() {

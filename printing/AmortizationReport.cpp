@@ -4,8 +4,10 @@
 #include "engine/ScheduleRow.h"
 #include "engine/WholeLoanSummary.h"
 #include "engine/WorkFile.h"
+#include "platform/Translations.h"
 #include "printing/ReportText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace korvel {
@@ -14,9 +16,9 @@ namespace {
 
 using report::numberText;
 
-const QString kTitleAnniversary =
-    QStringLiteral("Korvel: Loan Amortization Based on Anniversary Year");
-const QString kTitleCalendar = QStringLiteral("Korvel: Loan Amortization Based on Calendar Year");
+QString translated(const char* text) {
+    return QCoreApplication::translate("AmortizationReport", text);
+}
 
 // The four running sums of a group; money sums, exact.
 struct GroupSums {
@@ -94,8 +96,13 @@ private:
                 p_.endLine();
                 p_.setBold(true);
                 p_.setFontSize(12);
-                line(18, layout_ == ReportLayout::EntireLoanByAnniversaryYear ? kTitleAnniversary
-                                                                              : kTitleCalendar);
+                line(18, translated(layout_ == ReportLayout::EntireLoanByAnniversaryYear
+                                        ? QT_TRANSLATE_NOOP(
+                                              "AmortizationReport",
+                                              "Korvel: Loan Amortization Based on Anniversary Year")
+                                        : QT_TRANSLATE_NOOP(
+                                              "AmortizationReport",
+                                              "Korvel: Loan Amortization Based on Calendar Year")));
                 p_.endLine();
                 p_.setFontSize(10);
                 break;
@@ -106,11 +113,14 @@ private:
                 p_.setBold(true);
                 p_.setFontSize(12);
                 emptyLines(4);
-                line(28, QStringLiteral("Korvel: Loan Amortization"));
+                line(28, translated(
+                             QT_TRANSLATE_NOOP("AmortizationReport", "Korvel: Loan Amortization")));
                 emptyLines(2);
                 p_.setFontSize(18);
-                line(25, (calendarYear ? QStringLiteral("Year ") : QStringLiteral("Year No. ")) +
-                             yearText_);
+                line(25, translated(calendarYear
+                                        ? QT_TRANSLATE_NOOP("AmortizationReport", "Year %1")
+                                        : QT_TRANSLATE_NOOP("AmortizationReport", "Year No. %1"))
+                             .arg(yearText_));
                 p_.endLine();
                 p_.setFontSize(10);
                 break;
@@ -132,7 +142,7 @@ private:
         p_.print(label(0) + u' ' + value(1, ValueKind::Text));
         p_.endLine();
         p_.tab(30);
-        p_.print(label(2) + value(3, ValueKind::Currency));
+        p_.print(withLocaleCurrency(label(2), locale_) + value(3, ValueKind::Currency));
         p_.tab(70);
         p_.print(label(4) + value(5, ValueKind::Single));
         p_.endLine();
@@ -144,12 +154,18 @@ private:
         p_.endLine();
 
         static const std::pair<int, const char*> headings[] = {
-            {5, "Year"},       {13, "Pay #"},      {27, "Date"},
-            {38, "Rate"},      {50, "MonthlyPay"}, {65, "Interest"},
-            {77, "Principle"}, {91, "Extra Pay"},  {107, "Balance"}};
+            {5, QT_TRANSLATE_NOOP("AmortizationReport", "Year")},
+            {13, QT_TRANSLATE_NOOP("AmortizationReport", "Pay #")},
+            {27, QT_TRANSLATE_NOOP("AmortizationReport", "Date")},
+            {38, QT_TRANSLATE_NOOP("AmortizationReport", "Rate")},
+            {50, QT_TRANSLATE_NOOP("AmortizationReport", "MonthlyPay")},
+            {65, QT_TRANSLATE_NOOP("AmortizationReport", "Interest")},
+            {77, QT_TRANSLATE_NOOP("AmortizationReport", "Principle")},
+            {91, QT_TRANSLATE_NOOP("AmortizationReport", "Extra Pay")},
+            {107, QT_TRANSLATE_NOOP("AmortizationReport", "Balance")}};
         for (const auto& [column, text] : headings) {
             p_.tab(column);
-            p_.print(QString::fromLatin1(text));
+            p_.print(translated(text));
         }
         p_.endLine();
         p_.endLine();
@@ -269,19 +285,23 @@ private:
         const Currency amount = whole.values.LoanAmount;
         p_.setBold(true);
         p_.endLine();
-        line(10, QStringLiteral("Total Interest Payment:  ") +
-                     figures.interestTotal.toCurrencyText(locale_));
+        line(10, translated(QT_TRANSLATE_NOOP("AmortizationReport", "Total Interest Payment:  %1"))
+                     .arg(figures.interestTotal.toCurrencyText(locale_)));
         p_.endLine();
-        line(10, QStringLiteral("Total Payment:  ") + money(figures.totalPayment));
+        line(10, translated(QT_TRANSLATE_NOOP("AmortizationReport", "Total Payment:  %1"))
+                     .arg(money(figures.totalPayment)));
         p_.endLine();
         if (figures.saved > 1) {
             const double plainTotal =
                 figures.saved + figures.interestTotal.toDouble() + amount.toDouble();
-            line(10, QStringLiteral("Total Payment Without Any Early Payment:  ") +
-                         money(Currency::fromDouble(plainTotal)));
+            line(10, translated(QT_TRANSLATE_NOOP("AmortizationReport",
+                                                  "Total Payment Without Any Early Payment:  %1"))
+                         .arg(money(Currency::fromDouble(plainTotal))));
             p_.endLine();
-            line(10, QStringLiteral("Interest Saved From The Extra Principle Payments:  ") +
-                         money(Currency::fromDouble(figures.saved)));
+            line(10, translated(
+                         QT_TRANSLATE_NOOP("AmortizationReport",
+                                           "Interest Saved From The Extra Principle Payments:  %1"))
+                         .arg(money(Currency::fromDouble(figures.saved))));
             p_.endLine();
         }
     }

@@ -6,6 +6,7 @@
 #include "mainwindow/MDIForm1.h"
 #include "printing/ReportText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -63,8 +64,9 @@ void ReportWindow::load() {
     const QDate today = program_.clock().today();
     CYear.text = report::yearText(today.year());
     const MDIForm1& main = MDIForm1::of(program_);
-    const PrintYearLists lists =
-        printYearLists(main.YM.text, main.YearOrMonth.text, main.d.text, program_.locale(), today);
+    const PrintYearLists lists = printYearLists(
+        main.YM.text, main.termShownInYears() ? QStringLiteral("Years") : QStringLiteral("Months"),
+        main.d.text, program_.locale(), today);
     CYear.list = lists.calendarYears;
     CAYear.list = lists.anniversaryYears;
 }
@@ -87,7 +89,9 @@ QByteArray ReportWindow::workFile() const {
 }
 
 void ReportWindow::showPrintFailure(const PrintResult& result) {
-    program_.showMessage(QStringLiteral("Korvel could not print the report: %1").arg(result.error));
+    program_.showMessage(
+        QCoreApplication::translate("ReportWindow", "Korvel could not print the report: %1")
+            .arg(result.error));
 }
 
 }  // namespace korvel

@@ -6,12 +6,16 @@
 namespace korvel {
 
 frmPreview::frmPreview(WindowServices& program)
-    : ReportWindow(program, kName, QStringLiteral("Print Preview"),
-                   {.entireLoanByAnniversaryYear = "Preview Entire Loan Based on Anniversary Year",
-                    .entireLoanByCalendarYear = "Preview Entire Loan Based on Calendar Year",
-                    .anniversaryYear = "Preview A Specific Anniversary Year",
-                    .calendarYear = "Preview A Specific Calendar Year",
-                    .close = "Close"}) {}
+    : ReportWindow(
+          program, kName, QT_TRANSLATE_NOOP("frmPreview", "Print Preview"),
+          {.entireLoanByAnniversaryYear =
+               QT_TRANSLATE_NOOP("frmPreview", "Preview Entire Loan Based on Anniversary Year"),
+           .entireLoanByCalendarYear =
+               QT_TRANSLATE_NOOP("frmPreview", "Preview Entire Loan Based on Calendar Year"),
+           .anniversaryYear =
+               QT_TRANSLATE_NOOP("frmPreview", "Preview A Specific Anniversary Year"),
+           .calendarYear = QT_TRANSLATE_NOOP("frmPreview", "Preview A Specific Calendar Year"),
+           .close = QT_TRANSLATE_NOOP("frmPreview", "Close")}) {}
 
 void frmPreview::previewReport(ReportLayout layout) {
     const QString year = yearText(layout);

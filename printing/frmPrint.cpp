@@ -4,15 +4,20 @@
 #include "forms/ReplaceGuard.h"
 #include "forms/WindowServices.h"
 
+#include <QCoreApplication>
+
 namespace korvel {
 
 frmPrint::frmPrint(WindowServices& program)
-    : ReportWindow(program, kName, QStringLiteral("Print Loan Amortization Table"),
-                   {.entireLoanByAnniversaryYear = "Print Entire Loan Based on Anniversary Year",
-                    .entireLoanByCalendarYear = "Print Entire Loan Based on Calendar Year",
-                    .anniversaryYear = "Print A Specific Aniversary Year",
-                    .calendarYear = "Print A Specific Calendar Year",
-                    .close = "Cancel"}) {}
+    : ReportWindow(
+          program, kName, QT_TRANSLATE_NOOP("frmPrint", "Print Loan Amortization Table"),
+          {.entireLoanByAnniversaryYear =
+               QT_TRANSLATE_NOOP("frmPrint", "Print Entire Loan Based on Anniversary Year"),
+           .entireLoanByCalendarYear =
+               QT_TRANSLATE_NOOP("frmPrint", "Print Entire Loan Based on Calendar Year"),
+           .anniversaryYear = QT_TRANSLATE_NOOP("frmPrint", "Print A Specific Aniversary Year"),
+           .calendarYear = QT_TRANSLATE_NOOP("frmPrint", "Print A Specific Calendar Year"),
+           .close = QT_TRANSLATE_NOOP("frmPrint", "Cancel")}) {}
 
 void frmPrint::printReport(ReportLayout layout) {
     const QString year = yearText(layout);
@@ -35,7 +40,9 @@ void frmPrint::printReport(ReportLayout layout) {
     if (!result.printed) {
         showPrintFailure(result);
     } else if (!result.savedAs.isEmpty()) {
-        program_.showMessage(QStringLiteral("The report was saved as '%1'.").arg(result.savedAs));
+        program_.showMessage(
+            QCoreApplication::translate("frmPrint", "The report was saved as '%1'.")
+                .arg(result.savedAs));
     }
     // Nothing may touch this window once it is unloaded.
     program_.unload(kName);

@@ -15,6 +15,7 @@ packages=(
   help2man lintian bash-completion python3
   adwaita-qt6  # a dark style (Adwaita-Dark) for the screenshots of the windows under one
   locales
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n  # translations: lupdate, lrelease, Qt's own
 )
 
 missing=()

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A caption that names the currency as "($)" shows the locale's own sign, which the amounts in its
+# box are written with; en_US and the C locale keep "($)", and a file's headers keep it always.
+set -u
+cli=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+
+cat > "$work/captions.kvs" <<'SCRIPT'
+show MDIForm1.Label1
+click MDIForm1.LoanCalculator
+show frmLoan.Label1
+show frmLoan.Label4
+show frmLoan.Label2
+SCRIPT
+
+# locale | the sign the captions show
+cases=(
+  "de_DE.UTF-8|€"
+  "en_US.UTF-8|\$"
+  "C|\$"
+  "C.UTF-8|\$"
+)
+for entry in "${cases[@]}"; do
+  locale=${entry%%|*}
+  sign=${entry#*|}
+  expected="MDIForm1.Label1 = \"Amount of Loan ($sign)\"
+frmLoan.Label1 = \"Amount of Loan ($sign)\"
+frmLoan.Label4 = \"Monthly Payment ($sign)\"
+frmLoan.Label2 = \"Interest Rate (%)\""
+  rm -rf "$work/data"
+  actual=$(LC_ALL=$locale "$cli" run "$work/captions.kvs" --data-dir "$work/data" 2>&1)
+  if [[ "$actual" != "$expected" ]]; then
+    echo "under $locale the captions are:"
+    echo "$actual"
+    fail=1
+  fi
+done
+
+LC_ALL=de_DE.UTF-8 "$cli" schedule --amount 1000 --rate 6.5 --months 2 --start 2024-01-15 \
+  --format csv > "$work/schedule.csv"
+if ! head -1 "$work/schedule.csv" | grep -q 'Monthly Payment (\$)'; then
+  echo "under de_DE the CSV header does not keep (\$):"
+  head -1 "$work/schedule.csv"
+  fail=1
+fi
+exit $fail
