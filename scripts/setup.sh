@@ -14,6 +14,7 @@ packages=(
   help2man lintian bash-completion python3
   adwaita-qt6  # a dark style (Adwaita-Dark) for the screenshots of the windows under one
   locales
+  shared-mime-info libglib2.0-bin appstream  # the loan file type and the metainfo are checked
 )
 
 missing=()
