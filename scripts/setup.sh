@@ -12,6 +12,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth poppler-utils
   help2man lintian bash-completion python3
+  pandoc  # the manual page of the script language, from its Markdown
   adwaita-qt6  # a dark style (Adwaita-Dark) for the screenshots of the windows under one
   locales
   shared-mime-info libglib2.0-bin appstream  # the loan file type and the metainfo are checked
