@@ -1,6 +1,8 @@
 # Makes one program's manual page from its --help and --version with help2man, compressed as
 # Debian keeps them. korvel-cli's page also holds the help of each command its --help lists.
-#   cmake -DPROGRAM=... -DNAME=... -DSUMMARY=... -DHELP2MAN=... -DGZIP=... -DOUTPUT=X.1.gz -P
+# INCLUDES, files of help2man's include format split by "|", add the sections --help has not.
+#   cmake -DPROGRAM=... -DNAME=... -DSUMMARY=... -DHELP2MAN=... -DGZIP=... -DOUTPUT=X.1.gz
+#         [-DINCLUDES=A.h2m|B.h2m] -P
 cmake_minimum_required(VERSION 3.25)
 # The sanitizer builds' programs run here too; a leak report would fail the build.
 set(ENV{ASAN_OPTIONS} detect_leaks=0)
@@ -27,6 +29,11 @@ if(listed)
     file(APPEND ${include} ".SS ${command}\n.nf\n${text}.fi\n")
   endforeach()
 endif()
+
+string(REPLACE "|" ";" INCLUDES "${INCLUDES}")
+foreach(file IN LISTS INCLUDES)
+  list(APPEND including --include=${file})
+endforeach()
 
 execute_process(
   COMMAND ${HELP2MAN} --no-info --section=1 --name=${SUMMARY} ${including}

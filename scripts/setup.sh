@@ -13,9 +13,11 @@ packages=(
   xvfb xauth poppler-utils
   openbox xdotool libxcb-cursor0  # the desktop tests under a window manager (tests/desktop-wm)
   help2man lintian bash-completion python3
+  pandoc  # the manual page of the script language, from its Markdown
   adwaita-qt6  # a dark style (Adwaita-Dark) for the screenshots of the windows under one
   locales
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n  # translations: lupdate, lrelease, Qt's own
+  shared-mime-info libglib2.0-bin appstream  # the loan file type and the metainfo are checked
 )
 
 missing=()
