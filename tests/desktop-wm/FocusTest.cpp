@@ -138,7 +138,7 @@ TEST_F(FocusTest, ADialogOrWindowThatClosesGivesTheFocusBackToItsOpener) {
     });
     QWidget* disclaimer = views_->view("frmInfo")->widget("Command2");
     serverClick(disclaimer);
-    EXPECT_TRUE(answered);
+    EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return focus() == disclaimer; }))
         << "the focus is on " << nameOf(focus());
 
@@ -165,7 +165,7 @@ TEST_F(FocusTest, APreviewThatClosesGivesTheFocusBackToTheChooser) {
     });
     QWidget* entireLoan = views_->view("frmPreview")->widget("Command2");
     serverClick(entireLoan);
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown; }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return focus() == entireLoan; }))
         << "the focus is on " << nameOf(focus());
 }

@@ -39,7 +39,14 @@ void WindowManagerFixture::click(QWidget* widget) {
 
 void WindowManagerFixture::serverClick(QWidget* widget) {
     ASSERT_NE(widget, nullptr);
-    const QPoint at = widget->mapToGlobal(desktop::clickPoint(widget));
+    // The window manager places a new window after it is shown: click where it has settled.
+    QPoint at = widget->mapToGlobal(desktop::clickPoint(widget));
+    for (int settled = 0; settled < 3;) {
+        QTest::qWait(30);
+        const QPoint now = widget->mapToGlobal(desktop::clickPoint(widget));
+        settled = now == at ? settled + 1 : 0;
+        at = now;
+    }
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"),
                   {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
