@@ -147,8 +147,8 @@ std::map<QString, std::pair<QByteArray, QDateTime>> snapshot(const QString& fold
     std::map<QString, std::pair<QByteArray, QDateTime>> files;
     for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
         QFile file(info.filePath());
-        if (file.open(QIODevice::ReadOnly)) files[info.fileName()] = {file.readAll(),
-                                                                       info.lastModified()};
+        if (file.open(QIODevice::ReadOnly))
+            files[info.fileName()] = {file.readAll(), info.lastModified()};
     }
     return files;
 }
@@ -170,8 +170,9 @@ TEST_F(LoanFileArgumentTest, AFileThatIsNoLoanIsRefusedAndChangesNothing) {
     }
     // A schedule as Export writes one.
     const QString csv = root_.filePath(QStringLiteral("schedule.csv"));
-    const QByteArray schedule = "Year,Payment,Date,Interest,Principal,Balance\r\n"
-                                "2026,1,1/15/2026,250.00,1271.09,48728.91\r\n";
+    const QByteArray schedule =
+        "Year,Payment,Date,Interest,Principal,Balance\r\n"
+        "2026,1,1/15/2026,250.00,1271.09,48728.91\r\n";
     write(csv, schedule);
     const auto before = snapshot(folder());
 
@@ -180,9 +181,9 @@ TEST_F(LoanFileArgumentTest, AFileThatIsNoLoanIsRefusedAndChangesNothing) {
     program->show(csv);
     const std::string refusal =
         ("Korvel cannot open '" + csv + "': it is not a Korvel loan file.").toStdString();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return dialogOutput_.str().find(refusal) != std::string::npos; }))
-        << dialogOutput_.str();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return dialogOutput_.str().find(refusal) != std::string::npos;
+    })) << dialogOutput_.str();
     QTest::qWait(50);
 
     EXPECT_EQ(dialogOutput_.str().find("Save Changes"), std::string::npos) << dialogOutput_.str();
