@@ -1,5 +1,7 @@
 #include "desktop/ApplicationIcon.h"
 
+#include "platform/SideThread.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
@@ -45,7 +47,7 @@ QIcon applicationIcon() {
 IconWarmup::IconWarmup() {
     std::promise<std::vector<QImage>> images;
     warmedImages() = images.get_future();
-    thread_ = std::thread([images = std::move(images)]() mutable {
+    thread_ = startBeside([images = std::move(images)]() mutable {
         images.set_value(readIconImages());
         QImageReader::supportedImageFormats();
     });

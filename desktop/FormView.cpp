@@ -326,7 +326,9 @@ QString spoken(QString text) {
 QString FormView::captionOf(const QString& reference) const {
     // "Label6", or an element: "RowLabel(2)".
     static const QRegularExpression element(QStringLiteral("^(.+)\\((\\d+)\\)$"));
-    const QRegularExpressionMatch match = element.match(reference);
+    // Every view's sync names every control: most references are plain names, read as they are.
+    const QRegularExpressionMatch match =
+        reference.endsWith(u')') ? element.match(reference) : QRegularExpressionMatch();
     const Control* c = match.hasMatch() ? form_->find(match.captured(1), match.captured(2).toInt())
                                         : form_->find(reference);
     if (!c) return QString();

@@ -25,6 +25,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <sstream>
 
 #include <poll.h>
@@ -139,6 +140,71 @@ TEST_F(LoanFileArgumentTest, AChangedWorkingLoanIsOfferedForSavingFirst) {
               std::string::npos)
         << dialogOutput_.str();
     expectHouseLoanShown(*program);
+}
+
+// Every file of a folder with its bytes and modification time, to show that nothing changed.
+std::map<QString, std::pair<QByteArray, QDateTime>> snapshot(const QString& folder) {
+    std::map<QString, std::pair<QByteArray, QDateTime>> files;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile file(info.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            files[info.fileName()] = {file.readAll(), info.lastModified()};
+    }
+    return files;
+}
+
+TEST_F(LoanFileArgumentTest, AFileThatIsNoLoanIsRefusedAndChangesNothing) {
+    // The working loan is car.dat's, unchanged since it was opened: no save question comes first.
+    const QString car = root_.filePath(QStringLiteral("car.dat"));
+    const QByteArray carLoan = QByteArray(kHouseLoan).replace("House 3y", "Car");
+    const QString work = QDir(folder()).filePath(QStringLiteral("workfile.dat"));
+    write(car, carLoan);
+    write(work, carLoan);
+    write(QDir(folder()).filePath(QStringLiteral("korvel.lst")),
+          "\"" + QFile::encodeName(car) + "\"\r\n");
+    const QDateTime saved = QDateTime::currentDateTime().addDays(-1);
+    for (const QString& path : {car, work}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(saved, QFileDevice::FileModificationTime));
+    }
+    // A schedule as Export writes one.
+    const QString csv = root_.filePath(QStringLiteral("schedule.csv"));
+    const QByteArray schedule =
+        "Year,Payment,Date,Interest,Principal,Balance\r\n"
+        "2026,1,1/15/2026,250.00,1271.09,48728.91\r\n";
+    write(csv, schedule);
+    const auto before = snapshot(folder());
+
+    auto program = start();
+    ASSERT_TRUE(program->holdsFolder());
+    program->show(csv);
+    const std::string refusal =
+        ("Korvel cannot open '" + csv + "': it is not a Korvel loan file.").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return dialogOutput_.str().find(refusal) != std::string::npos;
+    })) << dialogOutput_.str();
+    QTest::qWait(50);
+
+    EXPECT_EQ(dialogOutput_.str().find("Save Changes"), std::string::npos) << dialogOutput_.str();
+    EXPECT_EQ(boxText(*program, "LoanFileName"), car);
+    EXPECT_EQ(boxText(*program, "LoanName"), "Car");
+    EXPECT_EQ(boxText(*program, "p"), "50000");
+    EXPECT_TRUE(widget(*program, "YearButton3")->isEnabled());
+    EXPECT_FALSE(widget(*program, "YearButton4")->isEnabled());
+    // The running program's own lock is no change to the loans.
+    auto after = snapshot(folder());
+    after.erase(QStringLiteral("korvel.lock"));
+    for (const auto& [name, file] : after) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(before.count(name), 1u);
+        EXPECT_EQ(file.first, before.at(name).first);
+        EXPECT_EQ(file.second, before.at(name).second);
+    }
+    EXPECT_EQ(after.size(), before.size());
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), schedule);
 }
 
 TEST_F(LoanFileArgumentTest, ASecondProgramHandsTheFileToTheOneHoldingTheFolder) {
