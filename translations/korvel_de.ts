@@ -691,7 +691,7 @@
     <name>YearItem</name>
     <message>
         <source>Current Rate and Payment</source>
-        <translation>Aktueller Zinssatz und Rate</translation>
+        <translation>Aktueller Zinssatz und aktuelle Rate</translation>
     </message>
     <message>
         <source>Top edge</source>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>Unpayable Loan !!!</source>
-        <translation>Darlehen nicht tilgbar !!!</translation>
+        <translation>Nicht tilgbar !!!</translation>
     </message>
     <message>
         <source>Loan Calculator</source>
