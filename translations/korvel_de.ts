@@ -5,936 +5,937 @@
     <name>AmortizationReport</name>
     <message>
         <source>Korvel: Loan Amortization Based on Anniversary Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel: Tilgungsplan nach Darlehensjahren</translation>
     </message>
     <message>
         <source>Korvel: Loan Amortization Based on Calendar Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel: Tilgungsplan nach Kalenderjahren</translation>
     </message>
     <message>
         <source>Korvel: Loan Amortization</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel: Tilgungsplan</translation>
     </message>
     <message>
         <source>Year %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr %1</translation>
     </message>
     <message>
         <source>Year No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr Nr. %1</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Pay #</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate Nr.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz</translation>
     </message>
     <message>
         <source>MonthlyPay</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatsrate</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen</translation>
     </message>
     <message>
         <source>Principle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgung</translation>
     </message>
     <message>
         <source>Extra Pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilg.</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld</translation>
     </message>
     <message>
         <source>Total Interest Payment:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen insgesamt:  %1</translation>
     </message>
     <message>
         <source>Total Payment:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungen insgesamt:  %1</translation>
     </message>
     <message>
         <source>Total Payment Without Any Early Payment:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungen insgesamt ohne Sondertilgungen:  %1</translation>
     </message>
     <message>
         <source>Interest Saved From The Extra Principle Payments:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsersparnis durch die Sondertilgungen:  %1</translation>
     </message>
 </context>
 <context>
     <name>ChartDescription</name>
     <message>
         <source>to %1, not paid off</source>
-        <translation type="unfinished"></translation>
+        <translation>auf %1, nicht getilgt</translation>
     </message>
     <message>
         <source>to %1, paid off %2</source>
-        <translation type="unfinished"></translation>
+        <translation>auf %1, getilgt im %2</translation>
     </message>
     <message>
         <source>to %1, paid off with payment %2</source>
-        <translation type="unfinished"></translation>
+        <translation>auf %1, getilgt mit Rate %2</translation>
     </message>
     <message>
         <source>Balance from %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld von %1 %2</translation>
     </message>
     <message>
         <source>%1: balance from %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Restschuld von %2 %3</translation>
     </message>
 </context>
 <context>
     <name>Disclaimer</name>
     <message>
         <source>This program is distributed &apos;as is&apos;, without any warranty of any kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm wird 'wie besehen' verbreitet, ohne jegliche Gewährleistung.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Korvel will not write through &apos;%1&apos;: the link belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel schreibt nicht durch '%1' hindurch: Die Verknüpfung gehört einem anderen Benutzer.</translation>
     </message>
     <message>
         <source>it is larger than 64 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als 64 MB</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>the link belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verknüpfung gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <source>it has more rows than a loan can have</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat mehr Zeilen, als ein Darlehen haben kann</translation>
     </message>
     <message>
         <source>Korvel cannot read &apos;%1&apos;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel kann '%1' nicht lesen: %2.</translation>
     </message>
 </context>
 <context>
     <name>FormView</name>
     <message>
         <source>, row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Zeile %1</translation>
     </message>
 </context>
 <context>
     <name>Instruction</name>
     <message>
         <source>Korvel Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel-Anleitung</translation>
     </message>
     <message>
         <source>How To Do A Fixed Rate Loan Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>So berechnen Sie ein Darlehen mit festem Zinssatz</translation>
     </message>
     <message>
         <source>1. Input Amont of Loan, Starting Interest Rate, Starting Date, and Term in Years or Months.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Geben Sie Darlehensbetrag, Anfangszinssatz, Startdatum und Dauer (die Laufzeit) in Jahren oder Monaten ein.</translation>
     </message>
     <message>
         <source>Note: Double click in the Starting Date box will put today&apos;s date in the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Ein Doppelklick in das Feld Startdatum setzt das heutige Datum ein.</translation>
     </message>
     <message>
         <source>2. Input any other information in Loan Decription for you to identify the loan.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Geben Sie unter Beschreibung beliebige weitere Angaben ein, an denen Sie das Darlehen erkennen.</translation>
     </message>
     <message>
         <source>3. Do the calculation by click Calculate Menu/New Loan Calculation or simply push Ctrl+N.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Berechnen Sie über das Menü Berechnen/Neue Darlehensberechnung oder einfach mit Strg+N.</translation>
     </message>
     <message>
         <source>4. You can now view amortization table by clicking a numeric button.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Jetzt können Sie den Tilgungsplan ansehen, indem Sie auf eine Zahlenschaltfläche klicken.</translation>
     </message>
     <message>
         <source>Note: Click anywhere below the numeric buttons brings this year&apos;s amortization table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Ein Klick irgendwo unterhalb der Zahlenschaltflächen öffnet den Tilgungsplan des laufenden Jahres.</translation>
     </message>
     <message>
         <source>How to Do An Adjustable Rate Loan Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>So berechnen Sie ein Darlehen mit variablem Zinssatz</translation>
     </message>
     <message>
         <source>1. Do the same as in a fixed rate loan calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Gehen Sie wie bei einem Darlehen mit festem Zinssatz vor.</translation>
     </message>
     <message>
         <source>2. Go to the amortiztion table of a particular year by clicking a numeric button.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Öffnen Sie den Tilgungsplan eines bestimmten Jahres, indem Sie auf eine Zahlenschaltfläche klicken.</translation>
     </message>
     <message>
         <source>3. Change the interest rate, calculate (click &lt;Calculate&gt;) or input the new monthly payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Ändern Sie den Zinssatz und berechnen Sie (Klick auf &lt;Berechnen&gt;) oder geben Sie die neue Monatsrate ein.</translation>
     </message>
     <message>
         <source>4. Click &lt;Update&gt; to update the loan amortization table.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Klicken Sie auf &lt;Aktualisieren&gt;, um den Tilgungsplan zu aktualisieren.</translation>
     </message>
     <message>
         <source>How To Do A Loan With Extra Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>So berechnen Sie ein Darlehen mit Sondertilgungen</translation>
     </message>
     <message>
         <source>1. Go to the amortization table of a particular year by clicking a numeric button.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Öffnen Sie den Tilgungsplan eines bestimmten Jahres, indem Sie auf eine Zahlenschaltfläche klicken.</translation>
     </message>
     <message>
         <source>2. Input extra payments in the amortization table.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Geben Sie die Sondertilgungen im Tilgungsplan ein.</translation>
     </message>
     <message>
         <source>3. Click &lt;Update&gt; to update the loan amortization table.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Klicken Sie auf &lt;Aktualisieren&gt;, um den Tilgungsplan zu aktualisieren.</translation>
     </message>
     <message>
         <source>Note: The &lt;Update&gt; button does not change the amortization table before the current year but set the future interest rate and monthly payment to the same as the current year.  The &quot;Interest Saved&quot; is calculated by comparing the interests with and without extra payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Die Schaltfläche &lt;Aktualisieren&gt; ändert den Tilgungsplan vor dem aktuellen Jahr nicht, setzt aber den künftigen Zinssatz und die künftige Monatsrate auf die Werte des aktuellen Jahres.  Die "Zinsersparnis" wird berechnet, indem die Zinsen mit und ohne Sondertilgungen verglichen werden.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>How Compare Scenarios Works It Out</source>
-        <translation type="unfinished"></translation>
+        <translation>So rechnet der Szenarienvergleich</translation>
     </message>
 </context>
 <context>
     <name>Korvel</name>
     <message>
         <source>The amount added to the extra payment of every payment from the one named to the end of the loan, as Update adds it year by year.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Betrag, der der Sondertilgung jeder Rate von der genannten bis zum Ende des Darlehens hinzugefügt wird, so wie Aktualisieren ihn Jahr für Jahr hinzufügt.</translation>
     </message>
     <message>
         <source>The amount added once to the extra payment of the payment named, as Update adds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Betrag, der einmalig der Sondertilgung der genannten Rate hinzugefügt wird, so wie Aktualisieren ihn hinzufügt.</translation>
     </message>
     <message>
         <source>The balance before the payment named borrowed anew at the new rate over the months of the term that are left, as a New Loan Calculation works it out; the extra payments already stored stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Restschuld vor der genannten Rate, neu aufgenommen zum neuen Zinssatz über die verbleibenden Monate der Laufzeit, so wie eine Neue Darlehensberechnung sie berechnet; die bereits gespeicherten Sondertilgungen bleiben.</translation>
     </message>
     <message>
         <source>Half of each month&apos;s payment every 14 days from 14 days after the start; interest at the rate ÷ 26 for each 14 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hälfte jeder Monatsrate alle 14 Tage ab 14 Tagen nach dem Beginn; Zinsen zum Zinssatz ÷ 26 für je 14 Tage.</translation>
     </message>
     <message>
         <source>cannot be computed</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht berechenbar</translation>
     </message>
     <message>
         <source>First payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Rate</translation>
     </message>
     <message>
         <source>Month %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat %1</translation>
     </message>
     <message>
         <source>Korvel cannot read &apos;%1&apos;: line %2 is not a payment row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel kann '%1' nicht lesen: Zeile %2 ist keine Ratenzeile.</translation>
     </message>
 </context>
 <context>
     <name>LoanFiles</name>
     <message>
         <source>Korvel cannot open &apos;%1&apos;: it is not a Korvel loan file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel kann '%1' nicht öffnen: Das ist keine Korvel-Darlehensdatei.</translation>
     </message>
 </context>
 <context>
     <name>MDIForm1</name>
     <message>
         <source>Korvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
     <message>
         <source>Loan File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehensdatei</translation>
     </message>
     <message>
         <source>Loan Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Amount of Loan ($)</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehensbetrag ($)</translation>
     </message>
     <message>
         <source>Starting Interest Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangszinssatz (%)</translation>
     </message>
     <message>
         <source>Starting Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren...</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinrichtung</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berechnen</translation>
     </message>
     <message>
         <source>New Loan Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Darlehensberechnung</translation>
     </message>
     <message>
         <source>Undo New Loan Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Darlehensberechnung rückgängig</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Undo Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung rückgängig</translation>
     </message>
     <message>
         <source>Loan Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehensrechner</translation>
     </message>
     <message>
         <source>Extra Payment Every &amp;Month...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgung jeden &amp;Monat...</translation>
     </message>
     <message>
         <source>&amp;This-Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses &amp;Jahr</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Balance &amp;Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld&amp;verlauf</translation>
     </message>
     <message>
         <source>Compare &amp;Scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szenarien vergleichen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftungsausschluss</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Korvel</translation>
     </message>
     <message>
         <source>Double-click for today&apos;s date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick für das heutige Datum.</translation>
     </message>
     <message>
         <source>Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehen</translation>
     </message>
 </context>
 <context>
     <name>Printer</name>
     <message>
         <source>the job has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>der Auftrag ist beendet</translation>
     </message>
     <message>
         <source>the printer could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>the printer could not start a new page</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker konnte keine neue Seite beginnen</translation>
     </message>
     <message>
         <source>the printer could not finish the job</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker konnte den Auftrag nicht abschließen</translation>
     </message>
     <message>
         <source>the printer reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker hat einen Fehler gemeldet</translation>
     </message>
 </context>
 <context>
     <name>ProgramLock</name>
     <message>
         <source>Korvel could not write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel konnte '%1' nicht schreiben: %2</translation>
     </message>
     <message>
         <source>Another Korvel on %1 is using the folder &apos;%2&apos;. If no Korvel runs on %1, remove &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Korvel auf %1 verwendet den Ordner '%2'. Wenn auf %1 kein Korvel läuft, entfernen Sie '%3'.</translation>
     </message>
     <message>
         <source>Another Korvel is using the folder &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Korvel verwendet den Ordner '%1'.</translation>
     </message>
 </context>
 <context>
     <name>QtDialogs</name>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Dateien (*.json)</translation>
     </message>
 </context>
 <context>
     <name>ReplaceGuard</name>
     <message>
         <source>Korvel will not export over &apos;%1&apos;: it holds a loan or Korvel&apos;s own data. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel überschreibt '%1' nicht beim Exportieren: Die Datei enthält ein Darlehen oder Korvels eigene Daten. Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Korvel will not print over &apos;%1&apos;: it holds a loan or Korvel&apos;s own data. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel überschreibt '%1' nicht beim Drucken: Die Datei enthält ein Darlehen oder Korvels eigene Daten. Wählen Sie einen anderen Namen.</translation>
     </message>
 </context>
 <context>
     <name>ReportWindow</name>
     <message>
         <source>Korvel could not print the report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel konnte den Bericht nicht drucken: %1</translation>
     </message>
 </context>
 <context>
     <name>SavePrompt</name>
     <message>
         <source>Korvel cannot use a loan file name with a double quote or a line break: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel kann keinen Darlehensdateinamen mit doppeltem Anführungszeichen oder Zeilenumbruch verwenden: '%1'</translation>
     </message>
     <message>
         <source>Save Changes to &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an '%1' speichern</translation>
     </message>
 </context>
 <context>
     <name>ScriptRunner</name>
     <message>
         <source>the line is longer than 64 KB: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ist länger als 64 KB: %1</translation>
     </message>
     <message>
         <source>unknown escape \%1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Escape-Sequenz \%1</translation>
     </message>
     <message>
         <source>start while the program runs</source>
-        <translation type="unfinished"></translation>
+        <translation>start, während das Programm läuft</translation>
     </message>
     <message>
         <source>the program has ended; only start can follow</source>
-        <translation type="unfinished"></translation>
+        <translation>das Programm ist beendet; nur start kann folgen</translation>
     </message>
     <message>
         <source>unknown verb %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Verb %1</translation>
     </message>
     <message>
         <source>unknown form %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Formular %1</translation>
     </message>
     <message>
         <source>the form %1 is not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>das Formular %1 ist nicht geladen</translation>
     </message>
     <message>
         <source>bad control index in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiger Steuerelement-Index in %1</translation>
     </message>
     <message>
         <source>unknown control %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Steuerelement %1</translation>
     </message>
     <message>
         <source>a control is needed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Steuerelement wird benötigt: %1</translation>
     </message>
     <message>
         <source>the control %1 is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>das Steuerelement %1 ist deaktiviert</translation>
     </message>
     <message>
         <source>cannot type into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 kann nicht getippt werden</translation>
     </message>
     <message>
         <source>%1 is not in the list of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht nicht in der Liste von %2</translation>
     </message>
     <message>
         <source>key needs a target and a key</source>
-        <translation type="unfinished"></translation>
+        <translation>key braucht ein Ziel und eine Taste</translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Taste %1</translation>
     </message>
     <message>
         <source>close takes a form: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>close erwartet ein Formular: %1</translation>
     </message>
     <message>
         <source>the form %1 has no title bar to close</source>
-        <translation type="unfinished"></translation>
+        <translation>das Formular %1 hat keine Titelleiste zum Schließen</translation>
     </message>
     <message>
         <source>unknown answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Antwort %1</translation>
     </message>
     <message>
         <source>choose needs a path or cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>choose braucht einen Pfad oder cancel</translation>
     </message>
     <message>
         <source>not a date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Datum: %1</translation>
     </message>
     <message>
         <source>printer needs text or pdf and a path</source>
-        <translation type="unfinished"></translation>
+        <translation>printer braucht text oder pdf und einen Pfad</translation>
     </message>
     <message>
         <source>a message box came up with no answer queued for it</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Meldungsfenster erschien, ohne dass eine Antwort dafür vorgemerkt war</translation>
     </message>
     <message>
         <source>the queued answer OK is not a button of the message box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die vorgemerkte Antwort OK ist keine Schaltfläche des Meldungsfensters %1</translation>
     </message>
     <message>
         <source>a file dialog came up with no choice queued for it</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Dateidialog erschien, ohne dass eine Auswahl dafür vorgemerkt war</translation>
     </message>
 </context>
 <context>
     <name>TypedBoxes</name>
     <message>
         <source>type a percentage such as 6.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie einen Prozentsatz wie 6,5 ein.</translation>
     </message>
     <message>
         <source>type a payment number such as 13.</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie eine Ratennummer wie 13 ein.</translation>
     </message>
     <message>
         <source>the amount of the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehensbetrag</translation>
     </message>
     <message>
         <source>type a number such as 200000 or 200,000.00.</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie eine Zahl wie 200000 oder 200.000,00 ein.</translation>
     </message>
     <message>
         <source>the interest rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz</translation>
     </message>
     <message>
         <source>the term</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit</translation>
     </message>
     <message>
         <source>type a number of years or months such as 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie eine Anzahl Jahre oder Monate wie 30 ein.</translation>
     </message>
     <message>
         <source>the starting date</source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>type a date such as %1 or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie ein Datum wie %1 oder %2 ein.</translation>
     </message>
     <message>
         <source>the monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatsrate</translation>
     </message>
     <message>
         <source>type an amount such as 1,264.14.</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie einen Betrag wie 1.264,14 ein.</translation>
     </message>
     <message>
         <source>the extra payment of payment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgung der Rate %1</translation>
     </message>
     <message>
         <source>type an amount such as 500, or 0 for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie einen Betrag wie 500 ein, oder 0 für keine.</translation>
     </message>
     <message>
         <source>the extra payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgung</translation>
     </message>
     <message>
         <source>type an amount such as 200.</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie einen Betrag wie 200 ein.</translation>
     </message>
     <message>
         <source>the first payment</source>
-        <translation type="unfinished"></translation>
+        <translation>erste Rate</translation>
     </message>
     <message>
         <source>the last payment</source>
-        <translation type="unfinished"></translation>
+        <translation>letzte Rate</translation>
     </message>
     <message>
         <source>the payment number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratennummer</translation>
     </message>
     <message>
         <source>the lump sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmalzahlung</translation>
     </message>
     <message>
         <source>type an amount such as 10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie einen Betrag wie 10000 ein.</translation>
     </message>
     <message>
         <source>the new rate</source>
-        <translation type="unfinished"></translation>
+        <translation>neuen Zinssatz</translation>
     </message>
     <message>
         <source>type a rate such as 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie einen Zinssatz wie 5 ein.</translation>
     </message>
     <message>
         <source>Korvel cannot use &apos;%1&apos; as %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel kann '%1' nicht als %2 verwenden: %3</translation>
     </message>
 </context>
 <context>
     <name>WindowServices</name>
     <message>
         <source>Korvel could not write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel konnte '%1' nicht schreiben: %2</translation>
     </message>
 </context>
 <context>
     <name>YearItem</name>
     <message>
         <source>Current Rate and Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Zinssatz und aktuelle Rate</translation>
     </message>
     <message>
         <source>Top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Rand</translation>
     </message>
     <message>
         <source>Bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterer Rand</translation>
     </message>
     <message>
         <source>Total Interest Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen gesamt</translation>
     </message>
     <message>
         <source>Total Principle Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgung gesamt</translation>
     </message>
     <message>
         <source>Total Extra Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgung gesamt</translation>
     </message>
 </context>
 <context>
     <name>YearItemView</name>
     <message>
         <source>entire loan</source>
-        <translation type="unfinished"></translation>
+        <translation>gesamtes Darlehen</translation>
     </message>
 </context>
 <context>
     <name>frmChart</name>
     <message>
         <source>Balance Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuldverlauf</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld</translation>
     </message>
     <message>
         <source>Balance without extra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld ohne Sondertilgungen</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgung</translation>
     </message>
     <message>
         <source>Extra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgungen</translation>
     </message>
     <message>
         <source>There is no schedule to chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Tilgungsplan zum Darstellen.</translation>
     </message>
     <message>
         <source>Payment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate %1</translation>
     </message>
     <message>
         <source>Balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld: %1</translation>
     </message>
     <message>
         <source>Interest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen: %1</translation>
     </message>
     <message>
         <source>Principal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgung: %1</translation>
     </message>
     <message>
         <source>Extra payment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgung: %1</translation>
     </message>
     <message>
         <source>Principal, extra payments included: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgung, Sondertilgungen inbegriffen: %1</translation>
     </message>
     <message>
         <source>Extra payments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgungen: %1</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statuszeile</translation>
     </message>
 </context>
 <context>
     <name>frmInfo</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Korvel</translation>
     </message>
     <message>
         <source>Korvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel</translation>
     </message>
     <message>
         <source>&amp;Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechtliches</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmLoan</name>
     <message>
         <source>Your Minimum Monthly Payment Is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Mindestmonatsrate beträgt %1</translation>
     </message>
     <message>
         <source>%1 Years or<byte value="xd"/>
 %2 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahre oder<byte value="xd"/>
+%2 Monate</translation>
     </message>
     <message>
         <source>Time In Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit</translation>
     </message>
     <message>
         <source>Unpayable Loan !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht tilgbar !!!</translation>
     </message>
     <message>
         <source>Loan Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehensrechner</translation>
     </message>
     <message>
         <source>Years in Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit (Jahre)</translation>
     </message>
     <message>
         <source>Months in Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit (Monate)</translation>
     </message>
     <message>
         <source>Calculate one unknown by giving the interest rate and two other known numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet eine Unbekannte aus dem Zinssatz und zwei weiteren bekannten Werten</translation>
     </message>
     <message>
         <source>Amount of Loan ($)</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehensbetrag ($)</translation>
     </message>
     <message>
         <source>Interest Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz (%)</translation>
     </message>
     <message>
         <source>Years In Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit (Jahre)</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
     <message>
         <source>Monthly Payment ($)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatsrate ($)</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berechnen</translation>
     </message>
     <message>
         <source>Clos&amp;e</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
     <name>frmPreview</name>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>Preview Entire Loan Based on Anniversary Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau: ganzes Darlehen nach Darlehensjahren</translation>
     </message>
     <message>
         <source>Preview Entire Loan Based on Calendar Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau: ganzes Darlehen nach Kalenderjahren</translation>
     </message>
     <message>
         <source>Preview A Specific Anniversary Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau eines Darlehensjahres</translation>
     </message>
     <message>
         <source>Preview A Specific Calendar Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau eines Kalenderjahres</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>frmPrint</name>
     <message>
         <source>Print Loan Amortization Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsplan drucken</translation>
     </message>
     <message>
         <source>Print Entire Loan Based on Anniversary Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Darlehen nach Darlehensjahren drucken</translation>
     </message>
     <message>
         <source>Print Entire Loan Based on Calendar Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Darlehen nach Kalenderjahren drucken</translation>
     </message>
     <message>
         <source>Print A Specific Aniversary Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelnes Darlehensjahr drucken</translation>
     </message>
     <message>
         <source>Print A Specific Calendar Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelnes Kalenderjahr drucken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The report was saved as &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht wurde als '%1' gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -956,34 +957,51 @@ Korvel is using the program folder.
 
 korvel-cli runs the same windows without a display, and prints, exports and reports.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: korvel [--data-dir DIR] [FILE]
+  Korvel, die Verwaltung von Tilgungsplänen: das Desktop-Programm. FILE, eine
+  Darlehensdatei, wird geöffnet, wie Datei &gt; Öffnen sie öffnet, sobald das
+  Programm gestartet ist; verwendet ein anderes Korvel den Programmordner, geht
+  FILE an jenes, das sie öffnet.
+
+Optionen:
+  --data-dir DIR  der Programmordner (workfile.dat, seine Backups, korvel.lst);
+                  sonst $KORVEL_DATA_DIR, sonst ~/.local/share/korvel
+  --help          diese Hilfe
+  --version       Name und Version des Programms
+
+Exit-Status: 0 erledigt, 1 der Programmordner ist nicht nutzbar, 2 ein falsches
+Argument, 4 ein anderes Korvel verwendet den Programmordner.
+
+korvel-cli führt dieselben Fenster ohne Bildschirm aus und druckt, exportiert
+und erstellt Berichte.
+</translation>
     </message>
 </context>
 <context>
     <name>korvel-cli</name>
     <message>
         <source>korvel-cli: cannot read the script &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli: das Skript '%1' kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument '%1'</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option '%1'</translation>
     </message>
     <message>
         <source>--%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 nimmt keinen Wert</translation>
     </message>
     <message>
         <source>--%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 braucht einen Wert</translation>
     </message>
     <message>
         <source>--%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist doppelt angegeben</translation>
     </message>
     <message>
         <source>usage: korvel-cli calc [--amount A] [--rate R] [--years Y | --months M] [--payment P]
@@ -997,62 +1015,83 @@ korvel-cli runs the same windows without a display, and prints, exports and repo
   Exit status: 0 solved, 1 the figures have no answer or the output cannot be written,
   2 a bad argument.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: korvel-cli calc [--amount A] [--rate R] [--years Y | --months M]
+                        [--payment P]
+  Löst ein Darlehen mit festem Zinssatz nach der einen der vier Größen auf, die
+  fehlt: Betrag, Jahreszinssatz in Prozent, Laufzeit oder Monatsrate. Geben Sie
+  die anderen drei an.
+  Betrag, Laufzeit und Rate ergeben sich aus den Formeln des Darlehensrechners
+  (bei einem Zinssatz von 0 die einfachen: Rate = Betrag / Monate); der
+  Zinssatz wird mit dem Newton-Verfahren gefunden, das in einem Intervall
+  bleibt, das die Lösung enthält.
+  Gibt die vier Größen aus; Geldbeträge auf den Cent, den Zinssatz auf drei
+  Nachkommastellen.
+  Zahlen: Dezimalpunkt, keine Zifferngruppierung, unabhängig vom Gebietsschema.
+  Exit-Status: 0 gelöst, 1 die Größen haben keine Lösung oder die Ausgabe kann
+  nicht geschrieben werden, 2 ein falsches Argument.
+</translation>
     </message>
     <message>
         <source>give three of --amount, --rate, --years or --months, and --payment; the fourth is solved</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie drei von --amount, --rate, --years oder --months und --payment an; die vierte Größe wird berechnet</translation>
     </message>
     <message>
         <source>korvel-cli calc: a monthly payment of %1 never pays off the loan: the first month&apos;s interest is %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli calc: eine Monatsrate von %1 tilgt das Darlehen nie: die Zinsen des ersten Monats betragen %2
+</translation>
     </message>
     <message>
         <source>korvel-cli calc: no interest rate makes %1 payments of %2 pay off %3: together they come to less than the amount
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli calc: mit keinem Zinssatz tilgen %1 Raten von %2 den Betrag %3: zusammen liegen sie unter dem Betrag
+</translation>
     </message>
     <message>
         <source>korvel-cli calc: these figures have no answer
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli calc: diese Größen haben keine Lösung
+</translation>
     </message>
     <message>
         <source>korvel-cli calc: the answer is too large for an amount of money
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli calc: das Ergebnis ist zu groß für einen Geldbetrag
+</translation>
     </message>
     <message>
         <source>play a script of what a person does at the windows</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Skript dessen abspielen, was eine Person an den Fenstern tut</translation>
     </message>
     <message>
         <source>print the schedule of a fixed-rate loan</source>
-        <translation type="unfinished"></translation>
+        <translation>den Tilgungsplan eines Darlehens mit festem Zinssatz ausgeben</translation>
     </message>
     <message>
         <source>write the schedule of the working loan or a loan file as CSV or JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsplan des aktuellen Darlehens oder einer Datei als CSV/JSON</translation>
     </message>
     <message>
         <source>print a report of the working loan or a loan file to a PDF or text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht des aktuellen Darlehens oder einer Datei als PDF oder Text</translation>
     </message>
     <message>
         <source>solve one unknown among amount, rate, term and payment</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Unbekannte aus Betrag, Zinssatz, Laufzeit und Rate berechnen</translation>
     </message>
     <message>
         <source>compare the working loan or a loan file with extra payments, refinancing, biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehen mit Sondertilgung, Umschuldung, 14-täglich vergleichen</translation>
     </message>
     <message>
         <source>usage: korvel-cli COMMAND [ARGUMENTS] [--data-dir DIR]
 
 commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: korvel-cli COMMAND [ARGUMENTS] [--data-dir DIR]
+
+Befehle:
+</translation>
     </message>
     <message>
         <source>
@@ -1062,51 +1101,61 @@ options:
                   `korvel-cli COMMAND --help` tells more about one command
   --version       the program&apos;s name and version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Optionen:
+  --data-dir DIR  der Programmordner (workfile.dat, seine Backups, korvel.lst)
+  --help          diese Hilfe; `korvel-cli help COMMAND` oder
+                  `korvel-cli COMMAND --help` erklärt einen Befehl genauer
+  --version       Name und Version des Programms
+</translation>
     </message>
     <message>
         <source>korvel-cli: --data-dir needs a folder
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli: --data-dir braucht einen Ordner
+</translation>
     </message>
     <message>
         <source>korvel-cli: there is no command &apos;%1&apos;; korvel-cli --help lists them
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli: es gibt keinen Befehl '%1'; korvel-cli --help listet sie auf
+</translation>
     </message>
     <message>
         <source>korvel-cli %1: cannot read &apos;%2&apos;: %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli %1: '%2' kann nicht gelesen werden: %3
+</translation>
     </message>
     <message>
         <source>korvel-cli %1: &apos;%2&apos; is not a Korvel loan file
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli %1: '%2' ist keine Korvel-Darlehensdatei
+</translation>
     </message>
     <message>
         <source>--%1 must be a %2 number with a period for decimals, such as %3, not &apos;%4&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 muss eine Zahl (%2) mit Punkt als Dezimaltrennzeichen sein, etwa %3, nicht '%4'</translation>
     </message>
     <message>
         <source>--%1 must be at most 1000000000000, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 darf höchstens 1000000000000 sein, nicht '%2'</translation>
     </message>
     <message>
         <source>--%1 must be at most 500 (percent a year), not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 darf höchstens 500 (Prozent pro Jahr) sein, nicht '%2'</translation>
     </message>
     <message>
         <source>give --years or --months, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie --years oder --months an, nicht beides</translation>
     </message>
     <message>
         <source>--years or --months is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>--years oder --months wird benötigt</translation>
     </message>
     <message>
         <source>--%1 must give at most 32767 months, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 darf höchstens 32767 Monate ergeben, nicht '%2'</translation>
     </message>
     <message>
         <source>usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)
@@ -1125,40 +1174,59 @@ options:
   Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot be
   written, 2 a bad argument.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: korvel-cli report LAYOUT [--year N] [LOANFILE]
+                          (--pdf FILE | --text FILE) [--data-dir DIR]
+  Druckt einen Bericht des aktuellen Darlehens (workfile.dat im Programmordner)
+  oder einer Darlehensdatei, wie der Druckdialog es tut, in FILE (das ersetzt
+  wird). Liest nur; setzt keine Sperre.
+  LAYOUT
+    anniversary       das ganze Darlehen nach Darlehensjahren
+    calendar          das ganze Darlehen nach Kalenderjahren
+    anniversary-year  ein Darlehensjahr: --year N, ab 1 gezählt
+    calendar-year     ein Kalenderjahr: --year N, z. B. 1998
+  --pdf FILE   ein PDF-Dokument
+  --text FILE  die Textfassung der gedruckten Seiten
+  FILE - ist die Standardausgabe.
+  FILE wird abgelehnt, wenn es ein Darlehen enthält oder eine der eigenen
+  Dateien des Programmordners ist.
+  Exit-Status: 0 erledigt, 1 die Datei ist nicht lesbar, ist keine
+  Darlehensdatei oder der Bericht kann nicht geschrieben werden, 2 ein falsches
+  Argument.
+</translation>
     </message>
     <message>
         <source>LAYOUT is missing: anniversary, calendar, anniversary-year or calendar-year</source>
-        <translation type="unfinished"></translation>
+        <translation>LAYOUT fehlt: anniversary, calendar, anniversary-year oder calendar-year</translation>
     </message>
     <message>
         <source>LAYOUT must be anniversary, calendar, anniversary-year or calendar-year, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>LAYOUT muss anniversary, calendar, anniversary-year oder calendar-year sein, nicht '%1'</translation>
     </message>
     <message>
         <source>--year is needed for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--year wird für %1 benötigt</translation>
     </message>
     <message>
         <source>--year must be a whole number from 1, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--year muss eine ganze Zahl ab 1 sein, nicht '%1'</translation>
     </message>
     <message>
         <source>--year is only for anniversary-year and calendar-year, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--year gilt nur für anniversary-year und calendar-year, nicht für %1</translation>
     </message>
     <message>
         <source>give one of --pdf FILE and --text FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie eines von --pdf FILE und --text FILE an</translation>
     </message>
     <message>
         <source>%1 needs a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht eine Datei</translation>
     </message>
     <message>
         <source>korvel-cli report: cannot write &apos;%1&apos;: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli report: '%1' kann nicht geschrieben werden: %2
+</translation>
     </message>
     <message>
         <source>usage: korvel-cli run SCRIPT [--data-dir DIR]
@@ -1168,13 +1236,22 @@ options:
   cannot be used, 2 a script error, 3 a dialog nobody answered, 4 another Korvel is using
   the program folder.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: korvel-cli run SCRIPT [--data-dir DIR]
+  Spielt ein Skript dessen ab, was eine Person an den Fenstern tut, und gibt
+  aus, was sie zeigen.
+  SCRIPT ist eine Datei mit Befehlen oder - für die Standardeingabe.
+  Exit-Status: 0 jede Zeile lief, 1 die Ausgabe kann nicht geschrieben oder der
+  Programmordner nicht verwendet werden, 2 ein Skriptfehler, 3 ein Dialog, den
+  niemand beantwortet hat, 4 ein anderes Korvel verwendet den Programmordner.
+</translation>
     </message>
     <message>
         <source>usage: korvel-cli run SCRIPT [--data-dir DIR]
   SCRIPT is a file of commands, or - for standard input.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: korvel-cli run SCRIPT [--data-dir DIR]
+  SCRIPT ist eine Datei mit Befehlen oder - für die Standardeingabe.
+</translation>
     </message>
     <message>
         <source>usage: korvel-cli schedule --amount A --rate R (--years Y | --months M) --start DATE
@@ -1192,38 +1269,58 @@ options:
   --name TEXT       the loan description
   --format F        text (the default), csv or json, the forms of korvel-cli export
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: korvel-cli schedule --amount A --rate R (--years Y | --months M)
+                            --start DATE [--name TEXT] [--format csv|json|text]
+                            [--with-loan] [--decimal-comma]
+  Gibt den Tilgungsplan eines Darlehens mit festem Zinssatz Monat für Monat
+  aus, genau so berechnet wie bei der Neuen Darlehensberechnung. Der
+  Programmordner bleibt unberührt.
+  --amount A        der Darlehensbetrag: 250000, 1234.56
+  --rate R          der Jahreszinssatz in Prozent: 7.5; 0 ergibt gleiche
+                    Raten von A / n
+  --years Y         die Laufzeit in Jahren (2.5 ergibt 30 Raten), oder
+  --months M        die Laufzeit in Monaten, eine ganze Zahl
+  --start DATE      das Startdatum: 1997-01-15 oder die Kurzform des
+                    Gebietsschemas mit vierstelliger Jahreszahl (15.01.1997);
+                    Rate 1 fällt einen Monat später an
+  --name TEXT       die Beschreibung des Darlehens
+  --format F        text (Vorgabe), csv oder json, die Formate von
+                    korvel-cli export
+</translation>
     </message>
     <message>
         <source>  Numbers take a period for decimals and no grouping, whatever the locale.
   Exit status: 0 done, 1 the output cannot be written, 2 a bad argument.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Zahlen: Dezimalpunkt, keine Zifferngruppierung, unabhängig vom Gebietsschema.
+  Exit-Status: 0 erledigt, 1 Ausgabe nicht schreibbar, 2 ein falsches Argument.
+</translation>
     </message>
     <message>
         <source>--%1 is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 wird benötigt</translation>
     </message>
     <message>
         <source>--months must be a whole number, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--months muss eine ganze Zahl sein, nicht '%1'</translation>
     </message>
     <message>
         <source>--%1 must give at least one payment, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 muss mindestens eine Rate ergeben, nicht '%2'</translation>
     </message>
     <message>
         <source>--start must be a date such as 1997-01-15 or %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--start muss ein Datum wie 1997-01-15 oder %1 sein, nicht '%2'</translation>
     </message>
     <message>
         <source>--format must be csv, json or text, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--format muss csv, json oder text sein, nicht '%1'</translation>
     </message>
     <message>
         <source>korvel-cli: cannot write the output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli: die Ausgabe kann nicht geschrieben werden: %1
+</translation>
     </message>
     <message>
         <source>  --with-loan       with csv: the loan&apos;s values (name, amount, rate, term, term unit,
@@ -1234,72 +1331,87 @@ options:
                     a period (en_US). Choose what the spreadsheet reads: the wrong one
                     gives amounts a thousand times too large, or a single column.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --with-loan       mit csv: die Werte des Darlehens (Name, Betrag, Zinssatz,
+                    Laufzeit, Laufzeiteinheit, Startdatum) als die ersten sechs
+                    Spalten jeder Zeile
+  --decimal-comma   mit csv: Felder durch Semikolons getrennt und Zahlen mit
+                    Dezimalkomma (1264,136), für eine Tabellenkalkulation,
+                    deren Gebietsschema eines schreibt (de_DE, fr_FR); ohne die
+                    Option Kommas und ein Dezimalpunkt, für eine, die einen
+                    Punkt schreibt (en_US). Wählen Sie, was die
+                    Tabellenkalkulation liest: die falsche Wahl ergibt
+                    tausendfach zu große Beträge oder eine einzige Spalte.
+</translation>
     </message>
     <message>
         <source>--%1 is only for --format csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 gilt nur für --format csv</translation>
     </message>
     <message>
         <source>Loan Name: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehensname: %1
+</translation>
     </message>
     <message>
         <source>Amount of Loan: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Darlehensbetrag: %1
+</translation>
     </message>
     <message>
         <source>Initial Interest Rate: %1 %
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangszinssatz: %1 %
+</translation>
     </message>
     <message>
         <source>Term: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit: %1
+</translation>
     </message>
     <message>
         <source>Loan Starting Date: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatum des Darlehens: %1
+</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate Nr.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz</translation>
     </message>
     <message>
         <source>Monthly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatsrate</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgung</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgung</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld</translation>
     </message>
 </context>
 </TS>
