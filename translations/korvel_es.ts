@@ -5,936 +5,937 @@
     <name>AmortizationReport</name>
     <message>
         <source>Korvel: Loan Amortization Based on Anniversary Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel: cuadro de amortización por año del préstamo</translation>
     </message>
     <message>
         <source>Korvel: Loan Amortization Based on Calendar Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel: cuadro de amortización por año natural</translation>
     </message>
     <message>
         <source>Korvel: Loan Amortization</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel: cuadro de amortización</translation>
     </message>
     <message>
         <source>Year %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Año %1</translation>
     </message>
     <message>
         <source>Year No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Año n.º %1</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Pay #</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º pago</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>MonthlyPay</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota mens.</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses</translation>
     </message>
     <message>
         <source>Principle</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital</translation>
     </message>
     <message>
         <source>Extra Pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago extra</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Total Interest Payment:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de intereses pagados:  %1</translation>
     </message>
     <message>
         <source>Total Payment:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total pagado:  %1</translation>
     </message>
     <message>
         <source>Total Payment Without Any Early Payment:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total pagado sin ninguna amortización anticipada:  %1</translation>
     </message>
     <message>
         <source>Interest Saved From The Extra Principle Payments:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses ahorrados con los pagos extra de capital:  %1</translation>
     </message>
 </context>
 <context>
     <name>ChartDescription</name>
     <message>
         <source>to %1, not paid off</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta %1, sin liquidar</translation>
     </message>
     <message>
         <source>to %1, paid off %2</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta %1, liquidado en %2</translation>
     </message>
     <message>
         <source>to %1, paid off with payment %2</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta %1, liquidado con el pago %2</translation>
     </message>
     <message>
         <source>Balance from %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital pendiente desde %1 %2</translation>
     </message>
     <message>
         <source>%1: balance from %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: capital pendiente desde %2 %3</translation>
     </message>
 </context>
 <context>
     <name>Disclaimer</name>
     <message>
         <source>This program is distributed &apos;as is&apos;, without any warranty of any kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa se distribuye «tal cual», sin garantía de ningún tipo.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Korvel will not write through &apos;%1&apos;: the link belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel no escribirá a través de '%1': el enlace pertenece a otro usuario.</translation>
     </message>
     <message>
         <source>it is larger than 64 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de 64 MB</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>the link belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>el enlace pertenece a otro usuario</translation>
     </message>
     <message>
         <source>it has more rows than a loan can have</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene más filas de las que puede tener un préstamo</translation>
     </message>
     <message>
         <source>Korvel cannot read &apos;%1&apos;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel no puede leer '%1': %2.</translation>
     </message>
 </context>
 <context>
     <name>FormView</name>
     <message>
         <source>, row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, fila %1</translation>
     </message>
 </context>
 <context>
     <name>Instruction</name>
     <message>
         <source>Korvel Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones de Korvel</translation>
     </message>
     <message>
         <source>How To Do A Fixed Rate Loan Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo calcular un préstamo a tipo fijo</translation>
     </message>
     <message>
         <source>1. Input Amont of Loan, Starting Interest Rate, Starting Date, and Term in Years or Months.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Introduzca el importe del préstamo, el tipo de interés inicial, la fecha de inicio y el plazo en años o meses.</translation>
     </message>
     <message>
         <source>Note: Double click in the Starting Date box will put today&apos;s date in the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: un doble clic en el cuadro Fecha de inicio pone en él la fecha de hoy.</translation>
     </message>
     <message>
         <source>2. Input any other information in Loan Decription for you to identify the loan.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Introduzca en Descripción cualquier otro dato que le sirva para identificar el préstamo.</translation>
     </message>
     <message>
         <source>3. Do the calculation by click Calculate Menu/New Loan Calculation or simply push Ctrl+N.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Haga el cálculo con el menú Calcular/Nuevo cálculo de préstamo o simplemente pulse Ctrl+N.</translation>
     </message>
     <message>
         <source>4. You can now view amortization table by clicking a numeric button.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Ahora puede ver el cuadro de amortización haciendo clic en un botón numérico.</translation>
     </message>
     <message>
         <source>Note: Click anywhere below the numeric buttons brings this year&apos;s amortization table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: un clic en cualquier lugar bajo los botones numéricos abre el cuadro de amortización de este año.</translation>
     </message>
     <message>
         <source>How to Do An Adjustable Rate Loan Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo calcular un préstamo a tipo variable</translation>
     </message>
     <message>
         <source>1. Do the same as in a fixed rate loan calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Haga lo mismo que en el cálculo de un préstamo a tipo fijo.</translation>
     </message>
     <message>
         <source>2. Go to the amortiztion table of a particular year by clicking a numeric button.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Vaya al cuadro de amortización de un año concreto haciendo clic en un botón numérico.</translation>
     </message>
     <message>
         <source>3. Change the interest rate, calculate (click &lt;Calculate&gt;) or input the new monthly payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Cambie el tipo de interés, calcule (haga clic en &lt;Calcular&gt;) o introduzca la nueva cuota mensual.</translation>
     </message>
     <message>
         <source>4. Click &lt;Update&gt; to update the loan amortization table.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Haga clic en &lt;Actualizar&gt; para actualizar el cuadro de amortización del préstamo.</translation>
     </message>
     <message>
         <source>How To Do A Loan With Extra Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo calcular un préstamo con amortizaciones anticipadas</translation>
     </message>
     <message>
         <source>1. Go to the amortization table of a particular year by clicking a numeric button.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Vaya al cuadro de amortización de un año concreto haciendo clic en un botón numérico.</translation>
     </message>
     <message>
         <source>2. Input extra payments in the amortization table.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Introduzca los pagos extra en el cuadro de amortización.</translation>
     </message>
     <message>
         <source>3. Click &lt;Update&gt; to update the loan amortization table.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Haga clic en &lt;Actualizar&gt; para actualizar el cuadro de amortización del préstamo.</translation>
     </message>
     <message>
         <source>Note: The &lt;Update&gt; button does not change the amortization table before the current year but set the future interest rate and monthly payment to the same as the current year.  The &quot;Interest Saved&quot; is calculated by comparing the interests with and without extra payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: el botón &lt;Actualizar&gt; no cambia el cuadro de amortización anterior al año en curso, pero fija el tipo de interés y la cuota mensual futuros iguales a los del año en curso.  Los "Intereses ahorrados" se calculan comparando los intereses con y sin pagos extra.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>How Compare Scenarios Works It Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo calcula Comparar escenarios</translation>
     </message>
 </context>
 <context>
     <name>Korvel</name>
     <message>
         <source>The amount added to the extra payment of every payment from the one named to the end of the loan, as Update adds it year by year.</source>
-        <translation type="unfinished"></translation>
+        <translation>El importe que se suma al pago extra de cada pago, desde el indicado hasta el final del préstamo, como lo suma Actualizar año a año.</translation>
     </message>
     <message>
         <source>The amount added once to the extra payment of the payment named, as Update adds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El importe que se suma una sola vez al pago extra del pago indicado, como lo suma Actualizar.</translation>
     </message>
     <message>
         <source>The balance before the payment named borrowed anew at the new rate over the months of the term that are left, as a New Loan Calculation works it out; the extra payments already stored stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>El capital pendiente antes del pago indicado, tomado de nuevo en préstamo al nuevo tipo durante los meses que quedan del plazo, como lo calcula Nuevo cálculo de préstamo; los pagos extra ya guardados se mantienen.</translation>
     </message>
     <message>
         <source>Half of each month&apos;s payment every 14 days from 14 days after the start; interest at the rate ÷ 26 for each 14 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mitad de la cuota de cada mes cada 14 días, desde 14 días después del inicio; intereses al tipo ÷ 26 por cada 14 días.</translation>
     </message>
     <message>
         <source>cannot be computed</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede calcular</translation>
     </message>
     <message>
         <source>First payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer pago</translation>
     </message>
     <message>
         <source>Month %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes %1</translation>
     </message>
     <message>
         <source>Korvel cannot read &apos;%1&apos;: line %2 is not a payment row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel no puede leer '%1': la línea %2 no es una fila de pago.</translation>
     </message>
 </context>
 <context>
     <name>LoanFiles</name>
     <message>
         <source>Korvel cannot open &apos;%1&apos;: it is not a Korvel loan file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel no puede abrir '%1': no es un archivo de préstamo de Korvel.</translation>
     </message>
 </context>
 <context>
     <name>MDIForm1</name>
     <message>
         <source>Korvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Años</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Meses</translation>
     </message>
     <message>
         <source>Loan File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>Loan Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Amount of Loan ($)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe préstamo ($)</translation>
     </message>
     <message>
         <source>Starting Interest Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de interés inicial (%)</translation>
     </message>
     <message>
         <source>Starting Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio</translation>
     </message>
     <message>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Plazo</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresora</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <source>New Loan Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo cálculo de préstamo</translation>
     </message>
     <message>
         <source>Undo New Loan Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer nuevo cálculo</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Undo Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer actualización</translation>
     </message>
     <message>
         <source>Loan Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora de préstamos</translation>
     </message>
     <message>
         <source>Extra Payment Every &amp;Month...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago extra cada &amp;mes...</translation>
     </message>
     <message>
         <source>&amp;This-Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año ac&amp;tual</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Balance &amp;Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico del capital pendiente</translation>
     </message>
     <message>
         <source>Compare &amp;Scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar e&amp;scenarios</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso legal</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Double-click for today&apos;s date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic para poner la fecha de hoy.</translation>
     </message>
     <message>
         <source>Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo</translation>
     </message>
 </context>
 <context>
     <name>Printer</name>
     <message>
         <source>the job has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>el trabajo ha terminado</translation>
     </message>
     <message>
         <source>the printer could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar la impresora</translation>
     </message>
     <message>
         <source>the printer could not start a new page</source>
-        <translation type="unfinished"></translation>
+        <translation>la impresora no pudo empezar una página nueva</translation>
     </message>
     <message>
         <source>the printer could not finish the job</source>
-        <translation type="unfinished"></translation>
+        <translation>la impresora no pudo terminar el trabajo</translation>
     </message>
     <message>
         <source>the printer reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>la impresora informó de un error</translation>
     </message>
 </context>
 <context>
     <name>ProgramLock</name>
     <message>
         <source>Korvel could not write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel no pudo escribir '%1': %2</translation>
     </message>
     <message>
         <source>Another Korvel on %1 is using the folder &apos;%2&apos;. If no Korvel runs on %1, remove &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro Korvel en %1 está usando la carpeta '%2'. Si no se ejecuta ningún Korvel en %1, elimine '%3'.</translation>
     </message>
     <message>
         <source>Another Korvel is using the folder &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro Korvel está usando la carpeta '%1'.</translation>
     </message>
 </context>
 <context>
     <name>QtDialogs</name>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JSON (*.json)</translation>
     </message>
 </context>
 <context>
     <name>ReplaceGuard</name>
     <message>
         <source>Korvel will not export over &apos;%1&apos;: it holds a loan or Korvel&apos;s own data. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel no exportará sobre '%1': contiene un préstamo o datos propios de Korvel. Elija otro nombre.</translation>
     </message>
     <message>
         <source>Korvel will not print over &apos;%1&apos;: it holds a loan or Korvel&apos;s own data. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel no imprimirá sobre '%1': contiene un préstamo o datos propios de Korvel. Elija otro nombre.</translation>
     </message>
 </context>
 <context>
     <name>ReportWindow</name>
     <message>
         <source>Korvel could not print the report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel no pudo imprimir el informe: %1</translation>
     </message>
 </context>
 <context>
     <name>SavePrompt</name>
     <message>
         <source>Korvel cannot use a loan file name with a double quote or a line break: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel no puede usar un nombre de archivo de préstamo con comillas dobles o un salto de línea: '%1'</translation>
     </message>
     <message>
         <source>Save Changes to &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los cambios en '%1'</translation>
     </message>
 </context>
 <context>
     <name>ScriptRunner</name>
     <message>
         <source>the line is longer than 64 KB: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea supera los 64 KB: %1</translation>
     </message>
     <message>
         <source>unknown escape \%1</source>
-        <translation type="unfinished"></translation>
+        <translation>secuencia de escape desconocida \%1</translation>
     </message>
     <message>
         <source>start while the program runs</source>
-        <translation type="unfinished"></translation>
+        <translation>start mientras el programa está en marcha</translation>
     </message>
     <message>
         <source>the program has ended; only start can follow</source>
-        <translation type="unfinished"></translation>
+        <translation>el programa ha terminado; solo puede seguir start</translation>
     </message>
     <message>
         <source>unknown verb %1</source>
-        <translation type="unfinished"></translation>
+        <translation>verbo desconocido %1</translation>
     </message>
     <message>
         <source>unknown form %1</source>
-        <translation type="unfinished"></translation>
+        <translation>formulario desconocido %1</translation>
     </message>
     <message>
         <source>the form %1 is not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>el formulario %1 no está cargado</translation>
     </message>
     <message>
         <source>bad control index in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>índice de control incorrecto en %1</translation>
     </message>
     <message>
         <source>unknown control %1</source>
-        <translation type="unfinished"></translation>
+        <translation>control desconocido %1</translation>
     </message>
     <message>
         <source>a control is needed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se necesita un control: %1</translation>
     </message>
     <message>
         <source>the control %1 is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>el control %1 está desactivado</translation>
     </message>
     <message>
         <source>cannot type into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en %1</translation>
     </message>
     <message>
         <source>%1 is not in the list of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está en la lista de %2</translation>
     </message>
     <message>
         <source>key needs a target and a key</source>
-        <translation type="unfinished"></translation>
+        <translation>key necesita un destino y una tecla</translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tecla desconocida %1</translation>
     </message>
     <message>
         <source>close takes a form: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>close necesita un formulario: %1</translation>
     </message>
     <message>
         <source>the form %1 has no title bar to close</source>
-        <translation type="unfinished"></translation>
+        <translation>el formulario %1 no tiene barra de título que cerrar</translation>
     </message>
     <message>
         <source>unknown answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>respuesta desconocida %1</translation>
     </message>
     <message>
         <source>choose needs a path or cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>choose necesita una ruta o cancel</translation>
     </message>
     <message>
         <source>not a date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una fecha: %1</translation>
     </message>
     <message>
         <source>printer needs text or pdf and a path</source>
-        <translation type="unfinished"></translation>
+        <translation>printer necesita text o pdf y una ruta</translation>
     </message>
     <message>
         <source>a message box came up with no answer queued for it</source>
-        <translation type="unfinished"></translation>
+        <translation>apareció un cuadro de mensaje sin ninguna respuesta en cola para él</translation>
     </message>
     <message>
         <source>the queued answer OK is not a button of the message box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta en cola OK no es un botón del cuadro de mensaje %1</translation>
     </message>
     <message>
         <source>a file dialog came up with no choice queued for it</source>
-        <translation type="unfinished"></translation>
+        <translation>apareció un diálogo de archivo sin ninguna elección en cola para él</translation>
     </message>
 </context>
 <context>
     <name>TypedBoxes</name>
     <message>
         <source>type a percentage such as 6.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba un porcentaje como 6,5.</translation>
     </message>
     <message>
         <source>type a payment number such as 13.</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba un número de pago como 13.</translation>
     </message>
     <message>
         <source>the amount of the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>el importe del préstamo</translation>
     </message>
     <message>
         <source>type a number such as 200000 or 200,000.00.</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba un número como 200000 o 200.000,00.</translation>
     </message>
     <message>
         <source>the interest rate</source>
-        <translation type="unfinished"></translation>
+        <translation>el tipo de interés</translation>
     </message>
     <message>
         <source>the term</source>
-        <translation type="unfinished"></translation>
+        <translation>el plazo</translation>
     </message>
     <message>
         <source>type a number of years or months such as 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba un número de años o meses como 30.</translation>
     </message>
     <message>
         <source>the starting date</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha de inicio</translation>
     </message>
     <message>
         <source>type a date such as %1 or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba una fecha como %1 o %2.</translation>
     </message>
     <message>
         <source>the monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>la cuota mensual</translation>
     </message>
     <message>
         <source>type an amount such as 1,264.14.</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba un importe como 1.264,14.</translation>
     </message>
     <message>
         <source>the extra payment of payment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el pago extra del pago %1</translation>
     </message>
     <message>
         <source>type an amount such as 500, or 0 for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba un importe como 500, o 0 para ninguno.</translation>
     </message>
     <message>
         <source>the extra payment</source>
-        <translation type="unfinished"></translation>
+        <translation>el pago extra</translation>
     </message>
     <message>
         <source>type an amount such as 200.</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba un importe como 200.</translation>
     </message>
     <message>
         <source>the first payment</source>
-        <translation type="unfinished"></translation>
+        <translation>el primer pago</translation>
     </message>
     <message>
         <source>the last payment</source>
-        <translation type="unfinished"></translation>
+        <translation>el último pago</translation>
     </message>
     <message>
         <source>the payment number</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de pago</translation>
     </message>
     <message>
         <source>the lump sum</source>
-        <translation type="unfinished"></translation>
+        <translation>el pago único</translation>
     </message>
     <message>
         <source>type an amount such as 10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba un importe como 10000.</translation>
     </message>
     <message>
         <source>the new rate</source>
-        <translation type="unfinished"></translation>
+        <translation>el nuevo tipo</translation>
     </message>
     <message>
         <source>type a rate such as 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba un tipo como 5.</translation>
     </message>
     <message>
         <source>Korvel cannot use &apos;%1&apos; as %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel no puede usar '%1' como %2: %3</translation>
     </message>
 </context>
 <context>
     <name>WindowServices</name>
     <message>
         <source>Korvel could not write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel no pudo escribir '%1': %2</translation>
     </message>
 </context>
 <context>
     <name>YearItem</name>
     <message>
         <source>Current Rate and Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo y cuota actuales</translation>
     </message>
     <message>
         <source>Top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde superior</translation>
     </message>
     <message>
         <source>Bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde inferior</translation>
     </message>
     <message>
         <source>Total Interest Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de intereses pagados</translation>
     </message>
     <message>
         <source>Total Principle Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de capital pagado</translation>
     </message>
     <message>
         <source>Total Extra Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de pagos extra</translation>
     </message>
 </context>
 <context>
     <name>YearItemView</name>
     <message>
         <source>entire loan</source>
-        <translation type="unfinished"></translation>
+        <translation>todo el préstamo</translation>
     </message>
 </context>
 <context>
     <name>frmChart</name>
     <message>
         <source>Balance Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico del capital pendiente</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital pendiente</translation>
     </message>
     <message>
         <source>Balance without extra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital pendiente sin pagos extra</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital</translation>
     </message>
     <message>
         <source>Extra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagos extra</translation>
     </message>
     <message>
         <source>There is no schedule to chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún cuadro de amortización que representar.</translation>
     </message>
     <message>
         <source>Payment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago %1</translation>
     </message>
     <message>
         <source>Balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital pendiente: %1</translation>
     </message>
     <message>
         <source>Interest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses: %1</translation>
     </message>
     <message>
         <source>Principal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital: %1</translation>
     </message>
     <message>
         <source>Extra payment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago extra: %1</translation>
     </message>
     <message>
         <source>Principal, extra payments included: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital, pagos extra incluidos: %1</translation>
     </message>
     <message>
         <source>Extra payments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagos extra: %1</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
 </context>
 <context>
     <name>frmInfo</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Korvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel</translation>
     </message>
     <message>
         <source>&amp;Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso &amp;legal</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmLoan</name>
     <message>
         <source>Your Minimum Monthly Payment Is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Su cuota mensual mínima es %1</translation>
     </message>
     <message>
         <source>%1 Years or<byte value="xd"/>
 %2 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 años o<byte value="xd"/>
+%2 meses</translation>
     </message>
     <message>
         <source>Time In Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plazo</translation>
     </message>
     <message>
         <source>Unpayable Loan !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Préstamo impagable!!!</translation>
     </message>
     <message>
         <source>Loan Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora de préstamos</translation>
     </message>
     <message>
         <source>Years in Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Años de plazo</translation>
     </message>
     <message>
         <source>Months in Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Meses de plazo</translation>
     </message>
     <message>
         <source>Calculate one unknown by giving the interest rate and two other known numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule una incógnita indicando el tipo de interés y otras dos cifras conocidas</translation>
     </message>
     <message>
         <source>Amount of Loan ($)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe préstamo ($)</translation>
     </message>
     <message>
         <source>Interest Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de interés (%)</translation>
     </message>
     <message>
         <source>Years In Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Años de plazo</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Años</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Meses</translation>
     </message>
     <message>
         <source>Monthly Payment ($)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota mensual ($)</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <source>Clos&amp;e</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;errar</translation>
     </message>
 </context>
 <context>
     <name>frmPreview</name>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Preview Entire Loan Based on Anniversary Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de todo el préstamo por año del préstamo</translation>
     </message>
     <message>
         <source>Preview Entire Loan Based on Calendar Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de todo el préstamo por año natural</translation>
     </message>
     <message>
         <source>Preview A Specific Anniversary Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de un año concreto del préstamo</translation>
     </message>
     <message>
         <source>Preview A Specific Calendar Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de un año natural concreto</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>frmPrint</name>
     <message>
         <source>Print Loan Amortization Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir cuadro de amortización</translation>
     </message>
     <message>
         <source>Print Entire Loan Based on Anniversary Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todo el préstamo por año del préstamo</translation>
     </message>
     <message>
         <source>Print Entire Loan Based on Calendar Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir todo el préstamo por año natural</translation>
     </message>
     <message>
         <source>Print A Specific Aniversary Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir un año concreto del préstamo</translation>
     </message>
     <message>
         <source>Print A Specific Calendar Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir un año natural concreto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The report was saved as &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe se guardó como '%1'.</translation>
     </message>
 </context>
 <context>
@@ -956,34 +957,52 @@ Korvel is using the program folder.
 
 korvel-cli runs the same windows without a display, and prints, exports and reports.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: korvel [--data-dir DIR] [FILE]
+  Korvel, el gestor de amortización de préstamos: el programa de escritorio.
+  FILE, un archivo de préstamo, se abre como lo abre Archivo &gt; Abrir, una vez
+  iniciado el programa; si otro Korvel está usando la carpeta del programa,
+  FILE pasa a ese otro, que lo abre.
+
+opciones:
+  --data-dir DIR  la carpeta del programa (workfile.dat, sus copias de
+                  seguridad, korvel.lst); si no, $KORVEL_DATA_DIR, y si no,
+                  ~/.local/share/korvel
+  --help          esta ayuda
+  --version       el nombre y la versión del programa
+
+Estado de salida: 0 hecho, 1 no se puede usar la carpeta del programa, 2 un
+argumento incorrecto, 4 otro Korvel está usando la carpeta del programa.
+
+korvel-cli ejecuta las mismas ventanas sin pantalla, e imprime, exporta y
+genera informes.
+</translation>
     </message>
 </context>
 <context>
     <name>korvel-cli</name>
     <message>
         <source>korvel-cli: cannot read the script &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli: no se puede leer el guion '%1': %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado '%1'</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida '%1'</translation>
     </message>
     <message>
         <source>--%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 no admite ningún valor</translation>
     </message>
     <message>
         <source>--%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 necesita un valor</translation>
     </message>
     <message>
         <source>--%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 se ha indicado dos veces</translation>
     </message>
     <message>
         <source>usage: korvel-cli calc [--amount A] [--rate R] [--years Y | --months M] [--payment P]
@@ -997,62 +1016,83 @@ korvel-cli runs the same windows without a display, and prints, exports and repo
   Exit status: 0 solved, 1 the figures have no answer or the output cannot be written,
   2 a bad argument.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: korvel-cli calc [--amount A] [--rate R] [--years Y | --months M]
+                     [--payment P]
+  Resuelve un préstamo a tipo fijo hallando la cifra que falta de las cuatro:
+  el importe, el tipo de interés anual en porcentaje, el plazo o la cuota
+  mensual. Indique las otras tres.
+  El importe, el plazo y la cuota salen de las fórmulas de la calculadora de
+  préstamos (con un tipo de 0, las directas: cuota = importe / meses); el tipo
+  se halla por el método de Newton, mantenido dentro de un intervalo que
+  contiene la respuesta.
+  Imprime las cuatro cifras: el dinero al céntimo, el tipo con tres decimales.
+  Los números llevan punto decimal y ningún separador de miles, sea cual sea
+  la configuración regional.
+  Estado de salida: 0 resuelto, 1 las cifras no tienen solución o no se puede
+  escribir la salida, 2 un argumento incorrecto.
+</translation>
     </message>
     <message>
         <source>give three of --amount, --rate, --years or --months, and --payment; the fourth is solved</source>
-        <translation type="unfinished"></translation>
+        <translation>indique tres de --amount, --rate, --years o --months, y --payment; se resuelve la cuarta</translation>
     </message>
     <message>
         <source>korvel-cli calc: a monthly payment of %1 never pays off the loan: the first month&apos;s interest is %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli calc: una cuota mensual de %1 nunca liquida el préstamo: los intereses del primer mes son %2
+</translation>
     </message>
     <message>
         <source>korvel-cli calc: no interest rate makes %1 payments of %2 pay off %3: together they come to less than the amount
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli calc: ningún tipo de interés hace que %1 pagos de %2 liquiden %3: juntos suman menos que el importe
+</translation>
     </message>
     <message>
         <source>korvel-cli calc: these figures have no answer
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli calc: estas cifras no tienen solución
+</translation>
     </message>
     <message>
         <source>korvel-cli calc: the answer is too large for an amount of money
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli calc: la respuesta es demasiado grande para un importe de dinero
+</translation>
     </message>
     <message>
         <source>play a script of what a person does at the windows</source>
-        <translation type="unfinished"></translation>
+        <translation>reproduce un guion de lo que una persona hace en las ventanas</translation>
     </message>
     <message>
         <source>print the schedule of a fixed-rate loan</source>
-        <translation type="unfinished"></translation>
+        <translation>imprime el cuadro de amortización de un préstamo a tipo fijo</translation>
     </message>
     <message>
         <source>write the schedule of the working loan or a loan file as CSV or JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>exporta a CSV/JSON el cuadro del préstamo en curso o de un archivo</translation>
     </message>
     <message>
         <source>print a report of the working loan or a loan file to a PDF or text file</source>
-        <translation type="unfinished"></translation>
+        <translation>crea un informe PDF o texto del préstamo en curso o de un archivo</translation>
     </message>
     <message>
         <source>solve one unknown among amount, rate, term and payment</source>
-        <translation type="unfinished"></translation>
+        <translation>resuelve una incógnita entre importe, tipo, plazo y cuota</translation>
     </message>
     <message>
         <source>compare the working loan or a loan file with extra payments, refinancing, biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>compara el préstamo con pagos extra, refinanciación, pago quincenal</translation>
     </message>
     <message>
         <source>usage: korvel-cli COMMAND [ARGUMENTS] [--data-dir DIR]
 
 commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: korvel-cli COMMAND [ARGUMENTS] [--data-dir DIR]
+
+comandos:
+</translation>
     </message>
     <message>
         <source>
@@ -1062,51 +1102,61 @@ options:
                   `korvel-cli COMMAND --help` tells more about one command
   --version       the program&apos;s name and version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+opciones:
+  --data-dir DIR  carpeta del programa (workfile.dat, sus copias, korvel.lst)
+  --help          esta ayuda; `korvel-cli help COMMAND` o
+                  `korvel-cli COMMAND --help` explica más sobre un comando
+  --version       el nombre y la versión del programa
+</translation>
     </message>
     <message>
         <source>korvel-cli: --data-dir needs a folder
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli: --data-dir necesita una carpeta
+</translation>
     </message>
     <message>
         <source>korvel-cli: there is no command &apos;%1&apos;; korvel-cli --help lists them
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli: no existe el comando '%1'; korvel-cli --help los enumera
+</translation>
     </message>
     <message>
         <source>korvel-cli %1: cannot read &apos;%2&apos;: %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli %1: no se puede leer '%2': %3
+</translation>
     </message>
     <message>
         <source>korvel-cli %1: &apos;%2&apos; is not a Korvel loan file
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli %1: '%2' no es un archivo de préstamo de Korvel
+</translation>
     </message>
     <message>
         <source>--%1 must be a %2 number with a period for decimals, such as %3, not &apos;%4&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 debe ser un número %2 con punto decimal, como %3, no '%4'</translation>
     </message>
     <message>
         <source>--%1 must be at most 1000000000000, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 debe ser como máximo 1000000000000, no '%2'</translation>
     </message>
     <message>
         <source>--%1 must be at most 500 (percent a year), not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 debe ser como máximo 500 (por ciento anual), no '%2'</translation>
     </message>
     <message>
         <source>give --years or --months, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --years o --months, no ambos</translation>
     </message>
     <message>
         <source>--years or --months is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>se necesita --years o --months</translation>
     </message>
     <message>
         <source>--%1 must give at most 32767 months, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 debe dar como máximo 32767 meses, no '%2'</translation>
     </message>
     <message>
         <source>usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)
@@ -1125,40 +1175,58 @@ options:
   Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot be
   written, 2 a bad argument.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)
+                       [--data-dir DIR]
+  Imprime un informe del préstamo en curso (workfile.dat en la carpeta del
+  programa), o de un archivo de préstamo, como lo hace el diálogo de impresión,
+  en FILE (que se reemplaza). Solo lee; no toma ningún bloqueo.
+  LAYOUT
+    anniversary       todo el préstamo por año del préstamo
+    calendar          todo el préstamo por año natural
+    anniversary-year  un año del préstamo: --year N, contado desde 1
+    calendar-year     un año natural: --year N, p. ej. 1998
+  --pdf FILE   un documento PDF
+  --text FILE  la versión en texto de las páginas impresas
+  FILE - es la salida estándar.
+  Se rechaza un FILE que contenga un préstamo o sea uno de los archivos propios
+  de la carpeta del programa.
+  Estado de salida: 0 hecho, 1 no se puede leer el archivo, no es un archivo de
+  préstamo o no se puede escribir el informe, 2 un argumento incorrecto.
+</translation>
     </message>
     <message>
         <source>LAYOUT is missing: anniversary, calendar, anniversary-year or calendar-year</source>
-        <translation type="unfinished"></translation>
+        <translation>falta LAYOUT: anniversary, calendar, anniversary-year o calendar-year</translation>
     </message>
     <message>
         <source>LAYOUT must be anniversary, calendar, anniversary-year or calendar-year, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>LAYOUT debe ser anniversary, calendar, anniversary-year o calendar-year, no '%1'</translation>
     </message>
     <message>
         <source>--year is needed for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--year es necesario para %1</translation>
     </message>
     <message>
         <source>--year must be a whole number from 1, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--year debe ser un número entero desde 1, no '%1'</translation>
     </message>
     <message>
         <source>--year is only for anniversary-year and calendar-year, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--year es solo para anniversary-year y calendar-year, no para %1</translation>
     </message>
     <message>
         <source>give one of --pdf FILE and --text FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>indique uno de --pdf FILE y --text FILE</translation>
     </message>
     <message>
         <source>%1 needs a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un archivo</translation>
     </message>
     <message>
         <source>korvel-cli report: cannot write &apos;%1&apos;: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli report: no se puede escribir '%1': %2
+</translation>
     </message>
     <message>
         <source>usage: korvel-cli run SCRIPT [--data-dir DIR]
@@ -1168,13 +1236,23 @@ options:
   cannot be used, 2 a script error, 3 a dialog nobody answered, 4 another Korvel is using
   the program folder.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: korvel-cli run SCRIPT [--data-dir DIR]
+  Reproduce un guion de lo que una persona hace en las ventanas e imprime lo
+  que estas muestran.
+  SCRIPT es un archivo de órdenes, o - para la entrada estándar.
+  Estado de salida: 0 se ejecutaron todas las líneas, 1 no se puede escribir la
+  salida o no se puede usar la carpeta del programa, 2 un error del guion, 3 un
+  diálogo que nadie respondió, 4 otro Korvel está usando la carpeta del
+  programa.
+</translation>
     </message>
     <message>
         <source>usage: korvel-cli run SCRIPT [--data-dir DIR]
   SCRIPT is a file of commands, or - for standard input.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: korvel-cli run SCRIPT [--data-dir DIR]
+  SCRIPT es un archivo de órdenes, o - para la entrada estándar.
+</translation>
     </message>
     <message>
         <source>usage: korvel-cli schedule --amount A --rate R (--years Y | --months M) --start DATE
@@ -1192,38 +1270,60 @@ options:
   --name TEXT       the loan description
   --format F        text (the default), csv or json, the forms of korvel-cli export
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: korvel-cli schedule --amount A --rate R (--years Y | --months M)
+                         --start DATE [--name TEXT] [--format csv|json|text]
+                         [--with-loan] [--decimal-comma]
+  Imprime el cuadro de amortización mes a mes de un préstamo a tipo fijo,
+  calculado exactamente como lo calcula Nuevo cálculo de préstamo. No se toca
+  la carpeta del programa.
+  --amount A        el importe del préstamo: 250000, 1234.56
+  --rate R          el tipo de interés anual en porcentaje: 7.5; 0 da cuotas
+                    iguales de A / n
+  --years Y         el plazo en años (2.5 da 30 pagos), o
+  --months M        el plazo en meses, un número entero
+  --start DATE      la fecha de inicio: 1997-01-15, o la forma corta de la
+                    configuración regional con el año en cuatro cifras
+                    (15/01/1997); el pago 1 cae un mes después
+  --name TEXT       la descripción del préstamo
+  --format F        text (predeterminado), csv o json, los formatos de
+                    korvel-cli export
+</translation>
     </message>
     <message>
         <source>  Numbers take a period for decimals and no grouping, whatever the locale.
   Exit status: 0 done, 1 the output cannot be written, 2 a bad argument.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Los números llevan punto decimal y ningún separador de miles, sea cual sea
+  la configuración regional.
+  Estado de salida: 0 hecho, 1 no se puede escribir la salida, 2 un argumento
+  incorrecto.
+</translation>
     </message>
     <message>
         <source>--%1 is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>se necesita --%1</translation>
     </message>
     <message>
         <source>--months must be a whole number, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--months debe ser un número entero, no '%1'</translation>
     </message>
     <message>
         <source>--%1 must give at least one payment, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 debe dar al menos un pago, no '%2'</translation>
     </message>
     <message>
         <source>--start must be a date such as 1997-01-15 or %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--start debe ser una fecha como 1997-01-15 o %1, no '%2'</translation>
     </message>
     <message>
         <source>--format must be csv, json or text, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--format debe ser csv, json o text, no '%1'</translation>
     </message>
     <message>
         <source>korvel-cli: cannot write the output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli: no se puede escribir la salida: %1
+</translation>
     </message>
     <message>
         <source>  --with-loan       with csv: the loan&apos;s values (name, amount, rate, term, term unit,
@@ -1234,72 +1334,87 @@ options:
                     a period (en_US). Choose what the spreadsheet reads: the wrong one
                     gives amounts a thousand times too large, or a single column.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --with-loan       con csv: los valores del préstamo (nombre, importe, tipo,
+                    plazo, unidad del plazo, fecha de inicio) como las seis
+                    primeras columnas de cada fila
+  --decimal-comma   con csv: campos separados por punto y coma y números con
+                    coma decimal (1264,136), para una hoja de cálculo cuya
+                    configuración regional la use (de_DE, fr_FR, es_ES); sin
+                    ella, comas y punto decimal, para una que use punto
+                    (en_US). Elija lo que lee la hoja de cálculo: la opción
+                    equivocada da importes mil veces mayores, o una sola
+                    columna.
+</translation>
     </message>
     <message>
         <source>--%1 is only for --format csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 es solo para --format csv</translation>
     </message>
     <message>
         <source>Loan Name: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del préstamo: %1
+</translation>
     </message>
     <message>
         <source>Amount of Loan: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Importe del préstamo: %1
+</translation>
     </message>
     <message>
         <source>Initial Interest Rate: %1 %
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de interés inicial: %1 %
+</translation>
     </message>
     <message>
         <source>Term: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Plazo: %1
+</translation>
     </message>
     <message>
         <source>Loan Starting Date: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio del préstamo: %1
+</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Monthly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota mensual</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago extra</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo</translation>
     </message>
 </context>
 </TS>
