@@ -4,6 +4,7 @@
 #include "cli/LoanOptions.h"
 #include "cli/TableOptions.h"
 #include "cli/TextColumns.h"
+#include "cli/Translated.h"
 #include "engine/Comparison.h"
 #include "engine/ComparisonRecords.h"
 #include "engine/Currency.h"
@@ -12,7 +13,6 @@
 #include "engine/PaymentRowCheck.h"
 #include "engine/TypedInput.h"
 #include "engine/WhatIfInput.h"
-#include "cli/Translated.h"
 #include "platform/SystemLocale.h"
 
 #include <QDir>
@@ -86,7 +86,8 @@ public:
         for (const Arguments::Given& given : args_.given()) {
             if (given.option == kBiweekly) {
                 if (biweekly) {
-                    numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli", "--biweekly is given twice")));
+                    numbers_.error(
+                        translated(QT_TRANSLATE_NOOP("korvel-cli", "--biweekly is given twice")));
                     return std::nullopt;
                 }
                 biweekly = true;
@@ -123,9 +124,9 @@ private:
             const auto payment = paymentNumber(number);
             if (!payment) {
                 numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                                          "--%1 must give the payment as a whole "
-                                                          "number from 1 to 32767 after @, not "
-                                                          "'%2'"))
+                                                            "--%1 must give the payment as a whole "
+                                                            "number from 1 to 32767 after @, not "
+                                                            "'%2'"))
                                    .arg(option, number));
                 return std::nullopt;
             }
@@ -146,8 +147,8 @@ private:
             const auto amount = whatif::amount(checked->text, whatif::ValueForm::fixed());
             if (!amount) {
                 numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                                          "--%1 must be an amount from 0.0001 to "
-                                                          "100000000000, not '%2'"))
+                                                            "--%1 must be an amount from 0.0001 to "
+                                                            "100000000000, not '%2'"))
                                    .arg(option, figure));
                 return std::nullopt;
             }

@@ -41,9 +41,10 @@ void ScenarioSlot::showKind() {
     const bool readsBoxes = k && *k != Scenario::Kind::Biweekly;
     amount_.enabled = readsBoxes;
     payment_.enabled = readsBoxes;
-    amountLabel_.text = k == Scenario::Kind::Refinance
-                            ? shownText("frmCompare", QT_TRANSLATE_NOOP("frmCompare", "New rate (%)"))
-                            : shownText("frmCompare", QT_TRANSLATE_NOOP("frmCompare", "Amount ($)"));
+    amountLabel_.text =
+        k == Scenario::Kind::Refinance
+            ? shownText("frmCompare", QT_TRANSLATE_NOOP("frmCompare", "New rate (%)"))
+            : shownText("frmCompare", QT_TRANSLATE_NOOP("frmCompare", "Amount ($)"));
     paymentLabel_.text = k == Scenario::Kind::LumpSum
                              ? QCoreApplication::translate("frmCompare", "At payment")
                              : QCoreApplication::translate("frmCompare", "From payment");

@@ -473,8 +473,9 @@ ComparisonTable comparisonTable(const Comparison& comparison, const QLocale& loc
         table.rows.push_back({QCoreApplication::translate("Korvel", label), {}});
     for (const ComparisonColumn& column : comparison.columns) {
         const bool biweekly = column.scenario && column.scenario->kind == Scenario::Kind::Biweekly;
-        table.headers.push_back(column.scenario ? scenarioTitle(*column.scenario, locale)
-                                                : QCoreApplication::translate("Korvel", "Working loan"));
+        table.headers.push_back(column.scenario
+                                    ? scenarioTitle(*column.scenario, locale)
+                                    : QCoreApplication::translate("Korvel", "Working loan"));
         if (!column.computable) {
             for (ComparisonTable::Row& row : table.rows)
                 row.cells.push_back(cannotBeComputedText());

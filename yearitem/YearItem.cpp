@@ -134,9 +134,9 @@ void YearItem::showWholeLoan(const WholeLoanFigures& figures, bool paidBefore) {
     if (!paidBefore) {
         const QString date =
             figures.lastDate ? dates::monthYearText(*figures.lastDate, locale) : QString();
-        YearBar.text = QCoreApplication::translate("YearItem",
-                                                   "%1 --- Your Loan Will Be Paid Off In %2 (%3)")
-                           .arg(YearBar.text, figures.lastYearLabel, date);
+        YearBar.text =
+            QCoreApplication::translate("YearItem", "%1 --- Your Loan Will Be Paid Off In %2 (%3)")
+                .arg(YearBar.text, figures.lastYearLabel, date);
     }
     EntireInterest.text = figures.interestTotal.toCurrencyText(locale);
     if (figures.totalPayment) EntirePayment1.text = figures.totalPayment->toCurrencyText(locale);

@@ -41,10 +41,8 @@ public:
     Control& r1(int i) { return *cell(r1_, i); }
     Control& Picture1(int i) { return *picture1_[std::size_t(i)]; }
 
-    Control Label1{*this, "Label1", ControlKind::Label,
-                   QT_TRANSLATE_NOOP("YearItem", "Pay No.")};
-    Control Label2{*this, "Label2", ControlKind::Label,
-                   QT_TRANSLATE_NOOP("YearItem", "Date")};
+    Control Label1{*this, "Label1", ControlKind::Label, QT_TRANSLATE_NOOP("YearItem", "Pay No.")};
+    Control Label2{*this, "Label2", ControlKind::Label, QT_TRANSLATE_NOOP("YearItem", "Date")};
     Control Label4{*this, "Label4", ControlKind::Label,
                    QT_TRANSLATE_NOOP("YearItem", "Interest Payment")};
     Control Label5{*this, "Label5", ControlKind::Label,
@@ -53,14 +51,12 @@ public:
                    QT_TRANSLATE_NOOP("YearItem", "Extra Payment")};
     Control Label7{*this, "Label7", ControlKind::Label,
                    QT_TRANSLATE_NOOP("YearItem", "Remain Principle")};
-    Control Label9{*this, "Label9", ControlKind::Label,
-                   QT_TRANSLATE_NOOP("YearItem", "Total")};
+    Control Label9{*this, "Label9", ControlKind::Label, QT_TRANSLATE_NOOP("YearItem", "Total")};
     Control TotalInterestPaid{*this, "TotalInterestPaid", ControlKind::Label};
     Control TotalPrinciplePaid{*this, "TotalPrinciplePaid", ControlKind::Label};
     Control TotalExtraPaid{*this, "TotalExtraPaid", ControlKind::Label};
     Control RPrinciple{*this, "RPrinciple", ControlKind::Label};
-    Control YearBar{*this, "YearBar", ControlKind::Label,
-                   QT_TRANSLATE_NOOP("YearItem", "Year")};
+    Control YearBar{*this, "YearBar", ControlKind::Label, QT_TRANSLATE_NOOP("YearItem", "Year")};
     Control Label15{*this, "Label15", ControlKind::Label};
     Control Label8{*this, "Label8", ControlKind::Label,
                    QT_TRANSLATE_NOOP("YearItem", "Current Interest Rate (%)")};
@@ -68,26 +64,26 @@ public:
     Control Label3{*this, "Label3", ControlKind::Label,
                    QT_TRANSLATE_NOOP("YearItem", "Current Monthly Payment")};
     Control NewMP{*this, "NewMP", ControlKind::CommandButton,
-                   QT_TRANSLATE_NOOP("YearItem", "C&alculate")};
+                  QT_TRANSLATE_NOOP("YearItem", "C&alculate")};
     Control MPay{*this, "MPay", ControlKind::TextBox, "0"};
     Control Label10{*this, "Label10", ControlKind::Label,
-                   QT_TRANSLATE_NOOP("YearItem", "Total Yearly Payment")};
+                    QT_TRANSLATE_NOOP("YearItem", "Total Yearly Payment")};
     Control TPay{*this, "TPay", ControlKind::Label};
     Control Label11{*this, "Label11", ControlKind::Label,
-                   QT_TRANSLATE_NOOP("YearItem", "Entire Loan")};
+                    QT_TRANSLATE_NOOP("YearItem", "Entire Loan")};
     Control Label13{*this, "Label13", ControlKind::Label,
-                   QT_TRANSLATE_NOOP("YearItem", "Interest Payment")};
+                    QT_TRANSLATE_NOOP("YearItem", "Interest Payment")};
     Control EntireInterest{*this, "EntireInterest", ControlKind::Label};
     Control Label16{*this, "Label16", ControlKind::Label,
-                   QT_TRANSLATE_NOOP("YearItem", "Total Payment")};
+                    QT_TRANSLATE_NOOP("YearItem", "Total Payment")};
     Control EntirePayment1{*this, "EntirePayment1", ControlKind::Label};
     Control Label14{*this, "Label14", ControlKind::Label,
-                   QT_TRANSLATE_NOOP("YearItem", "Interest Saved")};
+                    QT_TRANSLATE_NOOP("YearItem", "Interest Saved")};
     Control EntirePayment{*this, "EntirePayment", ControlKind::Label};
     Control Command2{*this, "Command2", ControlKind::CommandButton,
-                   QT_TRANSLATE_NOOP("YearItem", "&Update")};
+                     QT_TRANSLATE_NOOP("YearItem", "&Update")};
     Control Command3{*this, "Command3", ControlKind::CommandButton,
-                   QT_TRANSLATE_NOOP("YearItem", "&Close")};
+                     QT_TRANSLATE_NOOP("YearItem", "&Close")};
 
     // "C&alculate": the payment from this year on at the typed rate, into MPay.
     void calculate();

@@ -35,9 +35,9 @@ public:
                    QT_TRANSLATE_NOOP("frmExtra", "To Payment Number")};
     Control LastPay{*this, "LastPay", ControlKind::TextBox};
     Control Command1{*this, "Command1", ControlKind::CommandButton,
-                   QT_TRANSLATE_NOOP("frmExtra", "OK")};
+                     QT_TRANSLATE_NOOP("frmExtra", "OK")};
     Control Command2{*this, "Command2", ControlKind::CommandButton,
-                   QT_TRANSLATE_NOOP("frmExtra", "Cancel")};
+                     QT_TRANSLATE_NOOP("frmExtra", "Cancel")};
 
 private:
     WindowServices& program_;
