@@ -66,17 +66,23 @@ Arguments parseArguments(int argc, char** argv) {
             result.version = true;
         } else if (!onlyOperands && a == u"--data-dir") {
             if (++i >= argc) {
-                result.error = QStringLiteral("--data-dir needs a folder");
+                result.error = korvel::translatedText(
+                    "korvel", QT_TRANSLATE_NOOP("korvel", "--data-dir needs a folder"));
                 break;
             }
             result.dataDir = QString::fromLocal8Bit(argv[i]);
         } else if (!onlyOperands && a.startsWith(u"--data-dir=")) {
             result.dataDir = a.mid(11);
         } else if (!onlyOperands && a.startsWith(u'-') && a != u"-") {
-            result.error = QStringLiteral("unknown option '%1'").arg(a);
+            result.error =
+                korvel::translatedText("korvel", QT_TRANSLATE_NOOP("korvel", "unknown option '%1'"))
+                    .arg(a);
             break;
         } else if (haveFile) {
-            result.error = QStringLiteral("one FILE at most, not also '%1'").arg(a);
+            result.error =
+                korvel::translatedText(
+                    "korvel", QT_TRANSLATE_NOOP("korvel", "one FILE at most, not also '%1'"))
+                    .arg(a);
             break;
         } else {
             result.file = a;
@@ -92,8 +98,12 @@ int main(int argc, char** argv) {
     const korvel::ClosedStreams closed = korvel::reopenClosedStreams();
     const Arguments arguments = parseArguments(argc, argv);
     if (!arguments.error.isEmpty()) {
-        std::fprintf(stderr, "korvel: %s; korvel --help tells the arguments\n",
-                     arguments.error.toLocal8Bit().constData());
+        const QString message =
+            korvel::translatedText(
+                "korvel",
+                QT_TRANSLATE_NOOP("korvel", "korvel: %1; korvel --help tells the arguments"))
+                .arg(arguments.error);
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         return kExitUsage;
     }
     if (arguments.help || arguments.version) {
@@ -102,8 +112,12 @@ int main(int argc, char** argv) {
                        : "korvel " KORVEL_VERSION "\n",
                    stdout);
         if (std::fflush(stdout) == 0 && !std::ferror(stdout) && !closed.output) return 0;
-        std::fprintf(stderr, "korvel: cannot write the output: %s\n",
-                     std::strerror(closed.output ? EBADF : errno));
+        const int error = closed.output ? EBADF : errno;
+        const QString message =
+            korvel::translatedText(
+                "korvel", QT_TRANSLATE_NOOP("korvel", "korvel: cannot write the output: %1"))
+                .arg(QString::fromLocal8Bit(std::strerror(error)));
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
         return 1;
     }
 

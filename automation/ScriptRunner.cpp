@@ -403,7 +403,10 @@ int runScript(std::istream& script, std::ostream& out, std::ostream& err, const 
         }
     } catch (const ScriptStop& stop) {
         out.flush();
-        err << "line " << lineNumber << ": " << stop.what() << '\n';
+        err << QCoreApplication::translate("ScriptRunner", "line %1: %2")
+                   .arg(QString::number(lineNumber), QString::fromUtf8(stop.what()))
+                   .toStdString()
+            << '\n';
         return stop.status;
     }
     out.flush();

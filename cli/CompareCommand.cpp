@@ -4,6 +4,7 @@
 #include "cli/LoanOptions.h"
 #include "cli/TableOptions.h"
 #include "cli/TextColumns.h"
+#include "cli/Translated.h"
 #include "engine/Comparison.h"
 #include "engine/ComparisonRecords.h"
 #include "engine/Currency.h"
@@ -25,7 +26,8 @@ namespace korvel::cli {
 
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kHelp = QT_TRANSLATE_NOOP(
+    "korvel-cli",
     "usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]\n"
     "                          [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]\n"
     "                          [--biweekly] [--format text|csv|json] [--data-dir DIR]\n"
@@ -51,11 +53,12 @@ constexpr const char* kHelp =
     "  --format json     one object with the loan's amount and starting date and a \"columns\"\n"
     "                    array of the same records, null for what a column does not have\n"
     "  Numbers take a period for decimals and no grouping, whatever the locale; a payment\n"
-    "  is a whole number from 1 to the loan's last payment.\n";
+    "  is a whole number from 1 to the loan's last payment.\n");
 
-constexpr const char* kExitHelp =
+constexpr const char* kExitHelp = QT_TRANSLATE_NOOP(
+    "korvel-cli",
     "  Exit status: 0 done, 1 the file cannot be read, is no loan file or has no payment, or\n"
-    "  the output cannot be written, 2 a bad argument.\n";
+    "  the output cannot be written, 2 a bad argument.\n");
 
 // The options are named as the records name the kinds.
 const QString kExtraMonthly = scenarioKindName(Scenario::Kind::ExtraMonthly);
@@ -83,7 +86,8 @@ public:
         for (const Arguments::Given& given : args_.given()) {
             if (given.option == kBiweekly) {
                 if (biweekly) {
-                    numbers_.error(QStringLiteral("--biweekly is given twice"));
+                    numbers_.error(
+                        translated(QT_TRANSLATE_NOOP("korvel-cli", "--biweekly is given twice")));
                     return std::nullopt;
                 }
                 biweekly = true;
@@ -104,11 +108,13 @@ private:
         const qsizetype at = given.value.indexOf(u'@');
         const bool atOptional = option == kExtraMonthly;
         if ((at < 0 && !atOptional) || (at >= 0 && given.value.indexOf(u'@', at + 1) >= 0)) {
-            const char* form = rate         ? "RATE@PAYMENT, such as 5@61"
-                               : atOptional ? "AMOUNT or AMOUNT@PAYMENT, such as 200 or 200@13"
-                                            : "AMOUNT@PAYMENT, such as 10000@60";
-            numbers_.error(QStringLiteral("--%1 must be %2, not '%3'")
-                               .arg(option, QLatin1String(form), given.value));
+            const char* form =
+                rate         ? QT_TRANSLATE_NOOP("korvel-cli", "RATE@PAYMENT, such as 5@61")
+                : atOptional ? QT_TRANSLATE_NOOP("korvel-cli",
+                                                 "AMOUNT or AMOUNT@PAYMENT, such as 200 or 200@13")
+                             : QT_TRANSLATE_NOOP("korvel-cli", "AMOUNT@PAYMENT, such as 10000@60");
+            numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 must be %2, not '%3'"))
+                               .arg(option, translated(form), given.value));
             return std::nullopt;
         }
         const QString figure = at < 0 ? given.value : given.value.left(at);
@@ -117,8 +123,10 @@ private:
             const QString number = given.value.mid(at + 1);
             const auto payment = paymentNumber(number);
             if (!payment) {
-                numbers_.error(QStringLiteral("--%1 must give the payment as a whole number from "
-                                              "1 to 32767 after @, not '%2'")
+                numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                            "--%1 must give the payment as a whole "
+                                                            "number from 1 to 32767 after @, not "
+                                                            "'%2'"))
                                    .arg(option, number));
                 return std::nullopt;
             }
@@ -138,8 +146,9 @@ private:
             // The window's boxes take the same amounts: one that rounds to 0.0000 changes nothing.
             const auto amount = whatif::amount(checked->text, whatif::ValueForm::fixed());
             if (!amount) {
-                numbers_.error(QStringLiteral("--%1 must be an amount from 0.0001 to "
-                                              "100000000000, not '%2'")
+                numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                            "--%1 must be an amount from 0.0001 to "
+                                                            "100000000000, not '%2'"))
                                    .arg(option, figure));
                 return std::nullopt;
             }
@@ -158,7 +167,8 @@ private:
 // wrapped beside its option.
 std::string rulesHelp() {
     constexpr int kIndent = 20, kWidth = 90;
-    std::string help = "  What each scenario works out:\n";
+    std::string help =
+        translatedText(QT_TRANSLATE_NOOP("korvel-cli", "  What each scenario works out:\n"));
     for (const Scenario::Kind kind : {Scenario::Kind::ExtraMonthly, Scenario::Kind::LumpSum,
                                       Scenario::Kind::Refinance, Scenario::Kind::Biweekly}) {
         QString line = QStringLiteral("  --") + scenarioKindName(kind);
@@ -214,7 +224,7 @@ public:
                                            err);
         if (!args) return kExitUsage;
         if (args->help()) {
-            out << kHelp << rulesHelp() << kExitHelp;
+            out << translatedText(kHelp) << rulesHelp() << translatedText(kExitHelp);
             return kExitOk;
         }
         const auto scenarios = ScenarioOptions(*args, command, err).read();
@@ -224,7 +234,9 @@ public:
             const auto named = tableFormatNamed(args->value(QStringLiteral("format")));
             if (!named) {
                 return badArgument(err, command,
-                                   QStringLiteral("--format must be text, csv or json, not '%1'")
+                                   translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                                "--format must be text, csv or "
+                                                                "json, not '%1'"))
                                        .arg(args->value(QStringLiteral("format"))));
             }
             format = *named;
@@ -242,8 +254,10 @@ public:
             for (const Scenario& scenario : *scenarios) {
                 if (!whatif::paymentWithin(scenario.payment, 1, last)) {
                     return badArgument(err, command,
-                                       QStringLiteral("--%1 must name a payment of the loan, from "
-                                                      "1 to %2, not %3")
+                                       translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                                    "--%1 must name a payment of "
+                                                                    "the loan, from 1 to %2, not "
+                                                                    "%3"))
                                            .arg(scenarioKindName(scenario.kind))
                                            .arg(last)
                                            .arg(scenario.payment));
@@ -253,8 +267,12 @@ public:
         const QLocale locale = systemLocale();
         const Comparison comparison = compareScenarios(*bytes, *scenarios, locale);
         if (comparison.empty()) {
-            err << "korvel-cli compare: '" << QDir::toNativeSeparators(path).toStdString()
-                << "' has no payment to compare\n";
+            err << translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                "korvel-cli compare: '%1' has no payment to "
+                                                "compare"))
+                       .arg(QDir::toNativeSeparators(path))
+                       .toStdString()
+                << '\n';
             return kExitFailed;
         }
         switch (format) {

@@ -2,6 +2,7 @@
 #include "cli/Command.h"
 #include "cli/LoanFile.h"
 #include "cli/TableOptions.h"
+#include "cli/Translated.h"
 #include "engine/LoanTable.h"
 #include "engine/PaymentRowCheck.h"
 
@@ -9,7 +10,8 @@ namespace korvel::cli {
 
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kHelp = QT_TRANSLATE_NOOP(
+    "korvel-cli",
     "usage: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan] [--decimal-comma]\n"
     "                         [--data-dir DIR]\n"
     "  Writes the schedule of the working loan (workfile.dat in the program folder), or of a\n"
@@ -18,11 +20,12 @@ constexpr const char* kHelp =
     "                    quoting, CR LF. Amounts as the loan file holds them (750, 699.2145),\n"
     "                    dates yyyy-mm-dd; a text that a spreadsheet would run as a formula\n"
     "                    gets a leading '.\n"
-    "  --format json     one object with the loan's values and a \"payments\" array.\n";
+    "  --format json     one object with the loan's values and a \"payments\" array.\n");
 
-constexpr const char* kExitHelp =
+constexpr const char* kExitHelp = QT_TRANSLATE_NOOP(
+    "korvel-cli",
     "  Exit status: 0 done, 1 the file cannot be read or is no loan file, or the output\n"
-    "  cannot be written, 2 a bad argument.\n";
+    "  cannot be written, 2 a bad argument.\n");
 
 class ExportCommand : public Command {
 public:
@@ -33,7 +36,8 @@ public:
             err);
         if (!args) return kExitUsage;
         if (args->help()) {
-            out << kHelp << kCsvOptionsHelp << kExitHelp;
+            out << translatedText(kHelp) << translatedText(kCsvOptionsHelp)
+                << translatedText(kExitHelp);
             return kExitOk;
         }
         auto format = TableFormat::Csv;
@@ -41,7 +45,9 @@ public:
             const auto named = tableFormatNamed(args->value(QStringLiteral("format")));
             if (!named || *named == TableFormat::Text) {
                 return badArgument(err, command,
-                                   QStringLiteral("--format must be csv or json, not '%1'")
+                                   translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                                "--format must be csv or json, "
+                                                                "not '%1'"))
                                        .arg(args->value(QStringLiteral("format"))));
             }
             format = *named;

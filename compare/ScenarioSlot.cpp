@@ -4,19 +4,35 @@
 #include "engine/WhatIfInput.h"
 #include "forms/Control.h"
 #include "forms/TypedBoxes.h"
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
 
 namespace korvel {
 
+namespace {
+
+constexpr Scenario::Kind kKinds[] = {Scenario::Kind::ExtraMonthly, Scenario::Kind::LumpSum,
+                                     Scenario::Kind::Refinance, Scenario::Kind::Biweekly};
+
+}  // namespace
+
+QString ScenarioSlot::noneText() {
+    return QCoreApplication::translate("frmCompare", "None");
+}
+
 QStringList ScenarioSlot::kinds() {
-    return {kNone, kExtraMonthly, kLumpSum, kRefinance, kBiweekly};
+    QStringList list{noneText()};
+    for (Scenario::Kind k : kKinds)
+        list << scenarioKindTitle(k);
+    return list;
 }
 
 std::optional<Scenario::Kind> ScenarioSlot::kind() const {
-    const QString& text = kind_.text;
-    if (text == kExtraMonthly) return Scenario::Kind::ExtraMonthly;
-    if (text == kLumpSum) return Scenario::Kind::LumpSum;
-    if (text == kRefinance) return Scenario::Kind::Refinance;
-    if (text == kBiweekly) return Scenario::Kind::Biweekly;
+    // The box holds the entry as shown, in the user's language.
+    for (Scenario::Kind k : kKinds) {
+        if (kind_.text == scenarioKindTitle(k)) return k;
+    }
     return std::nullopt;
 }
 
@@ -25,10 +41,13 @@ void ScenarioSlot::showKind() {
     const bool readsBoxes = k && *k != Scenario::Kind::Biweekly;
     amount_.enabled = readsBoxes;
     payment_.enabled = readsBoxes;
-    amountLabel_.text = k == Scenario::Kind::Refinance ? QStringLiteral("New rate (%)")
-                                                       : QStringLiteral("Amount ($)");
-    paymentLabel_.text = k == Scenario::Kind::LumpSum ? QStringLiteral("At payment")
-                                                      : QStringLiteral("From payment");
+    amountLabel_.text =
+        k == Scenario::Kind::Refinance
+            ? shownText("frmCompare", QT_TRANSLATE_NOOP("frmCompare", "New rate (%)"))
+            : shownText("frmCompare", QT_TRANSLATE_NOOP("frmCompare", "Amount ($)"));
+    paymentLabel_.text = k == Scenario::Kind::LumpSum
+                             ? QCoreApplication::translate("frmCompare", "At payment")
+                             : QCoreApplication::translate("frmCompare", "From payment");
 }
 
 std::vector<TypedBox> ScenarioSlot::boxes(int last, const QLocale& locale) const {

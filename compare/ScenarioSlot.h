@@ -27,12 +27,9 @@ public:
           paymentLabel_(paymentLabel),
           payment_(payment) {}
 
-    // The kinds in the order the list offers them; "None" leaves the slot out.
-    static inline const QString kNone = QStringLiteral("None");
-    static inline const QString kExtraMonthly = scenarioKindTitle(Scenario::Kind::ExtraMonthly);
-    static inline const QString kLumpSum = scenarioKindTitle(Scenario::Kind::LumpSum);
-    static inline const QString kRefinance = scenarioKindTitle(Scenario::Kind::Refinance);
-    static inline const QString kBiweekly = scenarioKindTitle(Scenario::Kind::Biweekly);
+    // The kinds in the order the list offers them, as shown (translated when asked, not at
+    // start-up, so that the user's language is already installed); "None" leaves the slot out.
+    static QString noneText();
     static QStringList kinds();
 
     // The kind chosen; none for "None".

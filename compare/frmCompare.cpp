@@ -6,6 +6,8 @@
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <cmath>
@@ -21,7 +23,7 @@ constexpr double kSameMonth = 1e-9;
 }  // namespace
 
 frmCompare::frmCompare(WindowServices& program)
-    : Form(kName, QStringLiteral("Compare Scenarios")), program_(program) {
+    : Form(kName, QT_TRANSLATE_NOOP("frmCompare", "Compare Scenarios")), program_(program) {
     label1_ = controlArray<kSlots>(*this, "Label1", ControlKind::Label);
     combo1_ = controlArray<kSlots>(*this, "Combo1", ControlKind::ComboBox);
     label2_ = controlArray<kSlots>(*this, "Label2", ControlKind::Label);
@@ -34,10 +36,10 @@ frmCompare::frmCompare(WindowServices& program)
 
     std::vector<Control*> order;
     for (int i = 0; i < kSlots; ++i) {
-        Label1(i).text = QStringLiteral("Scenario %1").arg(i + 1);
+        Label1(i).text = QCoreApplication::translate("frmCompare", "Scenario %1").arg(i + 1);
         Combo1(i).list = ScenarioSlot::kinds();
         Combo1(i).listOnly = true;
-        Combo1(i).text = ScenarioSlot::kNone;
+        Combo1(i).text = ScenarioSlot::noneText();
         slots_.emplace_back(Combo1(i), Label2(i), Text1(i), Label3(i), Text2(i));
         // A kind chosen from the list relabels the slot's boxes at once and says what it does.
         Combo1(i).onClick = [this, i] {
@@ -56,8 +58,12 @@ frmCompare::frmCompare(WindowServices& program)
 
 frmCompare::~frmCompare() = default;
 
+QString frmCompare::noLoanText() {
+    return QCoreApplication::translate("frmCompare", "There is no loan to compare.");
+}
+
 void frmCompare::load() {
-    Combo1(0).text = ScenarioSlot::kExtraMonthly;
+    Combo1(0).text = scenarioKindTitle(Scenario::Kind::ExtraMonthly);
     const QString first = QString::number(firstPaymentOfYearShown(program_));
     for (int i = 0; i < kSlots; ++i) {
         Text2(i).text = first;
@@ -122,7 +128,7 @@ void frmCompare::run(const std::vector<Scenario>& scenarios) {
     table_ = comparisonTable(comparison_, locale);
     showTable();
     Status.text = damaged               ? notAPaymentRowMessage(path, *damaged)
-                  : comparison_.empty() ? kNoLoan
+                  : comparison_.empty() ? noLoanText()
                                         : QString();
     ++revision_;
 }
@@ -162,7 +168,7 @@ Currency frmCompare::balanceAt(int column, int month) const {
 QString frmCompare::monthTip(int month) const {
     if (comparison_.empty() || month < 1 || month > months()) return QString();
     const QLocale& locale = program_.locale();
-    QString title = QStringLiteral("Payment %1").arg(month);
+    QString title = QCoreApplication::translate("frmCompare", "Payment %1").arg(month);
     if (comparison_.start) {
         title += QStringLiteral(", ") +
                  dates::shortDateText(comparison_.start->addMonths(month), locale);

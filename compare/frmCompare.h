@@ -5,6 +5,8 @@
 #include "engine/Comparison.h"
 #include "forms/Form.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -30,7 +32,8 @@ public:
     // Payment, number of payments, payoff, total interest, total paid, interest and time saved.
     static constexpr int kRows = 7;
 
-    static inline const QString kNoLoan = QStringLiteral("There is no loan to compare.");
+    // What Status says without a loan, as shown.
+    static QString noLoanText();
 
     // Slot 1 offers an extra amount every month from the first payment of the year shown (or
     // 1), the others nothing; the working loan is shown alone until Compare.
@@ -56,8 +59,10 @@ public:
     Control& RowLabel(int r) { return *rowLabels_[std::size_t(r)]; }
     Control& Cell(int r, int j) { return *cells_[std::size_t(r * kColumns + j)]; }
 
-    Control Command1{*this, "Command1", ControlKind::CommandButton, "&Compare"};
-    Control Command2{*this, "Command2", ControlKind::CommandButton, "&Close"};
+    Control Command1{*this, "Command1", ControlKind::CommandButton,
+                     QT_TRANSLATE_NOOP("frmCompare", "&Compare")};
+    Control Command2{*this, "Command2", ControlKind::CommandButton,
+                     QT_TRANSLATE_NOOP("frmCompare", "&Close")};
     // The drawing area of the balance curves; the desktop binding paints them into it.
     Control Chart{*this, "Chart", ControlKind::PictureBox};
     // Empty while there is a loan to compare; otherwise says why there is none.

@@ -6,6 +6,7 @@
 #include "desktop/ChartDescription.h"
 #include "program/Program.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -25,29 +26,35 @@ constexpr int kChartHeight = 4200;
 constexpr int kBottom = kChartTop + kChartHeight + 120;
 
 QString columnName(int j) {
-    return j == 0 ? QStringLiteral("Working loan") : QStringLiteral("Scenario %1").arg(j);
+    return j == 0 ? QCoreApplication::translate("frmCompare", "Working loan")
+                  : QCoreApplication::translate("frmCompare", "Scenario %1").arg(j);
 }
 
 std::vector<ControlLayout> compareLayout() {
     std::vector<ControlLayout> rows;
     for (int i = 0; i < frmCompare::kSlots; ++i) {
         const int top = kSlotTop + kSlotStep * i;
-        const QString slot = QStringLiteral("Scenario %1").arg(i + 1);
+        const QString slot = QString::number(i + 1);
         rows.push_back({.name = "Label1", .index = i, .geometry = {120, top + 30, 1080, 285}});
-        rows.push_back({.name = "Combo1",
-                        .index = i,
-                        .geometry = {1260, top, 2100, kBoxHeight},
-                        .accessible = slot});
+        rows.push_back(
+            {.name = "Combo1",
+             .index = i,
+             .geometry = {1260, top, 2100, kBoxHeight},
+             .accessible = QCoreApplication::translate("frmCompare", "Scenario %1").arg(slot)});
         rows.push_back({.name = "Label2", .index = i, .geometry = {3480, top + 30, 1260, 285}});
-        rows.push_back({.name = "Text1",
-                        .index = i,
-                        .geometry = {4800, top, 1320, kBoxHeight},
-                        .accessible = slot + QStringLiteral(", amount or rate")});
+        rows.push_back(
+            {.name = "Text1",
+             .index = i,
+             .geometry = {4800, top, 1320, kBoxHeight},
+             .accessible = QCoreApplication::translate("frmCompare", "Scenario %1, amount or rate")
+                               .arg(slot)});
         rows.push_back({.name = "Label3", .index = i, .geometry = {6240, top + 30, 1260, 285}});
-        rows.push_back({.name = "Text2",
-                        .index = i,
-                        .geometry = {7560, top, 900, kBoxHeight},
-                        .accessible = slot + QStringLiteral(", payment number")});
+        rows.push_back(
+            {.name = "Text2",
+             .index = i,
+             .geometry = {7560, top, 900, kBoxHeight},
+             .accessible = QCoreApplication::translate("frmCompare", "Scenario %1, payment number")
+                               .arg(slot)});
     }
     rows.push_back({.name = "Command1", .geometry = {8760, kSlotTop, 2160, 495}, .size = 9.75});
 
@@ -63,11 +70,12 @@ std::vector<ControlLayout> compareLayout() {
     }
     for (int r = 0; r < frmCompare::kRows; ++r) {
         const int top = kTableTop + kHeadingHeight + kRowHeight * r;
-        rows.push_back({.name = "RowLabel",
-                        .index = r,
-                        .geometry = {120, top, kRowLabelWidth, kRowHeight},
-                        .border = true,
-                        .accessible = QStringLiteral("Row %1").arg(r + 1)});
+        rows.push_back(
+            {.name = "RowLabel",
+             .index = r,
+             .geometry = {120, top, kRowLabelWidth, kRowHeight},
+             .border = true,
+             .accessible = QCoreApplication::translate("frmCompare", "Row %1").arg(r + 1)});
         for (int j = 0; j < frmCompare::kColumns; ++j) {
             rows.push_back(
                 {.name = "Cell",
@@ -82,17 +90,17 @@ std::vector<ControlLayout> compareLayout() {
     }
     rows.push_back({.name = "Chart",
                     .geometry = {120, kChartTop, 10800, kChartHeight},
-                    .accessible = "Balance Curves"});
+                    .accessible = QT_TRANSLATE_NOOP("frmCompare", "Balance Curves")});
     rows.push_back({.name = "Status",
                     .geometry = {120, kBottom + 60, 8400, 375},
                     .size = 9.75,
-                    .accessible = "Status"});
+                    .accessible = QT_TRANSLATE_NOOP("frmCompare", "Status")});
     rows.push_back({.name = "Command2", .geometry = {8760, kBottom, 2160, 495}, .size = 9.75});
     rows.push_back({.name = "Help",
                     .geometry = {120, kBottom + 555, 10800, 495},
                     .bold = false,
                     .multiLine = true,
-                    .accessible = "What the scenario does"});
+                    .accessible = QT_TRANSLATE_NOOP("frmCompare", "What the scenario does")});
     return rows;
 }
 

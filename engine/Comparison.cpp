@@ -346,11 +346,15 @@ QString timeText(int months) {
     if (months < 0) return QLatin1Char('-') + timeText(-months);
     const int years = months / 12, rest = months % 12;
     auto count = [](int n, const char* one, const char* many) {
-        return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+        return QCoreApplication::translate("Korvel", n == 1 ? one : many).arg(n);
     };
-    if (years == 0) return count(rest, "month", "months");
-    if (rest == 0) return count(years, "year", "years");
-    return count(years, "year", "years") + QLatin1Char(' ') + count(rest, "month", "months");
+    const char* const month = QT_TRANSLATE_NOOP("Korvel", "%1 month");
+    const char* const months_ = QT_TRANSLATE_NOOP("Korvel", "%1 months");
+    const char* const year = QT_TRANSLATE_NOOP("Korvel", "%1 year");
+    const char* const years_ = QT_TRANSLATE_NOOP("Korvel", "%1 years");
+    if (years == 0) return count(rest, month, months_);
+    if (rest == 0) return count(years, year, years_);
+    return count(years, year, years_) + QLatin1Char(' ') + count(rest, month, months_);
 }
 
 }  // namespace
@@ -418,19 +422,19 @@ QString scenarioKindTitle(Scenario::Kind kind) {
     const char* title = nullptr;
     switch (kind) {
         case Scenario::Kind::ExtraMonthly:
-            title = "Extra every month";
+            title = QT_TRANSLATE_NOOP("Korvel", "Extra every month");
             break;
         case Scenario::Kind::LumpSum:
-            title = "Lump sum";
+            title = QT_TRANSLATE_NOOP("Korvel", "Lump sum");
             break;
         case Scenario::Kind::Refinance:
-            title = "Refinance";
+            title = QT_TRANSLATE_NOOP("Korvel", "Refinance");
             break;
         case Scenario::Kind::Biweekly:
-            title = "Biweekly";
+            title = QT_TRANSLATE_NOOP("Korvel", "Biweekly");
             break;
     }
-    return QLatin1String(title);
+    return QCoreApplication::translate("Korvel", title);
 }
 
 QString cannotBeComputedText() {
@@ -441,42 +445,43 @@ QString scenarioTitle(const Scenario& scenario, const QLocale& locale) {
     const QString payment = QString::number(scenario.payment);
     switch (scenario.kind) {
         case Scenario::Kind::ExtraMonthly:
-            return scenario.amount.toCurrencyText(locale) +
-                   QStringLiteral(" more a month from payment ") + payment;
+            return QCoreApplication::translate("Korvel", "%1 more a month from payment %2")
+                .arg(scenario.amount.toCurrencyText(locale), payment);
         case Scenario::Kind::LumpSum:
-            return scenario.amount.toCurrencyText(locale) + QStringLiteral(" at payment ") +
-                   payment;
+            return QCoreApplication::translate("Korvel", "%1 at payment %2")
+                .arg(scenario.amount.toCurrencyText(locale), payment);
         case Scenario::Kind::Refinance:
-            return withDecimalPoint(numbers::singleRecordText(scenario.rate), locale) +
-                   QStringLiteral("% from payment ") + payment;
+            return QCoreApplication::translate("Korvel", "%1% from payment %2")
+                .arg(withDecimalPoint(numbers::singleRecordText(scenario.rate), locale), payment);
         case Scenario::Kind::Biweekly:
             break;
     }
-    return QStringLiteral("Biweekly");
+    return scenarioKindTitle(Scenario::Kind::Biweekly);
 }
 
 ComparisonTable comparisonTable(const Comparison& comparison, const QLocale& locale) {
     ComparisonTable table;
     if (comparison.empty()) return table;
     const char* const labels[] = {QT_TRANSLATE_NOOP("Korvel", "First payment"),
-                                  "Number of payments",
-                                  "Payoff",
-                                  "Total interest",
-                                  "Total paid",
-                                  "Interest saved",
-                                  "Time saved"};
+                                  QT_TRANSLATE_NOOP("Korvel", "Number of payments"),
+                                  QT_TRANSLATE_NOOP("Korvel", "Payoff"),
+                                  QT_TRANSLATE_NOOP("Korvel", "Total interest"),
+                                  QT_TRANSLATE_NOOP("Korvel", "Total paid"),
+                                  QT_TRANSLATE_NOOP("Korvel", "Interest saved"),
+                                  QT_TRANSLATE_NOOP("Korvel", "Time saved")};
     for (const char* label : labels)
         table.rows.push_back({QCoreApplication::translate("Korvel", label), {}});
     for (const ComparisonColumn& column : comparison.columns) {
         const bool biweekly = column.scenario && column.scenario->kind == Scenario::Kind::Biweekly;
-        table.headers.push_back(column.scenario ? scenarioTitle(*column.scenario, locale)
-                                                : QStringLiteral("Working loan"));
+        table.headers.push_back(column.scenario
+                                    ? scenarioTitle(*column.scenario, locale)
+                                    : QCoreApplication::translate("Korvel", "Working loan"));
         if (!column.computable) {
             for (ComparisonTable::Row& row : table.rows)
                 row.cells.push_back(cannotBeComputedText());
             continue;
         }
-        QString payoff = QStringLiteral("Not paid off");
+        QString payoff = QCoreApplication::translate("Korvel", "Not paid off");
         if (column.paidOff) {
             // Without dates the biweekly payments, which are not months, are placed by the month
             // they fall in, as the other columns count their months.
@@ -486,7 +491,7 @@ ComparisonTable comparisonTable(const Comparison& comparison, const QLocale& loc
                 payoff = QCoreApplication::translate("Korvel", "Month %1")
                              .arg(column.payoffMonth.value_or(0));
             } else {
-                payoff = QLatin1String(workfile::kPaymentPrefix) + QString::number(column.payments);
+                payoff = QCoreApplication::translate("Korvel", "Payment %1").arg(column.payments);
             }
         }
         const QString cells[] = {

@@ -2,6 +2,7 @@
 
 #include "platform/PrintApplication.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -12,7 +13,7 @@ PdfDocument::PdfDocument(const QPageLayout& layout) {
     buffer.open(QIODevice::WriteOnly);
     writer = std::make_unique<QPdfWriter>(&buffer);
     writer->setCreator(QStringLiteral("Korvel"));
-    writer->setTitle(QStringLiteral("Loan Amortization"));
+    writer->setTitle(QCoreApplication::translate("Printer", "Loan Amortization"));
     writer->setPageLayout(layout);
 }
 

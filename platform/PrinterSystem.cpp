@@ -20,7 +20,7 @@ class QPrinterJob final : public PainterPrinter {
 public:
     // Named before the first page is drawn, which starts the job.
     explicit QPrinterJob(QPrinter& printer) : PainterPrinter(printer), printer_(printer) {
-        printer_.setDocName(QStringLiteral("Korvel: Loan Amortization"));
+        printer_.setDocName(QCoreApplication::translate("Printer", "Korvel: Loan Amortization"));
     }
 
 protected:

@@ -9,11 +9,11 @@
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
 
+#include <QCoreApplication>
+
 namespace korvel {
 
 namespace {
-
-const QString kPaidPrefix = QStringLiteral("Your Loan Has Been Paid in Year");
 
 void addTo(Currency& total, Currency amount) {
     if (const auto sum = Currency::add(total, amount)) total = *sum;
@@ -22,7 +22,7 @@ void addTo(Currency& total, Currency amount) {
 }  // namespace
 
 YearItem::YearItem(WindowServices& program)
-    : Form(kName, QStringLiteral("Yearly Details")), program_(program) {
+    : Form(kName, QT_TRANSLATE_NOOP("YearItem", "Yearly Details")), program_(program) {
     n1_ = controlArray<kRows>(*this, "n1", ControlKind::Label);
     d1_ = controlArray<kRows>(*this, "d1", ControlKind::Label);
     t1_ = controlArray<kRows>(*this, "t1", ControlKind::Label);
@@ -81,7 +81,8 @@ void YearItem::load() {
     if (yearNumber.isEmpty()) {
         // No row was left for this year: the loan was paid off before it.
         const QString lastLabel = figures ? figures->lastYearLabel : QString();
-        YearBar.text = kPaidPrefix + u' ' + lastLabel.mid(4);
+        YearBar.text = QCoreApplication::translate("YearItem", "Your Loan Has Been Paid in Year %1")
+                           .arg(lastLabel.mid(4));
         Caption = YearBar.text;
         for (Control* box :
              {&IRate, &MPay, &TotalInterestPaid, &TotalPrinciplePaid, &TotalExtraPaid}) {
@@ -89,14 +90,14 @@ void YearItem::load() {
         }
     } else {
         // The number keeps its blank: "Year  5".
-        YearBar.text = QStringLiteral("Year ") + yearNumber;
+        YearBar.text = QCoreApplication::translate("YearItem", "Year %1").arg(yearNumber);
         Caption = YearBar.text;
         TPay.text = yearTotal_.toCurrencyText(program_.locale());
         // A year whose last row is empty is the one the loan ends in.
         RPrinciple.text =
             r1(kRows - 1).text.isEmpty() ? QStringLiteral("$0.00") : r1(kRows - 1).text;
     }
-    if (figures) showWholeLoan(*figures);
+    if (figures) showWholeLoan(*figures, yearNumber.isEmpty());
     m.setMousePointer(Pointer::Default);
 }
 
@@ -128,13 +129,14 @@ QString YearItem::readYearRows() {
     return year.rows.empty() ? QString() : year.yearLabel.mid(4);
 }
 
-void YearItem::showWholeLoan(const WholeLoanFigures& figures) {
+void YearItem::showWholeLoan(const WholeLoanFigures& figures, bool paidBefore) {
     const QLocale& locale = program_.locale();
-    if (!Caption.startsWith(kPaidPrefix)) {
+    if (!paidBefore) {
         const QString date =
             figures.lastDate ? dates::monthYearText(*figures.lastDate, locale) : QString();
-        YearBar.text += QStringLiteral(" --- Your Loan Will Be Paid Off In ") +
-                        figures.lastYearLabel + QStringLiteral(" (") + date + u')';
+        YearBar.text =
+            QCoreApplication::translate("YearItem", "%1 --- Your Loan Will Be Paid Off In %2 (%3)")
+                .arg(YearBar.text, figures.lastYearLabel, date);
     }
     EntireInterest.text = figures.interestTotal.toCurrencyText(locale);
     if (figures.totalPayment) EntirePayment1.text = figures.totalPayment->toCurrencyText(locale);

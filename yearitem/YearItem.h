@@ -41,35 +41,49 @@ public:
     Control& r1(int i) { return *cell(r1_, i); }
     Control& Picture1(int i) { return *picture1_[std::size_t(i)]; }
 
-    Control Label1{*this, "Label1", ControlKind::Label, "Pay No."};
-    Control Label2{*this, "Label2", ControlKind::Label, "Date"};
-    Control Label4{*this, "Label4", ControlKind::Label, "Interest Payment"};
-    Control Label5{*this, "Label5", ControlKind::Label, "Principle Payment"};
-    Control Label6{*this, "Label6", ControlKind::Label, "Extra Payment"};
-    Control Label7{*this, "Label7", ControlKind::Label, "Remain Principle"};
-    Control Label9{*this, "Label9", ControlKind::Label, "Total"};
+    Control Label1{*this, "Label1", ControlKind::Label, QT_TRANSLATE_NOOP("YearItem", "Pay No.")};
+    Control Label2{*this, "Label2", ControlKind::Label, QT_TRANSLATE_NOOP("YearItem", "Date")};
+    Control Label4{*this, "Label4", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("YearItem", "Interest Payment")};
+    Control Label5{*this, "Label5", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("YearItem", "Principle Payment")};
+    Control Label6{*this, "Label6", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("YearItem", "Extra Payment")};
+    Control Label7{*this, "Label7", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("YearItem", "Remain Principle")};
+    Control Label9{*this, "Label9", ControlKind::Label, QT_TRANSLATE_NOOP("YearItem", "Total")};
     Control TotalInterestPaid{*this, "TotalInterestPaid", ControlKind::Label};
     Control TotalPrinciplePaid{*this, "TotalPrinciplePaid", ControlKind::Label};
     Control TotalExtraPaid{*this, "TotalExtraPaid", ControlKind::Label};
     Control RPrinciple{*this, "RPrinciple", ControlKind::Label};
-    Control YearBar{*this, "YearBar", ControlKind::Label, "Year"};
+    Control YearBar{*this, "YearBar", ControlKind::Label, QT_TRANSLATE_NOOP("YearItem", "Year")};
     Control Label15{*this, "Label15", ControlKind::Label};
-    Control Label8{*this, "Label8", ControlKind::Label, "Current Interest Rate (%)"};
+    Control Label8{*this, "Label8", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("YearItem", "Current Interest Rate (%)")};
     Control IRate{*this, "IRate", ControlKind::TextBox, "0"};
-    Control Label3{*this, "Label3", ControlKind::Label, "Current Monthly Payment"};
-    Control NewMP{*this, "NewMP", ControlKind::CommandButton, "C&alculate"};
+    Control Label3{*this, "Label3", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("YearItem", "Current Monthly Payment")};
+    Control NewMP{*this, "NewMP", ControlKind::CommandButton,
+                  QT_TRANSLATE_NOOP("YearItem", "C&alculate")};
     Control MPay{*this, "MPay", ControlKind::TextBox, "0"};
-    Control Label10{*this, "Label10", ControlKind::Label, "Total Yearly Payment"};
+    Control Label10{*this, "Label10", ControlKind::Label,
+                    QT_TRANSLATE_NOOP("YearItem", "Total Yearly Payment")};
     Control TPay{*this, "TPay", ControlKind::Label};
-    Control Label11{*this, "Label11", ControlKind::Label, "Entire Loan"};
-    Control Label13{*this, "Label13", ControlKind::Label, "Interest Payment"};
+    Control Label11{*this, "Label11", ControlKind::Label,
+                    QT_TRANSLATE_NOOP("YearItem", "Entire Loan")};
+    Control Label13{*this, "Label13", ControlKind::Label,
+                    QT_TRANSLATE_NOOP("YearItem", "Interest Payment")};
     Control EntireInterest{*this, "EntireInterest", ControlKind::Label};
-    Control Label16{*this, "Label16", ControlKind::Label, "Total Payment"};
+    Control Label16{*this, "Label16", ControlKind::Label,
+                    QT_TRANSLATE_NOOP("YearItem", "Total Payment")};
     Control EntirePayment1{*this, "EntirePayment1", ControlKind::Label};
-    Control Label14{*this, "Label14", ControlKind::Label, "Interest Saved"};
+    Control Label14{*this, "Label14", ControlKind::Label,
+                    QT_TRANSLATE_NOOP("YearItem", "Interest Saved")};
     Control EntirePayment{*this, "EntirePayment", ControlKind::Label};
-    Control Command2{*this, "Command2", ControlKind::CommandButton, "&Update"};
-    Control Command3{*this, "Command3", ControlKind::CommandButton, "&Close"};
+    Control Command2{*this, "Command2", ControlKind::CommandButton,
+                     QT_TRANSLATE_NOOP("YearItem", "&Update")};
+    Control Command3{*this, "Command3", ControlKind::CommandButton,
+                     QT_TRANSLATE_NOOP("YearItem", "&Close")};
 
     // "C&alculate": the payment from this year on at the typed rate, into MPay.
     void calculate();
@@ -85,7 +99,8 @@ private:
     static Control* cell(const Cells& cells, int i) { return cells[std::size_t(i)].get(); }
 
     QString readYearRows();
-    void showWholeLoan(const WholeLoanFigures& figures);
+    // `paidBefore`: the year shown comes after the loan was paid off.
+    void showWholeLoan(const WholeLoanFigures& figures, bool paidBefore);
     // The payment number in n1(0) minus 1: the last payment before the year shown.
     std::optional<int> paymentBefore() const;
     MDIForm1& main();

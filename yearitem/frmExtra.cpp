@@ -15,7 +15,7 @@
 namespace korvel {
 
 frmExtra::frmExtra(WindowServices& program)
-    : Form(kName, QStringLiteral("Extra Payment Every Month")), program_(program) {
+    : Form(kName, QT_TRANSLATE_NOOP("frmExtra", "Extra Payment Every Month")), program_(program) {
     setTabOrder({&XPay, &FirstPay, &LastPay, &Command1, &Command2});
     setDefaultButton(&Command1);
     setCancelButton(&Command2);

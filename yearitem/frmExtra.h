@@ -25,14 +25,19 @@ public:
     std::vector<TypedBox> typedBoxes() override;
     std::vector<TypedBox> typedBoxes(int last);
 
-    Control Label1{*this, "Label1", ControlKind::Label, "Extra Payment Every Month ($)"};
+    Control Label1{*this, "Label1", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("frmExtra", "Extra Payment Every Month ($)")};
     Control XPay{*this, "XPay", ControlKind::TextBox};
-    Control Label2{*this, "Label2", ControlKind::Label, "From Payment Number"};
+    Control Label2{*this, "Label2", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("frmExtra", "From Payment Number")};
     Control FirstPay{*this, "FirstPay", ControlKind::TextBox};
-    Control Label3{*this, "Label3", ControlKind::Label, "To Payment Number"};
+    Control Label3{*this, "Label3", ControlKind::Label,
+                   QT_TRANSLATE_NOOP("frmExtra", "To Payment Number")};
     Control LastPay{*this, "LastPay", ControlKind::TextBox};
-    Control Command1{*this, "Command1", ControlKind::CommandButton, "OK"};
-    Control Command2{*this, "Command2", ControlKind::CommandButton, "Cancel"};
+    Control Command1{*this, "Command1", ControlKind::CommandButton,
+                     QT_TRANSLATE_NOOP("frmExtra", "OK")};
+    Control Command2{*this, "Command2", ControlKind::CommandButton,
+                     QT_TRANSLATE_NOOP("frmExtra", "Cancel")};
 
 private:
     WindowServices& program_;

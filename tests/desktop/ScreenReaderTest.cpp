@@ -215,7 +215,7 @@ TEST_F(ScreenReaderTest, EachChartDescribesItsBalanceCurves) {
     auto* compare = program_->window<frmCompare>();
     ASSERT_NE(compare, nullptr);
     views_->forward([compare] {
-        compare->Combo1(1).text = ScenarioSlot::kBiweekly;
+        compare->Combo1(1).text = scenarioKindTitle(Scenario::Kind::Biweekly);
         compare->Combo1(1).onClick();
         compare->Text1(0).text = "200";
         compare->compare();

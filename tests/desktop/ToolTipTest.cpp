@@ -75,12 +75,12 @@ TEST_F(ToolTipTest, AScenariosTipsFollowItsKind) {
     desktop::FormView* view = views_->view("frmCompare");
     ASSERT_NE(view, nullptr);
     const struct {
-        const QString& kind;
+        QString kind;
         const char* amount;
     } cases[] = {
-        {ScenarioSlot::kLumpSum, "Type an amount such as 10000."},
-        {ScenarioSlot::kRefinance, "Type a rate such as 5."},
-        {ScenarioSlot::kBiweekly, ""},
+        {scenarioKindTitle(Scenario::Kind::LumpSum), "Type an amount such as 10000."},
+        {scenarioKindTitle(Scenario::Kind::Refinance), "Type a rate such as 5."},
+        {scenarioKindTitle(Scenario::Kind::Biweekly), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind.toStdString());
