@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>Unpayable Loan !!!</source>
-        <translation>Prêt impossible à rembourser !!!</translation>
+        <translation>Prêt irremboursable !!!</translation>
     </message>
     <message>
         <source>Loan Calculator</source>
@@ -958,10 +958,10 @@ Korvel is using the program folder.
 korvel-cli runs the same windows without a display, and prints, exports and reports.
 </source>
         <translation>utilisation : korvel [--data-dir DIR] [FILE]
-  Korvel, le gestionnaire de tableaux d'amortissement de prêts : le programme de
-  bureau. FILE, un fichier de prêt, est ouvert comme Fichier &gt; Ouvrir l'ouvre,
-  une fois le programme démarré ; si un autre Korvel utilise le dossier du
-  programme, FILE est transmis à celui-ci, qui l'ouvre.
+  Korvel, le gestionnaire de tableaux d'amortissement de prêts : le programme
+  de bureau. FILE, un fichier de prêt, est ouvert comme Fichier &gt; Ouvrir
+  l'ouvre, une fois le programme démarré ; si un autre Korvel utilise le
+  dossier du programme, FILE est transmis à celui-ci, qui l'ouvre.
 
 options :
   --data-dir DIR  le dossier du programme (workfile.dat, ses sauvegardes,
@@ -1021,15 +1021,15 @@ produit des rapports.
   Résout un prêt à taux fixe pour celle des quatre valeurs laissée de côté : le
   montant, le taux annuel en pour cent, la durée ou la mensualité. Donnez les
   trois autres.
-  Le montant, la durée et la mensualité viennent des formules de la calculatrice
-  de prêt (à un taux de 0, les formules simples : mensualité = montant / mois) ;
-  le taux est trouvé par la méthode de Newton, maintenue dans un intervalle qui
-  contient la réponse.
+  Le montant, la durée et la mensualité viennent des formules de la
+  calculatrice de prêt (à un taux de 0, les formules simples : mensualité =
+  montant / mois) ; le taux est trouvé par la méthode de Newton, maintenue dans
+  un intervalle qui contient la réponse.
   Affiche les quatre valeurs ; l'argent au centime, le taux à trois décimales.
   Les nombres prennent un point pour les décimales et aucun séparateur de
   milliers, quelle que soit la locale.
-  Code de sortie : 0 résolu, 1 les valeurs n'ont pas de solution ou la sortie ne
-  peut pas être écrite, 2 un argument incorrect.
+  Code de sortie : 0 résolu, 1 les valeurs n'ont pas de solution ou la sortie
+  ne peut pas être écrite, 2 un argument incorrect.
 </translation>
     </message>
     <message>
@@ -1192,7 +1192,8 @@ options :
   Un FILE qui contient un prêt ou qui est l'un des fichiers du dossier du
   programme est refusé.
   Code de sortie : 0 terminé, 1 le fichier ne peut pas être lu, n'est pas un
-  fichier de prêt ou le rapport ne peut pas être écrit, 2 un argument incorrect.
+  fichier de prêt ou le rapport ne peut pas être écrit, 2 un argument
+  incorrect.
 </translation>
     </message>
     <message>
@@ -1297,8 +1298,8 @@ options :
 </source>
         <translation>  Les nombres prennent un point pour les décimales et aucun séparateur de
   milliers, quelle que soit la locale.
-  Code de sortie : 0 terminé, 1 la sortie ne peut pas être écrite, 2 un argument
-  incorrect.
+  Code de sortie : 0 terminé, 1 la sortie ne peut pas être écrite, 2 un
+  argument incorrect.
 </translation>
     </message>
     <message>
@@ -1339,13 +1340,13 @@ options :
         <translation>  --with-loan       avec csv : les valeurs du prêt (nom, montant, taux, durée,
                     unité de durée, date de début) comme six premières colonnes
                     de chaque ligne
-  --decimal-comma   avec csv : champs séparés par des points-virgules et nombres
-                    à virgule décimale (1264,136), pour un tableur dont la
-                    locale en écrit une (de_DE, fr_FR) ; sans elle, des virgules
-                    et un point décimal, pour un tableur qui écrit un point
-                    (en_US). Choisissez ce que lit le tableur : le mauvais choix
-                    donne des montants mille fois trop grands, ou une seule
-                    colonne.
+  --decimal-comma   avec csv : champs séparés par des points-virgules et
+                    nombres à virgule décimale (1264,136), pour un tableur dont
+                    la locale en écrit une (de_DE, fr_FR) ; sans elle, des
+                    virgules et un point décimal, pour un tableur qui écrit un
+                    point (en_US). Choisissez ce que lit le tableur : le
+                    mauvais choix donne des montants mille fois trop grands,
+                    ou une seule colonne.
 </translation>
     </message>
     <message>
