@@ -5,936 +5,937 @@
     <name>AmortizationReport</name>
     <message>
         <source>Korvel: Loan Amortization Based on Anniversary Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel : tableau d'amortissement par année anniversaire</translation>
     </message>
     <message>
         <source>Korvel: Loan Amortization Based on Calendar Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel : tableau d'amortissement par année civile</translation>
     </message>
     <message>
         <source>Korvel: Loan Amortization</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel : tableau d'amortissement</translation>
     </message>
     <message>
         <source>Year %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Année %1</translation>
     </message>
     <message>
         <source>Year No. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Année n° %1</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Pay #</source>
-        <translation type="unfinished"></translation>
+        <translation>N° échéance</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date éch.</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux</translation>
     </message>
     <message>
         <source>MonthlyPay</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensualité</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts</translation>
     </message>
     <message>
         <source>Principle</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital</translation>
     </message>
     <message>
         <source>Extra Pay</source>
-        <translation type="unfinished"></translation>
+        <translation>Remb. anticipé</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant dû</translation>
     </message>
     <message>
         <source>Total Interest Payment:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des intérêts payés :  %1</translation>
     </message>
     <message>
         <source>Total Payment:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des paiements :  %1</translation>
     </message>
     <message>
         <source>Total Payment Without Any Early Payment:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des paiements sans remboursement anticipé :  %1</translation>
     </message>
     <message>
         <source>Interest Saved From The Extra Principle Payments:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts économisés grâce aux remboursements anticipés :  %1</translation>
     </message>
 </context>
 <context>
     <name>ChartDescription</name>
     <message>
         <source>to %1, not paid off</source>
-        <translation type="unfinished"></translation>
+        <translation>à %1, non remboursé</translation>
     </message>
     <message>
         <source>to %1, paid off %2</source>
-        <translation type="unfinished"></translation>
+        <translation>à %1, remboursé en %2</translation>
     </message>
     <message>
         <source>to %1, paid off with payment %2</source>
-        <translation type="unfinished"></translation>
+        <translation>à %1, remboursé à l'échéance %2</translation>
     </message>
     <message>
         <source>Balance from %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital restant dû de %1 %2</translation>
     </message>
     <message>
         <source>%1: balance from %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : capital restant dû de %2 %3</translation>
     </message>
 </context>
 <context>
     <name>Disclaimer</name>
     <message>
         <source>This program is distributed &apos;as is&apos;, without any warranty of any kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme est distribué « tel quel », sans aucune garantie d'aucune sorte.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Korvel will not write through &apos;%1&apos;: the link belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel n'écrira pas à travers '%1' : le lien appartient à un autre utilisateur.</translation>
     </message>
     <message>
         <source>it is larger than 64 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse 64 Mo</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>the link belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>le lien appartient à un autre utilisateur</translation>
     </message>
     <message>
         <source>it has more rows than a loan can have</source>
-        <translation type="unfinished"></translation>
+        <translation>il a plus de lignes qu'un prêt ne peut en avoir</translation>
     </message>
     <message>
         <source>Korvel cannot read &apos;%1&apos;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel ne peut pas lire '%1' : %2.</translation>
     </message>
 </context>
 <context>
     <name>FormView</name>
     <message>
         <source>, row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, ligne %1</translation>
     </message>
 </context>
 <context>
     <name>Instruction</name>
     <message>
         <source>Korvel Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions de Korvel</translation>
     </message>
     <message>
         <source>How To Do A Fixed Rate Loan Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment calculer un prêt à taux fixe</translation>
     </message>
     <message>
         <source>1. Input Amont of Loan, Starting Interest Rate, Starting Date, and Term in Years or Months.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Saisissez le montant du prêt, le taux d'intérêt initial, la date de début et la durée en années ou en mois.</translation>
     </message>
     <message>
         <source>Note: Double click in the Starting Date box will put today&apos;s date in the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : un double-clic dans la case Date de début y inscrit la date du jour.</translation>
     </message>
     <message>
         <source>2. Input any other information in Loan Decription for you to identify the loan.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Saisissez dans Description du prêt toute autre information qui vous permet d'identifier le prêt.</translation>
     </message>
     <message>
         <source>3. Do the calculation by click Calculate Menu/New Loan Calculation or simply push Ctrl+N.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Lancez le calcul en cliquant sur le menu Calcul/Nouveau calcul de prêt ou appuyez simplement sur Ctrl+N.</translation>
     </message>
     <message>
         <source>4. You can now view amortization table by clicking a numeric button.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Vous pouvez maintenant afficher le tableau d'amortissement en cliquant sur un bouton numéroté.</translation>
     </message>
     <message>
         <source>Note: Click anywhere below the numeric buttons brings this year&apos;s amortization table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : un clic n'importe où sous les boutons numérotés affiche le tableau d'amortissement de l'année en cours.</translation>
     </message>
     <message>
         <source>How to Do An Adjustable Rate Loan Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment calculer un prêt à taux variable</translation>
     </message>
     <message>
         <source>1. Do the same as in a fixed rate loan calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Procédez comme pour le calcul d'un prêt à taux fixe.</translation>
     </message>
     <message>
         <source>2. Go to the amortiztion table of a particular year by clicking a numeric button.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Allez au tableau d'amortissement d'une année donnée en cliquant sur un bouton numéroté.</translation>
     </message>
     <message>
         <source>3. Change the interest rate, calculate (click &lt;Calculate&gt;) or input the new monthly payment.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Modifiez le taux d'intérêt, calculez (cliquez sur &lt;Calculer&gt;) ou saisissez la nouvelle mensualité.</translation>
     </message>
     <message>
         <source>4. Click &lt;Update&gt; to update the loan amortization table.</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Cliquez sur &lt;Mettre à jour&gt; pour mettre à jour le tableau d'amortissement du prêt.</translation>
     </message>
     <message>
         <source>How To Do A Loan With Extra Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment calculer un prêt avec remboursements anticipés</translation>
     </message>
     <message>
         <source>1. Go to the amortization table of a particular year by clicking a numeric button.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Allez au tableau d'amortissement d'une année donnée en cliquant sur un bouton numéroté.</translation>
     </message>
     <message>
         <source>2. Input extra payments in the amortization table.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Saisissez les remboursements anticipés dans le tableau d'amortissement.</translation>
     </message>
     <message>
         <source>3. Click &lt;Update&gt; to update the loan amortization table.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Cliquez sur &lt;Mettre à jour&gt; pour mettre à jour le tableau d'amortissement du prêt.</translation>
     </message>
     <message>
         <source>Note: The &lt;Update&gt; button does not change the amortization table before the current year but set the future interest rate and monthly payment to the same as the current year.  The &quot;Interest Saved&quot; is calculated by comparing the interests with and without extra payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : le bouton &lt;Mettre à jour&gt; ne modifie pas le tableau d'amortissement avant l'année en cours, mais fixe le taux d'intérêt et la mensualité futurs à ceux de l'année en cours.  Les "Intérêts économisés" sont calculés en comparant les intérêts avec et sans remboursements anticipés.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>How Compare Scenarios Works It Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment Comparer des scénarios fait le calcul</translation>
     </message>
 </context>
 <context>
     <name>Korvel</name>
     <message>
         <source>The amount added to the extra payment of every payment from the one named to the end of the loan, as Update adds it year by year.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le montant ajouté au remboursement anticipé de chaque échéance, de celle indiquée jusqu'à la fin du prêt, comme Mettre à jour l'ajoute année par année.</translation>
     </message>
     <message>
         <source>The amount added once to the extra payment of the payment named, as Update adds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le montant ajouté une seule fois au remboursement anticipé de l'échéance indiquée, comme Mettre à jour l'ajoute.</translation>
     </message>
     <message>
         <source>The balance before the payment named borrowed anew at the new rate over the months of the term that are left, as a New Loan Calculation works it out; the extra payments already stored stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le capital restant dû avant l'échéance indiquée, emprunté de nouveau au nouveau taux sur les mois restants de la durée, comme le calcule un Nouveau calcul de prêt ; les remboursements anticipés déjà enregistrés sont conservés.</translation>
     </message>
     <message>
         <source>Half of each month&apos;s payment every 14 days from 14 days after the start; interest at the rate ÷ 26 for each 14 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>La moitié de chaque mensualité tous les 14 jours, à partir de 14 jours après le début ; intérêts au taux ÷ 26 pour chaque période de 14 jours.</translation>
     </message>
     <message>
         <source>cannot be computed</source>
-        <translation type="unfinished"></translation>
+        <translation>incalculable</translation>
     </message>
     <message>
         <source>First payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Première échéance</translation>
     </message>
     <message>
         <source>Month %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois %1</translation>
     </message>
     <message>
         <source>Korvel cannot read &apos;%1&apos;: line %2 is not a payment row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel ne peut pas lire '%1' : la ligne %2 n'est pas une ligne d'échéance.</translation>
     </message>
 </context>
 <context>
     <name>LoanFiles</name>
     <message>
         <source>Korvel cannot open &apos;%1&apos;: it is not a Korvel loan file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel ne peut pas ouvrir '%1' : ce n'est pas un fichier de prêt Korvel.</translation>
     </message>
 </context>
 <context>
     <name>MDIForm1</name>
     <message>
         <source>Korvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Années</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Loan File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier du prêt</translation>
     </message>
     <message>
         <source>Loan Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description du prêt</translation>
     </message>
     <message>
         <source>Amount of Loan ($)</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant du prêt ($)</translation>
     </message>
     <message>
         <source>Starting Interest Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d'intérêt initial (%)</translation>
     </message>
     <message>
         <source>Starting Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter...</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l'imprimante</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcul</translation>
     </message>
     <message>
         <source>New Loan Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau calcul de prêt</translation>
     </message>
     <message>
         <source>Undo New Loan Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le nouveau calcul de prêt</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Undo Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la mise à jour</translation>
     </message>
     <message>
         <source>Loan Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculatrice de prêt</translation>
     </message>
     <message>
         <source>Extra Payment Every &amp;Month...</source>
-        <translation type="unfinished"></translation>
+        <translation>Remboursement anticipé chaque &amp;mois...</translation>
     </message>
     <message>
         <source>&amp;This-Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette a&amp;nnée</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Balance &amp;Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphique du capital restant dû</translation>
     </message>
     <message>
         <source>Compare &amp;Scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer des &amp;scénarios</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Double-click for today&apos;s date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez pour la date du jour.</translation>
     </message>
     <message>
         <source>Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
 </context>
 <context>
     <name>Printer</name>
     <message>
         <source>the job has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>la tâche est terminée</translation>
     </message>
     <message>
         <source>the printer could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>l'imprimante n'a pas pu être démarrée</translation>
     </message>
     <message>
         <source>the printer could not start a new page</source>
-        <translation type="unfinished"></translation>
+        <translation>l'imprimante n'a pas pu commencer une nouvelle page</translation>
     </message>
     <message>
         <source>the printer could not finish the job</source>
-        <translation type="unfinished"></translation>
+        <translation>l'imprimante n'a pas pu terminer la tâche</translation>
     </message>
     <message>
         <source>the printer reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>l'imprimante a signalé une erreur</translation>
     </message>
 </context>
 <context>
     <name>ProgramLock</name>
     <message>
         <source>Korvel could not write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel n'a pas pu écrire '%1' : %2</translation>
     </message>
     <message>
         <source>Another Korvel on %1 is using the folder &apos;%2&apos;. If no Korvel runs on %1, remove &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre Korvel sur %1 utilise le dossier '%2'. Si aucun Korvel ne tourne sur %1, supprimez '%3'.</translation>
     </message>
     <message>
         <source>Another Korvel is using the folder &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre Korvel utilise le dossier '%1'.</translation>
     </message>
 </context>
 <context>
     <name>QtDialogs</name>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JSON (*.json)</translation>
     </message>
 </context>
 <context>
     <name>ReplaceGuard</name>
     <message>
         <source>Korvel will not export over &apos;%1&apos;: it holds a loan or Korvel&apos;s own data. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel n'exportera pas par-dessus '%1' : ce fichier contient un prêt ou les données de Korvel. Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Korvel will not print over &apos;%1&apos;: it holds a loan or Korvel&apos;s own data. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel n'imprimera pas par-dessus '%1' : ce fichier contient un prêt ou les données de Korvel. Choisissez un autre nom.</translation>
     </message>
 </context>
 <context>
     <name>ReportWindow</name>
     <message>
         <source>Korvel could not print the report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel n'a pas pu imprimer le rapport : %1</translation>
     </message>
 </context>
 <context>
     <name>SavePrompt</name>
     <message>
         <source>Korvel cannot use a loan file name with a double quote or a line break: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel ne peut pas utiliser un nom de fichier de prêt contenant un guillemet double ou un saut de ligne : '%1'</translation>
     </message>
     <message>
         <source>Save Changes to &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de '%1'</translation>
     </message>
 </context>
 <context>
     <name>ScriptRunner</name>
     <message>
         <source>the line is longer than 64 KB: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne dépasse 64 Ko : %1</translation>
     </message>
     <message>
         <source>unknown escape \%1</source>
-        <translation type="unfinished"></translation>
+        <translation>séquence d'échappement inconnue \%1</translation>
     </message>
     <message>
         <source>start while the program runs</source>
-        <translation type="unfinished"></translation>
+        <translation>start alors que le programme tourne</translation>
     </message>
     <message>
         <source>the program has ended; only start can follow</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme est terminé ; seul start peut suivre</translation>
     </message>
     <message>
         <source>unknown verb %1</source>
-        <translation type="unfinished"></translation>
+        <translation>verbe inconnu %1</translation>
     </message>
     <message>
         <source>unknown form %1</source>
-        <translation type="unfinished"></translation>
+        <translation>formulaire inconnu %1</translation>
     </message>
     <message>
         <source>the form %1 is not loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>le formulaire %1 n'est pas chargé</translation>
     </message>
     <message>
         <source>bad control index in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>index de contrôle incorrect dans %1</translation>
     </message>
     <message>
         <source>unknown control %1</source>
-        <translation type="unfinished"></translation>
+        <translation>contrôle inconnu %1</translation>
     </message>
     <message>
         <source>a control is needed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un contrôle est nécessaire : %1</translation>
     </message>
     <message>
         <source>the control %1 is disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>le contrôle %1 est désactivé</translation>
     </message>
     <message>
         <source>cannot type into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de saisir dans %1</translation>
     </message>
     <message>
         <source>%1 is not in the list of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n'est pas dans la liste de %2</translation>
     </message>
     <message>
         <source>key needs a target and a key</source>
-        <translation type="unfinished"></translation>
+        <translation>key demande une cible et une touche</translation>
     </message>
     <message>
         <source>unknown key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>touche inconnue %1</translation>
     </message>
     <message>
         <source>close takes a form: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>close demande un formulaire : %1</translation>
     </message>
     <message>
         <source>the form %1 has no title bar to close</source>
-        <translation type="unfinished"></translation>
+        <translation>le formulaire %1 n'a pas de barre de titre à fermer</translation>
     </message>
     <message>
         <source>unknown answer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>réponse inconnue %1</translation>
     </message>
     <message>
         <source>choose needs a path or cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>choose demande un chemin ou cancel</translation>
     </message>
     <message>
         <source>not a date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une date : %1</translation>
     </message>
     <message>
         <source>printer needs text or pdf and a path</source>
-        <translation type="unfinished"></translation>
+        <translation>printer demande text ou pdf et un chemin</translation>
     </message>
     <message>
         <source>a message box came up with no answer queued for it</source>
-        <translation type="unfinished"></translation>
+        <translation>une boîte de message est apparue sans réponse prévue pour elle</translation>
     </message>
     <message>
         <source>the queued answer OK is not a button of the message box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse prévue OK n'est pas un bouton de la boîte de message %1</translation>
     </message>
     <message>
         <source>a file dialog came up with no choice queued for it</source>
-        <translation type="unfinished"></translation>
+        <translation>une boîte de dialogue de fichier est apparue sans choix prévu pour elle</translation>
     </message>
 </context>
 <context>
     <name>TypedBoxes</name>
     <message>
         <source>type a percentage such as 6.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>saisissez un pourcentage comme 6,5.</translation>
     </message>
     <message>
         <source>type a payment number such as 13.</source>
-        <translation type="unfinished"></translation>
+        <translation>saisissez un numéro d'échéance comme 13.</translation>
     </message>
     <message>
         <source>the amount of the loan</source>
-        <translation type="unfinished"></translation>
+        <translation>le montant du prêt</translation>
     </message>
     <message>
         <source>type a number such as 200000 or 200,000.00.</source>
-        <translation type="unfinished"></translation>
+        <translation>saisissez un nombre comme 200000 ou 200000,00.</translation>
     </message>
     <message>
         <source>the interest rate</source>
-        <translation type="unfinished"></translation>
+        <translation>le taux d'intérêt</translation>
     </message>
     <message>
         <source>the term</source>
-        <translation type="unfinished"></translation>
+        <translation>la durée</translation>
     </message>
     <message>
         <source>type a number of years or months such as 30.</source>
-        <translation type="unfinished"></translation>
+        <translation>saisissez un nombre d'années ou de mois comme 30.</translation>
     </message>
     <message>
         <source>the starting date</source>
-        <translation type="unfinished"></translation>
+        <translation>la date de début</translation>
     </message>
     <message>
         <source>type a date such as %1 or %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>saisissez une date comme %1 ou %2.</translation>
     </message>
     <message>
         <source>the monthly payment</source>
-        <translation type="unfinished"></translation>
+        <translation>la mensualité</translation>
     </message>
     <message>
         <source>type an amount such as 1,264.14.</source>
-        <translation type="unfinished"></translation>
+        <translation>saisissez un montant comme 1264,14.</translation>
     </message>
     <message>
         <source>the extra payment of payment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le remboursement anticipé de l'échéance %1</translation>
     </message>
     <message>
         <source>type an amount such as 500, or 0 for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>saisissez un montant comme 500, ou 0 pour aucun.</translation>
     </message>
     <message>
         <source>the extra payment</source>
-        <translation type="unfinished"></translation>
+        <translation>le remboursement anticipé</translation>
     </message>
     <message>
         <source>type an amount such as 200.</source>
-        <translation type="unfinished"></translation>
+        <translation>saisissez un montant comme 200.</translation>
     </message>
     <message>
         <source>the first payment</source>
-        <translation type="unfinished"></translation>
+        <translation>la première échéance</translation>
     </message>
     <message>
         <source>the last payment</source>
-        <translation type="unfinished"></translation>
+        <translation>la dernière échéance</translation>
     </message>
     <message>
         <source>the payment number</source>
-        <translation type="unfinished"></translation>
+        <translation>le numéro d'échéance</translation>
     </message>
     <message>
         <source>the lump sum</source>
-        <translation type="unfinished"></translation>
+        <translation>la somme forfaitaire</translation>
     </message>
     <message>
         <source>type an amount such as 10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>saisissez un montant comme 10000.</translation>
     </message>
     <message>
         <source>the new rate</source>
-        <translation type="unfinished"></translation>
+        <translation>le nouveau taux</translation>
     </message>
     <message>
         <source>type a rate such as 5.</source>
-        <translation type="unfinished"></translation>
+        <translation>saisissez un taux comme 5.</translation>
     </message>
     <message>
         <source>Korvel cannot use &apos;%1&apos; as %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel ne peut pas utiliser '%1' comme %2 : %3</translation>
     </message>
 </context>
 <context>
     <name>WindowServices</name>
     <message>
         <source>Korvel could not write &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel n'a pas pu écrire '%1' : %2</translation>
     </message>
 </context>
 <context>
     <name>YearItem</name>
     <message>
         <source>Current Rate and Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux et mensualité actuels</translation>
     </message>
     <message>
         <source>Top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord supérieur</translation>
     </message>
     <message>
         <source>Bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord inférieur</translation>
     </message>
     <message>
         <source>Total Interest Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des intérêts payés</translation>
     </message>
     <message>
         <source>Total Principle Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Total du capital remboursé</translation>
     </message>
     <message>
         <source>Total Extra Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des remboursements anticipés</translation>
     </message>
 </context>
 <context>
     <name>YearItemView</name>
     <message>
         <source>entire loan</source>
-        <translation type="unfinished"></translation>
+        <translation>prêt entier</translation>
     </message>
 </context>
 <context>
     <name>frmChart</name>
     <message>
         <source>Balance Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique du capital restant dû</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital restant dû</translation>
     </message>
     <message>
         <source>Balance without extra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital restant dû sans remboursements anticipés</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital</translation>
     </message>
     <message>
         <source>Extra payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Remboursements anticipés</translation>
     </message>
     <message>
         <source>There is no schedule to chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n'y a aucun tableau d'amortissement à représenter.</translation>
     </message>
     <message>
         <source>Payment %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance %1</translation>
     </message>
     <message>
         <source>Balance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital restant dû : %1</translation>
     </message>
     <message>
         <source>Interest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts : %1</translation>
     </message>
     <message>
         <source>Principal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital : %1</translation>
     </message>
     <message>
         <source>Extra payment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remboursement anticipé : %1</translation>
     </message>
     <message>
         <source>Principal, extra payments included: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital, remboursements anticipés compris : %1</translation>
     </message>
     <message>
         <source>Extra payments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remboursements anticipés : %1</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
 </context>
 <context>
     <name>frmInfo</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Korvel</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvel</translation>
     </message>
     <message>
         <source>&amp;Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avertissement</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmLoan</name>
     <message>
         <source>Your Minimum Monthly Payment Is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mensualité minimale est de %1</translation>
     </message>
     <message>
         <source>%1 Years or<byte value="xd"/>
 %2 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ans ou<byte value="xd"/>
+%2 mois</translation>
     </message>
     <message>
         <source>Time In Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée du prêt</translation>
     </message>
     <message>
         <source>Unpayable Loan !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt irremboursable !!!</translation>
     </message>
     <message>
         <source>Loan Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculatrice de prêt</translation>
     </message>
     <message>
         <source>Years in Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée en années</translation>
     </message>
     <message>
         <source>Months in Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée en mois</translation>
     </message>
     <message>
         <source>Calculate one unknown by giving the interest rate and two other known numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculez une inconnue en donnant le taux d'intérêt et deux autres valeurs</translation>
     </message>
     <message>
         <source>Amount of Loan ($)</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant du prêt ($)</translation>
     </message>
     <message>
         <source>Interest Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d'intérêt (%)</translation>
     </message>
     <message>
         <source>Years In Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée en années</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Années</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Monthly Payment ($)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensualité ($)</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculer</translation>
     </message>
     <message>
         <source>Clos&amp;e</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>frmPreview</name>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>Preview Entire Loan Based on Anniversary Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du prêt entier par année anniversaire</translation>
     </message>
     <message>
         <source>Preview Entire Loan Based on Calendar Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du prêt entier par année civile</translation>
     </message>
     <message>
         <source>Preview A Specific Anniversary Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu d'une année anniversaire donnée</translation>
     </message>
     <message>
         <source>Preview A Specific Calendar Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu d'une année civile donnée</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>frmPrint</name>
     <message>
         <source>Print Loan Amortization Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le tableau d'amortissement</translation>
     </message>
     <message>
         <source>Print Entire Loan Based on Anniversary Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le prêt entier par année anniversaire</translation>
     </message>
     <message>
         <source>Print Entire Loan Based on Calendar Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le prêt entier par année civile</translation>
     </message>
     <message>
         <source>Print A Specific Aniversary Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer une année anniversaire donnée</translation>
     </message>
     <message>
         <source>Print A Specific Calendar Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer une année civile donnée</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The report was saved as &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport a été enregistré sous '%1'.</translation>
     </message>
 </context>
 <context>
@@ -956,34 +957,52 @@ Korvel is using the program folder.
 
 korvel-cli runs the same windows without a display, and prints, exports and reports.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>utilisation : korvel [--data-dir DIR] [FILE]
+  Korvel, le gestionnaire de tableaux d'amortissement de prêts : le programme
+  de bureau. FILE, un fichier de prêt, est ouvert comme Fichier &gt; Ouvrir
+  l'ouvre, une fois le programme démarré ; si un autre Korvel utilise le
+  dossier du programme, FILE est transmis à celui-ci, qui l'ouvre.
+
+options :
+  --data-dir DIR  le dossier du programme (workfile.dat, ses sauvegardes,
+                  korvel.lst) ; sinon $KORVEL_DATA_DIR, sinon
+                  ~/.local/share/korvel
+  --help          cette aide
+  --version       le nom et la version du programme
+
+Code de sortie : 0 terminé, 1 le dossier du programme est inutilisable, 2 un
+argument incorrect, 4 un autre Korvel utilise le dossier du programme.
+
+korvel-cli exécute les mêmes fenêtres sans affichage, et imprime, exporte et
+produit des rapports.
+</translation>
     </message>
 </context>
 <context>
     <name>korvel-cli</name>
     <message>
         <source>korvel-cli: cannot read the script &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli : impossible de lire le script '%1' : %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu '%1'</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue '%1'</translation>
     </message>
     <message>
         <source>--%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne prend pas de valeur</translation>
     </message>
     <message>
         <source>--%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 demande une valeur</translation>
     </message>
     <message>
         <source>--%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 est donnée deux fois</translation>
     </message>
     <message>
         <source>usage: korvel-cli calc [--amount A] [--rate R] [--years Y | --months M] [--payment P]
@@ -997,62 +1016,83 @@ korvel-cli runs the same windows without a display, and prints, exports and repo
   Exit status: 0 solved, 1 the figures have no answer or the output cannot be written,
   2 a bad argument.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>utilisation : korvel-cli calc [--amount A] [--rate R] [--years Y | --months M]
+                              [--payment P]
+  Résout un prêt à taux fixe pour celle des quatre valeurs laissée de côté : le
+  montant, le taux annuel en pour cent, la durée ou la mensualité. Donnez les
+  trois autres.
+  Le montant, la durée et la mensualité viennent des formules de la
+  calculatrice de prêt (à un taux de 0, les formules simples : mensualité =
+  montant / mois) ; le taux est trouvé par la méthode de Newton, maintenue dans
+  un intervalle qui contient la réponse.
+  Affiche les quatre valeurs ; l'argent au centime, le taux à trois décimales.
+  Les nombres prennent un point pour les décimales et aucun séparateur de
+  milliers, quelle que soit la locale.
+  Code de sortie : 0 résolu, 1 les valeurs n'ont pas de solution ou la sortie
+  ne peut pas être écrite, 2 un argument incorrect.
+</translation>
     </message>
     <message>
         <source>give three of --amount, --rate, --years or --months, and --payment; the fourth is solved</source>
-        <translation type="unfinished"></translation>
+        <translation>donnez trois valeurs parmi --amount, --rate, --years ou --months, et --payment ; la quatrième est résolue</translation>
     </message>
     <message>
         <source>korvel-cli calc: a monthly payment of %1 never pays off the loan: the first month&apos;s interest is %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli calc : une mensualité de %1 ne rembourse jamais le prêt : les intérêts du premier mois sont de %2
+</translation>
     </message>
     <message>
         <source>korvel-cli calc: no interest rate makes %1 payments of %2 pay off %3: together they come to less than the amount
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli calc : aucun taux d'intérêt ne permet à %1 échéances de %2 de rembourser %3 : ensemble, elles font moins que le montant
+</translation>
     </message>
     <message>
         <source>korvel-cli calc: these figures have no answer
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli calc : ces valeurs n'ont pas de solution
+</translation>
     </message>
     <message>
         <source>korvel-cli calc: the answer is too large for an amount of money
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli calc : la réponse est trop grande pour un montant d'argent
+</translation>
     </message>
     <message>
         <source>play a script of what a person does at the windows</source>
-        <translation type="unfinished"></translation>
+        <translation>jouer un script de ce qu'une personne fait dans les fenêtres</translation>
     </message>
     <message>
         <source>print the schedule of a fixed-rate loan</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher le tableau d'amortissement d'un prêt à taux fixe</translation>
     </message>
     <message>
         <source>write the schedule of the working loan or a loan file as CSV or JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>écrire l'échéancier du prêt en cours ou d'un fichier en CSV ou JSON</translation>
     </message>
     <message>
         <source>print a report of the working loan or a loan file to a PDF or text file</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimer un rapport du prêt en cours ou d'un fichier en PDF ou texte</translation>
     </message>
     <message>
         <source>solve one unknown among amount, rate, term and payment</source>
-        <translation type="unfinished"></translation>
+        <translation>résoudre une inconnue parmi montant, taux, durée et mensualité</translation>
     </message>
     <message>
         <source>compare the working loan or a loan file with extra payments, refinancing, biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>comparer un prêt avec remb. anticipés, renégociation, par quinzaine</translation>
     </message>
     <message>
         <source>usage: korvel-cli COMMAND [ARGUMENTS] [--data-dir DIR]
 
 commands:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>utilisation : korvel-cli COMMAND [ARGUMENTS] [--data-dir DIR]
+
+commandes :
+</translation>
     </message>
     <message>
         <source>
@@ -1062,51 +1102,62 @@ options:
                   `korvel-cli COMMAND --help` tells more about one command
   --version       the program&apos;s name and version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+options :
+  --data-dir DIR  le dossier du programme (workfile.dat, ses sauvegardes,
+                  korvel.lst)
+  --help          cette aide ; `korvel-cli help COMMAND` ou
+                  `korvel-cli COMMAND --help` en dit plus sur une commande
+  --version       le nom et la version du programme
+</translation>
     </message>
     <message>
         <source>korvel-cli: --data-dir needs a folder
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli : --data-dir demande un dossier
+</translation>
     </message>
     <message>
         <source>korvel-cli: there is no command &apos;%1&apos;; korvel-cli --help lists them
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli : il n'y a pas de commande '%1' ; korvel-cli --help les énumère
+</translation>
     </message>
     <message>
         <source>korvel-cli %1: cannot read &apos;%2&apos;: %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli %1 : impossible de lire '%2' : %3
+</translation>
     </message>
     <message>
         <source>korvel-cli %1: &apos;%2&apos; is not a Korvel loan file
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli %1 : '%2' n'est pas un fichier de prêt Korvel
+</translation>
     </message>
     <message>
         <source>--%1 must be a %2 number with a period for decimals, such as %3, not &apos;%4&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 doit être un nombre %2 avec un point pour les décimales, comme %3, et non '%4'</translation>
     </message>
     <message>
         <source>--%1 must be at most 1000000000000, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 doit valoir au plus 1000000000000, et non '%2'</translation>
     </message>
     <message>
         <source>--%1 must be at most 500 (percent a year), not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 doit valoir au plus 500 (pour cent par an), et non '%2'</translation>
     </message>
     <message>
         <source>give --years or --months, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>donnez --years ou --months, pas les deux</translation>
     </message>
     <message>
         <source>--years or --months is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>--years ou --months est nécessaire</translation>
     </message>
     <message>
         <source>--%1 must give at most 32767 months, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 doit donner au plus 32767 mois, et non '%2'</translation>
     </message>
     <message>
         <source>usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)
@@ -1125,40 +1176,59 @@ options:
   Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot be
   written, 2 a bad argument.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>utilisation : korvel-cli report LAYOUT [--year N] [LOANFILE]
+                                (--pdf FILE | --text FILE) [--data-dir DIR]
+  Imprime un rapport du prêt en cours (workfile.dat dans le dossier du
+  programme), ou d'un fichier de prêt, comme le fait la boîte d'impression,
+  dans FILE (en le remplaçant). Lit seulement ; ne prend aucun verrou.
+  LAYOUT
+    anniversary       le prêt entier par année anniversaire
+    calendar          le prêt entier par année civile
+    anniversary-year  une année du prêt : --year N, comptée à partir de 1
+    calendar-year     une année civile : --year N, par ex. 1998
+  --pdf FILE   un document PDF
+  --text FILE  le rendu texte des pages imprimées
+  FILE - est la sortie standard.
+  Un FILE qui contient un prêt ou qui est l'un des fichiers du dossier du
+  programme est refusé.
+  Code de sortie : 0 terminé, 1 le fichier ne peut pas être lu, n'est pas un
+  fichier de prêt ou le rapport ne peut pas être écrit, 2 un argument
+  incorrect.
+</translation>
     </message>
     <message>
         <source>LAYOUT is missing: anniversary, calendar, anniversary-year or calendar-year</source>
-        <translation type="unfinished"></translation>
+        <translation>LAYOUT manque : anniversary, calendar, anniversary-year ou calendar-year</translation>
     </message>
     <message>
         <source>LAYOUT must be anniversary, calendar, anniversary-year or calendar-year, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>LAYOUT doit être anniversary, calendar, anniversary-year ou calendar-year, et non '%1'</translation>
     </message>
     <message>
         <source>--year is needed for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--year est nécessaire pour %1</translation>
     </message>
     <message>
         <source>--year must be a whole number from 1, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--year doit être un nombre entier à partir de 1, et non '%1'</translation>
     </message>
     <message>
         <source>--year is only for anniversary-year and calendar-year, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--year ne sert qu'à anniversary-year et calendar-year, pas à %1</translation>
     </message>
     <message>
         <source>give one of --pdf FILE and --text FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>donnez soit --pdf FILE, soit --text FILE</translation>
     </message>
     <message>
         <source>%1 needs a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande un fichier</translation>
     </message>
     <message>
         <source>korvel-cli report: cannot write &apos;%1&apos;: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli report : impossible d'écrire '%1' : %2
+</translation>
     </message>
     <message>
         <source>usage: korvel-cli run SCRIPT [--data-dir DIR]
@@ -1168,13 +1238,23 @@ options:
   cannot be used, 2 a script error, 3 a dialog nobody answered, 4 another Korvel is using
   the program folder.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>utilisation : korvel-cli run SCRIPT [--data-dir DIR]
+  Joue un script de ce qu'une personne fait dans les fenêtres et affiche ce
+  qu'elles montrent.
+  SCRIPT est un fichier de commandes, ou - pour l'entrée standard.
+  Code de sortie : 0 chaque ligne a été exécutée, 1 la sortie ne peut pas être
+  écrite ou le dossier du programme est inutilisable, 2 une erreur de script,
+  3 une boîte de dialogue sans réponse, 4 un autre Korvel utilise le dossier du
+  programme.
+</translation>
     </message>
     <message>
         <source>usage: korvel-cli run SCRIPT [--data-dir DIR]
   SCRIPT is a file of commands, or - for standard input.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>utilisation : korvel-cli run SCRIPT [--data-dir DIR]
+  SCRIPT est un fichier de commandes, ou - pour l'entrée standard.
+</translation>
     </message>
     <message>
         <source>usage: korvel-cli schedule --amount A --rate R (--years Y | --months M) --start DATE
@@ -1192,38 +1272,61 @@ options:
   --name TEXT       the loan description
   --format F        text (the default), csv or json, the forms of korvel-cli export
 </source>
-        <translation type="unfinished"></translation>
+        <translation>utilisation : korvel-cli schedule --amount A --rate R (--years Y | --months M)
+                                  --start DATE [--name TEXT]
+                                  [--format csv|json|text] [--with-loan]
+                                  [--decimal-comma]
+  Affiche le tableau d'amortissement mois par mois d'un prêt à taux fixe,
+  calculé exactement comme le calcule Nouveau calcul de prêt. Le dossier du
+  programme n'est pas touché.
+  --amount A        le montant du prêt : 250000, 1234.56
+  --rate R          le taux d'intérêt annuel en pour cent : 7.5 ; 0 donne des
+                    échéances égales de A / n
+  --years Y         la durée en années (2.5 donne 30 échéances), ou
+  --months M        la durée en mois, un nombre entier
+  --start DATE      la date de début : 1997-01-15, ou la forme courte de la
+                    locale avec une année à quatre chiffres (15/01/1997) ;
+                    l'échéance 1 tombe un mois plus tard
+  --name TEXT       la description du prêt
+  --format F        text (par défaut), csv ou json, les formes de
+                    korvel-cli export
+</translation>
     </message>
     <message>
         <source>  Numbers take a period for decimals and no grouping, whatever the locale.
   Exit status: 0 done, 1 the output cannot be written, 2 a bad argument.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Les nombres prennent un point pour les décimales et aucun séparateur de
+  milliers, quelle que soit la locale.
+  Code de sortie : 0 terminé, 1 la sortie ne peut pas être écrite, 2 un
+  argument incorrect.
+</translation>
     </message>
     <message>
         <source>--%1 is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 est nécessaire</translation>
     </message>
     <message>
         <source>--months must be a whole number, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--months doit être un nombre entier, et non '%1'</translation>
     </message>
     <message>
         <source>--%1 must give at least one payment, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 doit donner au moins une échéance, et non '%2'</translation>
     </message>
     <message>
         <source>--start must be a date such as 1997-01-15 or %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--start doit être une date comme 1997-01-15 ou %1, et non '%2'</translation>
     </message>
     <message>
         <source>--format must be csv, json or text, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--format doit être csv, json ou text, et non '%1'</translation>
     </message>
     <message>
         <source>korvel-cli: cannot write the output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli : impossible d'écrire la sortie : %1
+</translation>
     </message>
     <message>
         <source>  --with-loan       with csv: the loan&apos;s values (name, amount, rate, term, term unit,
@@ -1234,72 +1337,87 @@ options:
                     a period (en_US). Choose what the spreadsheet reads: the wrong one
                     gives amounts a thousand times too large, or a single column.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --with-loan       avec csv : les valeurs du prêt (nom, montant, taux, durée,
+                    unité de durée, date de début) comme six premières colonnes
+                    de chaque ligne
+  --decimal-comma   avec csv : champs séparés par des points-virgules et
+                    nombres à virgule décimale (1264,136), pour un tableur dont
+                    la locale en écrit une (de_DE, fr_FR) ; sans elle, des
+                    virgules et un point décimal, pour un tableur qui écrit un
+                    point (en_US). Choisissez ce que lit le tableur : le
+                    mauvais choix donne des montants mille fois trop grands,
+                    ou une seule colonne.
+</translation>
     </message>
     <message>
         <source>--%1 is only for --format csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ne sert qu'avec --format csv</translation>
     </message>
     <message>
         <source>Loan Name: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du prêt : %1
+</translation>
     </message>
     <message>
         <source>Amount of Loan: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Montant du prêt : %1
+</translation>
     </message>
     <message>
         <source>Initial Interest Rate: %1 %
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d'intérêt initial : %1 %
+</translation>
     </message>
     <message>
         <source>Term: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Durée : %1
+</translation>
     </message>
     <message>
         <source>Loan Starting Date: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début du prêt : %1
+</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date éch.</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux</translation>
     </message>
     <message>
         <source>Monthly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensualité</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital</translation>
     </message>
     <message>
         <source>Extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Remb. anticipé</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital restant dû</translation>
     </message>
 </context>
 </TS>
