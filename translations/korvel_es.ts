@@ -110,7 +110,7 @@
     <name>Files</name>
     <message>
         <source>Korvel will not write through &apos;%1&apos;: the link belongs to another user.</source>
-        <translation>Korvel no escribirá a través de '%1': el enlace pertenece a otro usuario.</translation>
+        <translation>Korvel no escribirá a través de &apos;%1&apos;: el enlace pertenece a otro usuario.</translation>
     </message>
     <message>
         <source>it is larger than 64 MB</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Korvel cannot read &apos;%1&apos;: %2.</source>
-        <translation>Korvel no puede leer '%1': %2.</translation>
+        <translation>Korvel no puede leer &apos;%1&apos;: %2.</translation>
     </message>
 </context>
 <context>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Note: The &lt;Update&gt; button does not change the amortization table before the current year but set the future interest rate and monthly payment to the same as the current year.  The &quot;Interest Saved&quot; is calculated by comparing the interests with and without extra payments.</source>
-        <translation>Nota: el botón &lt;Actualizar&gt; no cambia el cuadro de amortización anterior al año en curso, pero fija el tipo de interés y la cuota mensual futuros iguales a los del año en curso.  Los "Intereses ahorrados" se calculan comparando los intereses con y sin pagos extra.</translation>
+        <translation>Nota: el botón &lt;Actualizar&gt; no cambia el cuadro de amortización anterior al año en curso, pero fija el tipo de interés y la cuota mensual futuros iguales a los del año en curso.  Los &quot;Intereses ahorrados&quot; se calculan comparando los intereses con y sin pagos extra.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -255,14 +255,94 @@
     </message>
     <message>
         <source>Korvel cannot read &apos;%1&apos;: line %2 is not a payment row.</source>
-        <translation>Korvel no puede leer '%1': la línea %2 no es una fila de pago.</translation>
+        <translation>Korvel no puede leer &apos;%1&apos;: la línea %2 no es una fila de pago.</translation>
+    </message>
+    <message>
+        <source>%1 month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra every month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lump sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refinance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biweekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more a month from payment %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at payment %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% from payment %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not paid off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment %1</source>
+        <translation type="unfinished">Pago %1</translation>
     </message>
 </context>
 <context>
     <name>LoanFiles</name>
     <message>
         <source>Korvel cannot open &apos;%1&apos;: it is not a Korvel loan file.</source>
-        <translation>Korvel no puede abrir '%1': no es un archivo de préstamo de Korvel.</translation>
+        <translation>Korvel no puede abrir &apos;%1&apos;: no es un archivo de préstamo de Korvel.</translation>
     </message>
 </context>
 <context>
@@ -430,20 +510,28 @@
         <source>the printer reported an error</source>
         <translation>la impresora informó de un error</translation>
     </message>
+    <message>
+        <source>Loan Amortization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvel: Loan Amortization</source>
+        <translation type="unfinished">Korvel: cuadro de amortización</translation>
+    </message>
 </context>
 <context>
     <name>ProgramLock</name>
     <message>
         <source>Korvel could not write &apos;%1&apos;: %2</source>
-        <translation>Korvel no pudo escribir '%1': %2</translation>
+        <translation>Korvel no pudo escribir &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Another Korvel on %1 is using the folder &apos;%2&apos;. If no Korvel runs on %1, remove &apos;%3&apos;.</source>
-        <translation>Otro Korvel en %1 está usando la carpeta '%2'. Si no se ejecuta ningún Korvel en %1, elimine '%3'.</translation>
+        <translation>Otro Korvel en %1 está usando la carpeta &apos;%2&apos;. Si no se ejecuta ningún Korvel en %1, elimine &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Another Korvel is using the folder &apos;%1&apos;.</source>
-        <translation>Otro Korvel está usando la carpeta '%1'.</translation>
+        <translation>Otro Korvel está usando la carpeta &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -461,11 +549,11 @@
     <name>ReplaceGuard</name>
     <message>
         <source>Korvel will not export over &apos;%1&apos;: it holds a loan or Korvel&apos;s own data. Choose another name.</source>
-        <translation>Korvel no exportará sobre '%1': contiene un préstamo o datos propios de Korvel. Elija otro nombre.</translation>
+        <translation>Korvel no exportará sobre &apos;%1&apos;: contiene un préstamo o datos propios de Korvel. Elija otro nombre.</translation>
     </message>
     <message>
         <source>Korvel will not print over &apos;%1&apos;: it holds a loan or Korvel&apos;s own data. Choose another name.</source>
-        <translation>Korvel no imprimirá sobre '%1': contiene un préstamo o datos propios de Korvel. Elija otro nombre.</translation>
+        <translation>Korvel no imprimirá sobre &apos;%1&apos;: contiene un préstamo o datos propios de Korvel. Elija otro nombre.</translation>
     </message>
 </context>
 <context>
@@ -479,11 +567,11 @@
     <name>SavePrompt</name>
     <message>
         <source>Korvel cannot use a loan file name with a double quote or a line break: &apos;%1&apos;</source>
-        <translation>Korvel no puede usar un nombre de archivo de préstamo con comillas dobles o un salto de línea: '%1'</translation>
+        <translation>Korvel no puede usar un nombre de archivo de préstamo con comillas dobles o un salto de línea: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Save Changes to &apos;%1&apos;</source>
-        <translation>Guardar los cambios en '%1'</translation>
+        <translation>Guardar los cambios en &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -584,6 +672,10 @@
         <source>a file dialog came up with no choice queued for it</source>
         <translation>apareció un diálogo de archivo sin ninguna elección en cola para él</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TypedBoxes</name>
@@ -677,14 +769,14 @@
     </message>
     <message>
         <source>Korvel cannot use &apos;%1&apos; as %2: %3</source>
-        <translation>Korvel no puede usar '%1' como %2: %3</translation>
+        <translation>Korvel no puede usar &apos;%1&apos; como %2: %3</translation>
     </message>
 </context>
 <context>
     <name>WindowServices</name>
     <message>
         <source>Korvel could not write &apos;%1&apos;: %2</source>
-        <translation>Korvel no pudo escribir '%1': %2</translation>
+        <translation>Korvel no pudo escribir &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -712,6 +804,90 @@
     <message>
         <source>Total Extra Payment</source>
         <translation>Total de pagos extra</translation>
+    </message>
+    <message>
+        <source>Yearly Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Loan Has Been Paid in Year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation type="unfinished">Año %1</translation>
+    </message>
+    <message>
+        <source>%1 --- Your Loan Will Be Paid Off In %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Fecha</translation>
+    </message>
+    <message>
+        <source>Interest Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principle Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remain Principle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished">Año</translation>
+    </message>
+    <message>
+        <source>Current Interest Rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Monthly Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;alculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Yearly Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entire Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -786,6 +962,108 @@
     <message>
         <source>Status</source>
         <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>frmCompare</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount ($)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Scenarios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenario %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no loan to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment %1</source>
+        <translation type="unfinished">Pago %1</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Working loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenario %1, amount or rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenario %1, payment number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance Curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">Estado</translation>
+    </message>
+    <message>
+        <source>What the scenario does</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmExtra</name>
+    <message>
+        <source>Extra Payment Every Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Payment Every Month ($)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Payment Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Payment Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
     </message>
 </context>
 <context>
@@ -935,7 +1213,7 @@
     </message>
     <message>
         <source>The report was saved as &apos;%1&apos;.</source>
-        <translation>El informe se guardó como '%1'.</translation>
+        <translation>El informe se guardó como &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -977,20 +1255,40 @@ korvel-cli ejecuta las mismas ventanas sin pantalla, e imprime, exporta y
 genera informes.
 </translation>
     </message>
+    <message>
+        <source>--data-dir needs a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished">opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>one FILE at most, not also &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvel: %1; korvel --help tells the arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvel: cannot write the output: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvel-cli</name>
     <message>
         <source>korvel-cli: cannot read the script &apos;%1&apos;: %2</source>
-        <translation>korvel-cli: no se puede leer el guion '%1': %2</translation>
+        <translation>korvel-cli: no se puede leer el guion &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado '%1'</translation>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>opción desconocida '%1'</translation>
+        <translation>opción desconocida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--%1 takes no value</source>
@@ -1119,32 +1417,32 @@ opciones:
     <message>
         <source>korvel-cli: there is no command &apos;%1&apos;; korvel-cli --help lists them
 </source>
-        <translation>korvel-cli: no existe el comando '%1'; korvel-cli --help los enumera
+        <translation>korvel-cli: no existe el comando &apos;%1&apos;; korvel-cli --help los enumera
 </translation>
     </message>
     <message>
         <source>korvel-cli %1: cannot read &apos;%2&apos;: %3
 </source>
-        <translation>korvel-cli %1: no se puede leer '%2': %3
+        <translation>korvel-cli %1: no se puede leer &apos;%2&apos;: %3
 </translation>
     </message>
     <message>
         <source>korvel-cli %1: &apos;%2&apos; is not a Korvel loan file
 </source>
-        <translation>korvel-cli %1: '%2' no es un archivo de préstamo de Korvel
+        <translation>korvel-cli %1: &apos;%2&apos; no es un archivo de préstamo de Korvel
 </translation>
     </message>
     <message>
         <source>--%1 must be a %2 number with a period for decimals, such as %3, not &apos;%4&apos;</source>
-        <translation>--%1 debe ser un número %2 con punto decimal, como %3, no '%4'</translation>
+        <translation>--%1 debe ser un número %2 con punto decimal, como %3, no &apos;%4&apos;</translation>
     </message>
     <message>
         <source>--%1 must be at most 1000000000000, not &apos;%2&apos;</source>
-        <translation>--%1 debe ser como máximo 1000000000000, no '%2'</translation>
+        <translation>--%1 debe ser como máximo 1000000000000, no &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--%1 must be at most 500 (percent a year), not &apos;%2&apos;</source>
-        <translation>--%1 debe ser como máximo 500 (por ciento anual), no '%2'</translation>
+        <translation>--%1 debe ser como máximo 500 (por ciento anual), no &apos;%2&apos;</translation>
     </message>
     <message>
         <source>give --years or --months, not both</source>
@@ -1156,7 +1454,7 @@ opciones:
     </message>
     <message>
         <source>--%1 must give at most 32767 months, not &apos;%2&apos;</source>
-        <translation>--%1 debe dar como máximo 32767 meses, no '%2'</translation>
+        <translation>--%1 debe dar como máximo 32767 meses, no &apos;%2&apos;</translation>
     </message>
     <message>
         <source>usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)
@@ -1200,7 +1498,7 @@ opciones:
     </message>
     <message>
         <source>LAYOUT must be anniversary, calendar, anniversary-year or calendar-year, not &apos;%1&apos;</source>
-        <translation>LAYOUT debe ser anniversary, calendar, anniversary-year o calendar-year, no '%1'</translation>
+        <translation>LAYOUT debe ser anniversary, calendar, anniversary-year o calendar-year, no &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--year is needed for %1</source>
@@ -1208,7 +1506,7 @@ opciones:
     </message>
     <message>
         <source>--year must be a whole number from 1, not &apos;%1&apos;</source>
-        <translation>--year debe ser un número entero desde 1, no '%1'</translation>
+        <translation>--year debe ser un número entero desde 1, no &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--year is only for anniversary-year and calendar-year, not %1</source>
@@ -1225,7 +1523,7 @@ opciones:
     <message>
         <source>korvel-cli report: cannot write &apos;%1&apos;: %2
 </source>
-        <translation>korvel-cli report: no se puede escribir '%1': %2
+        <translation>korvel-cli report: no se puede escribir &apos;%1&apos;: %2
 </translation>
     </message>
     <message>
@@ -1305,19 +1603,19 @@ opciones:
     </message>
     <message>
         <source>--months must be a whole number, not &apos;%1&apos;</source>
-        <translation>--months debe ser un número entero, no '%1'</translation>
+        <translation>--months debe ser un número entero, no &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--%1 must give at least one payment, not &apos;%2&apos;</source>
-        <translation>--%1 debe dar al menos un pago, no '%2'</translation>
+        <translation>--%1 debe dar al menos un pago, no &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--start must be a date such as 1997-01-15 or %1, not &apos;%2&apos;</source>
-        <translation>--start debe ser una fecha como 1997-01-15 o %1, no '%2'</translation>
+        <translation>--start debe ser una fecha como 1997-01-15 o %1, no &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--format must be csv, json or text, not &apos;%1&apos;</source>
-        <translation>--format debe ser csv, json o text, no '%1'</translation>
+        <translation>--format debe ser csv, json o text, no &apos;%1&apos;</translation>
     </message>
     <message>
         <source>korvel-cli: cannot write the output: %1
@@ -1415,6 +1713,110 @@ opciones:
     <message>
         <source>Balance</source>
         <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
+                          [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
+                          [--biweekly] [--format text|csv|json] [--data-dir DIR]
+  Compares the working loan (workfile.dat in the program folder), or a loan file, with
+  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
+  the payoff, the total interest, the total paid, and the interest and time saved
+  against the loan. Each option adds one scenario, in the order given, and may be given
+  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
+  --extra-monthly AMOUNT[@PAYMENT]
+                    AMOUNT more every month from payment PAYMENT (without it, 1) on
+  --lump-sum AMOUNT@PAYMENT
+                    AMOUNT once, as the extra payment of payment PAYMENT
+  --refinance RATE@PAYMENT
+                    the annual rate RATE in percent from payment PAYMENT on, the payment
+                    worked out anew for the months of the term that are left
+  --biweekly        half the monthly payment every 14 days
+  --format text     (the default) the table Compare Scenarios shows, in the locale&apos;s forms
+  --format csv      one header row, then one row per column, the loan first: the scenario
+                    (kind, amount, rate, payment number), payment, payments, payoff date
+                    and month, total interest, total paid, paid off, interest and months
+                    saved; numbers and dates in the forms of korvel-cli export, an empty
+                    field for what a column does not have
+  --format json     one object with the loan&apos;s amount and starting date and a &quot;columns&quot;
+                    array of the same records, null for what a column does not have
+  Numbers take a period for decimals and no grouping, whatever the locale; a payment
+  is a whole number from 1 to the loan&apos;s last payment.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Exit status: 0 done, 1 the file cannot be read, is no loan file or has no payment, or
+  the output cannot be written, 2 a bad argument.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--biweekly is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RATE@PAYMENT, such as 5@61</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AMOUNT or AMOUNT@PAYMENT, such as 200 or 200@13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AMOUNT@PAYMENT, such as 10000@60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must be %2, not &apos;%3&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must give the payment as a whole number from 1 to 32767 after @, not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must be an amount from 0.0001 to 100000000000, not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  What each scenario works out:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format must be text, csv or json, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must name a payment of the loan, from 1 to %2, not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvel-cli compare: &apos;%1&apos; has no payment to compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan] [--decimal-comma]
+                         [--data-dir DIR]
+  Writes the schedule of the working loan (workfile.dat in the program folder), or of a
+  loan file, to standard output. Only reads; takes no lock.
+  --format csv      (the default) one header row, then one row per payment; RFC 4180
+                    quoting, CR LF. Amounts as the loan file holds them (750, 699.2145),
+                    dates yyyy-mm-dd; a text that a spreadsheet would run as a formula
+                    gets a leading &apos;.
+  --format json     one object with the loan&apos;s values and a &quot;payments&quot; array.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Exit status: 0 done, 1 the file cannot be read or is no loan file, or the output
+  cannot be written, 2 a bad argument.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format must be csv or json, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

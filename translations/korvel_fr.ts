@@ -5,15 +5,15 @@
     <name>AmortizationReport</name>
     <message>
         <source>Korvel: Loan Amortization Based on Anniversary Year</source>
-        <translation>Korvel : tableau d'amortissement par année anniversaire</translation>
+        <translation>Korvel : tableau d&apos;amortissement par année anniversaire</translation>
     </message>
     <message>
         <source>Korvel: Loan Amortization Based on Calendar Year</source>
-        <translation>Korvel : tableau d'amortissement par année civile</translation>
+        <translation>Korvel : tableau d&apos;amortissement par année civile</translation>
     </message>
     <message>
         <source>Korvel: Loan Amortization</source>
-        <translation>Korvel : tableau d'amortissement</translation>
+        <translation>Korvel : tableau d&apos;amortissement</translation>
     </message>
     <message>
         <source>Year %1</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>to %1, paid off with payment %2</source>
-        <translation>à %1, remboursé à l'échéance %2</translation>
+        <translation>à %1, remboursé à l&apos;échéance %2</translation>
     </message>
     <message>
         <source>Balance from %1 %2</source>
@@ -103,14 +103,14 @@
     <name>Disclaimer</name>
     <message>
         <source>This program is distributed &apos;as is&apos;, without any warranty of any kind.</source>
-        <translation>Ce programme est distribué « tel quel », sans aucune garantie d'aucune sorte.</translation>
+        <translation>Ce programme est distribué « tel quel », sans aucune garantie d&apos;aucune sorte.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Korvel will not write through &apos;%1&apos;: the link belongs to another user.</source>
-        <translation>Korvel n'écrira pas à travers '%1' : le lien appartient à un autre utilisateur.</translation>
+        <translation>Korvel n&apos;écrira pas à travers &apos;%1&apos; : le lien appartient à un autre utilisateur.</translation>
     </message>
     <message>
         <source>it is larger than 64 MB</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>the link belongs to another user</source>
@@ -126,11 +126,11 @@
     </message>
     <message>
         <source>it has more rows than a loan can have</source>
-        <translation>il a plus de lignes qu'un prêt ne peut en avoir</translation>
+        <translation>il a plus de lignes qu&apos;un prêt ne peut en avoir</translation>
     </message>
     <message>
         <source>Korvel cannot read &apos;%1&apos;: %2.</source>
-        <translation>Korvel ne peut pas lire '%1' : %2.</translation>
+        <translation>Korvel ne peut pas lire &apos;%1&apos; : %2.</translation>
     </message>
 </context>
 <context>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>1. Input Amont of Loan, Starting Interest Rate, Starting Date, and Term in Years or Months.</source>
-        <translation>1. Saisissez le montant du prêt, le taux d'intérêt initial, la date de début et la durée en années ou en mois.</translation>
+        <translation>1. Saisissez le montant du prêt, le taux d&apos;intérêt initial, la date de début et la durée en années ou en mois.</translation>
     </message>
     <message>
         <source>Note: Double click in the Starting Date box will put today&apos;s date in the box.</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>2. Input any other information in Loan Decription for you to identify the loan.</source>
-        <translation>2. Saisissez dans Description du prêt toute autre information qui vous permet d'identifier le prêt.</translation>
+        <translation>2. Saisissez dans Description du prêt toute autre information qui vous permet d&apos;identifier le prêt.</translation>
     </message>
     <message>
         <source>3. Do the calculation by click Calculate Menu/New Loan Calculation or simply push Ctrl+N.</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>4. You can now view amortization table by clicking a numeric button.</source>
-        <translation>4. Vous pouvez maintenant afficher le tableau d'amortissement en cliquant sur un bouton numéroté.</translation>
+        <translation>4. Vous pouvez maintenant afficher le tableau d&apos;amortissement en cliquant sur un bouton numéroté.</translation>
     </message>
     <message>
         <source>Note: Click anywhere below the numeric buttons brings this year&apos;s amortization table.</source>
-        <translation>Remarque : un clic n'importe où sous les boutons numérotés affiche le tableau d'amortissement de l'année en cours.</translation>
+        <translation>Remarque : un clic n&apos;importe où sous les boutons numérotés affiche le tableau d&apos;amortissement de l&apos;année en cours.</translation>
     </message>
     <message>
         <source>How to Do An Adjustable Rate Loan Calculation</source>
@@ -180,19 +180,19 @@
     </message>
     <message>
         <source>1. Do the same as in a fixed rate loan calculation.</source>
-        <translation>1. Procédez comme pour le calcul d'un prêt à taux fixe.</translation>
+        <translation>1. Procédez comme pour le calcul d&apos;un prêt à taux fixe.</translation>
     </message>
     <message>
         <source>2. Go to the amortiztion table of a particular year by clicking a numeric button.</source>
-        <translation>2. Allez au tableau d'amortissement d'une année donnée en cliquant sur un bouton numéroté.</translation>
+        <translation>2. Allez au tableau d&apos;amortissement d&apos;une année donnée en cliquant sur un bouton numéroté.</translation>
     </message>
     <message>
         <source>3. Change the interest rate, calculate (click &lt;Calculate&gt;) or input the new monthly payment.</source>
-        <translation>3. Modifiez le taux d'intérêt, calculez (cliquez sur &lt;Calculer&gt;) ou saisissez la nouvelle mensualité.</translation>
+        <translation>3. Modifiez le taux d&apos;intérêt, calculez (cliquez sur &lt;Calculer&gt;) ou saisissez la nouvelle mensualité.</translation>
     </message>
     <message>
         <source>4. Click &lt;Update&gt; to update the loan amortization table.</source>
-        <translation>4. Cliquez sur &lt;Mettre à jour&gt; pour mettre à jour le tableau d'amortissement du prêt.</translation>
+        <translation>4. Cliquez sur &lt;Mettre à jour&gt; pour mettre à jour le tableau d&apos;amortissement du prêt.</translation>
     </message>
     <message>
         <source>How To Do A Loan With Extra Payments</source>
@@ -200,19 +200,19 @@
     </message>
     <message>
         <source>1. Go to the amortization table of a particular year by clicking a numeric button.</source>
-        <translation>1. Allez au tableau d'amortissement d'une année donnée en cliquant sur un bouton numéroté.</translation>
+        <translation>1. Allez au tableau d&apos;amortissement d&apos;une année donnée en cliquant sur un bouton numéroté.</translation>
     </message>
     <message>
         <source>2. Input extra payments in the amortization table.</source>
-        <translation>2. Saisissez les remboursements anticipés dans le tableau d'amortissement.</translation>
+        <translation>2. Saisissez les remboursements anticipés dans le tableau d&apos;amortissement.</translation>
     </message>
     <message>
         <source>3. Click &lt;Update&gt; to update the loan amortization table.</source>
-        <translation>3. Cliquez sur &lt;Mettre à jour&gt; pour mettre à jour le tableau d'amortissement du prêt.</translation>
+        <translation>3. Cliquez sur &lt;Mettre à jour&gt; pour mettre à jour le tableau d&apos;amortissement du prêt.</translation>
     </message>
     <message>
         <source>Note: The &lt;Update&gt; button does not change the amortization table before the current year but set the future interest rate and monthly payment to the same as the current year.  The &quot;Interest Saved&quot; is calculated by comparing the interests with and without extra payments.</source>
-        <translation>Remarque : le bouton &lt;Mettre à jour&gt; ne modifie pas le tableau d'amortissement avant l'année en cours, mais fixe le taux d'intérêt et la mensualité futurs à ceux de l'année en cours.  Les "Intérêts économisés" sont calculés en comparant les intérêts avec et sans remboursements anticipés.</translation>
+        <translation>Remarque : le bouton &lt;Mettre à jour&gt; ne modifie pas le tableau d&apos;amortissement avant l&apos;année en cours, mais fixe le taux d&apos;intérêt et la mensualité futurs à ceux de l&apos;année en cours.  Les &quot;Intérêts économisés&quot; sont calculés en comparant les intérêts avec et sans remboursements anticipés.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -227,15 +227,15 @@
     <name>Korvel</name>
     <message>
         <source>The amount added to the extra payment of every payment from the one named to the end of the loan, as Update adds it year by year.</source>
-        <translation>Le montant ajouté au remboursement anticipé de chaque échéance, de celle indiquée jusqu'à la fin du prêt, comme Mettre à jour l'ajoute année par année.</translation>
+        <translation>Le montant ajouté au remboursement anticipé de chaque échéance, de celle indiquée jusqu&apos;à la fin du prêt, comme Mettre à jour l&apos;ajoute année par année.</translation>
     </message>
     <message>
         <source>The amount added once to the extra payment of the payment named, as Update adds it.</source>
-        <translation>Le montant ajouté une seule fois au remboursement anticipé de l'échéance indiquée, comme Mettre à jour l'ajoute.</translation>
+        <translation>Le montant ajouté une seule fois au remboursement anticipé de l&apos;échéance indiquée, comme Mettre à jour l&apos;ajoute.</translation>
     </message>
     <message>
         <source>The balance before the payment named borrowed anew at the new rate over the months of the term that are left, as a New Loan Calculation works it out; the extra payments already stored stay.</source>
-        <translation>Le capital restant dû avant l'échéance indiquée, emprunté de nouveau au nouveau taux sur les mois restants de la durée, comme le calcule un Nouveau calcul de prêt ; les remboursements anticipés déjà enregistrés sont conservés.</translation>
+        <translation>Le capital restant dû avant l&apos;échéance indiquée, emprunté de nouveau au nouveau taux sur les mois restants de la durée, comme le calcule un Nouveau calcul de prêt ; les remboursements anticipés déjà enregistrés sont conservés.</translation>
     </message>
     <message>
         <source>Half of each month&apos;s payment every 14 days from 14 days after the start; interest at the rate ÷ 26 for each 14 days.</source>
@@ -255,14 +255,94 @@
     </message>
     <message>
         <source>Korvel cannot read &apos;%1&apos;: line %2 is not a payment row.</source>
-        <translation>Korvel ne peut pas lire '%1' : la ligne %2 n'est pas une ligne d'échéance.</translation>
+        <translation>Korvel ne peut pas lire &apos;%1&apos; : la ligne %2 n&apos;est pas une ligne d&apos;échéance.</translation>
+    </message>
+    <message>
+        <source>%1 month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra every month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lump sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refinance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biweekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more a month from payment %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at payment %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% from payment %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not paid off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment %1</source>
+        <translation type="unfinished">Échéance %1</translation>
     </message>
 </context>
 <context>
     <name>LoanFiles</name>
     <message>
         <source>Korvel cannot open &apos;%1&apos;: it is not a Korvel loan file.</source>
-        <translation>Korvel ne peut pas ouvrir '%1' : ce n'est pas un fichier de prêt Korvel.</translation>
+        <translation>Korvel ne peut pas ouvrir &apos;%1&apos; : ce n&apos;est pas un fichier de prêt Korvel.</translation>
     </message>
 </context>
 <context>
@@ -293,7 +373,7 @@
     </message>
     <message>
         <source>Starting Interest Rate (%)</source>
-        <translation>Taux d'intérêt initial (%)</translation>
+        <translation>Taux d&apos;intérêt initial (%)</translation>
     </message>
     <message>
         <source>Starting Date</source>
@@ -333,7 +413,7 @@
     </message>
     <message>
         <source>Printer Setup</source>
-        <translation>Configuration de l'imprimante</translation>
+        <translation>Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -416,34 +496,42 @@
     </message>
     <message>
         <source>the printer could not be started</source>
-        <translation>l'imprimante n'a pas pu être démarrée</translation>
+        <translation>l&apos;imprimante n&apos;a pas pu être démarrée</translation>
     </message>
     <message>
         <source>the printer could not start a new page</source>
-        <translation>l'imprimante n'a pas pu commencer une nouvelle page</translation>
+        <translation>l&apos;imprimante n&apos;a pas pu commencer une nouvelle page</translation>
     </message>
     <message>
         <source>the printer could not finish the job</source>
-        <translation>l'imprimante n'a pas pu terminer la tâche</translation>
+        <translation>l&apos;imprimante n&apos;a pas pu terminer la tâche</translation>
     </message>
     <message>
         <source>the printer reported an error</source>
-        <translation>l'imprimante a signalé une erreur</translation>
+        <translation>l&apos;imprimante a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>Loan Amortization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvel: Loan Amortization</source>
+        <translation type="unfinished">Korvel : tableau d&apos;amortissement</translation>
     </message>
 </context>
 <context>
     <name>ProgramLock</name>
     <message>
         <source>Korvel could not write &apos;%1&apos;: %2</source>
-        <translation>Korvel n'a pas pu écrire '%1' : %2</translation>
+        <translation>Korvel n&apos;a pas pu écrire &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>Another Korvel on %1 is using the folder &apos;%2&apos;. If no Korvel runs on %1, remove &apos;%3&apos;.</source>
-        <translation>Un autre Korvel sur %1 utilise le dossier '%2'. Si aucun Korvel ne tourne sur %1, supprimez '%3'.</translation>
+        <translation>Un autre Korvel sur %1 utilise le dossier &apos;%2&apos;. Si aucun Korvel ne tourne sur %1, supprimez &apos;%3&apos;.</translation>
     </message>
     <message>
         <source>Another Korvel is using the folder &apos;%1&apos;.</source>
-        <translation>Un autre Korvel utilise le dossier '%1'.</translation>
+        <translation>Un autre Korvel utilise le dossier &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -461,29 +549,29 @@
     <name>ReplaceGuard</name>
     <message>
         <source>Korvel will not export over &apos;%1&apos;: it holds a loan or Korvel&apos;s own data. Choose another name.</source>
-        <translation>Korvel n'exportera pas par-dessus '%1' : ce fichier contient un prêt ou les données de Korvel. Choisissez un autre nom.</translation>
+        <translation>Korvel n&apos;exportera pas par-dessus &apos;%1&apos; : ce fichier contient un prêt ou les données de Korvel. Choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Korvel will not print over &apos;%1&apos;: it holds a loan or Korvel&apos;s own data. Choose another name.</source>
-        <translation>Korvel n'imprimera pas par-dessus '%1' : ce fichier contient un prêt ou les données de Korvel. Choisissez un autre nom.</translation>
+        <translation>Korvel n&apos;imprimera pas par-dessus &apos;%1&apos; : ce fichier contient un prêt ou les données de Korvel. Choisissez un autre nom.</translation>
     </message>
 </context>
 <context>
     <name>ReportWindow</name>
     <message>
         <source>Korvel could not print the report: %1</source>
-        <translation>Korvel n'a pas pu imprimer le rapport : %1</translation>
+        <translation>Korvel n&apos;a pas pu imprimer le rapport : %1</translation>
     </message>
 </context>
 <context>
     <name>SavePrompt</name>
     <message>
         <source>Korvel cannot use a loan file name with a double quote or a line break: &apos;%1&apos;</source>
-        <translation>Korvel ne peut pas utiliser un nom de fichier de prêt contenant un guillemet double ou un saut de ligne : '%1'</translation>
+        <translation>Korvel ne peut pas utiliser un nom de fichier de prêt contenant un guillemet double ou un saut de ligne : &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Save Changes to &apos;%1&apos;</source>
-        <translation>Enregistrer les modifications de '%1'</translation>
+        <translation>Enregistrer les modifications de &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -494,7 +582,7 @@
     </message>
     <message>
         <source>unknown escape \%1</source>
-        <translation>séquence d'échappement inconnue \%1</translation>
+        <translation>séquence d&apos;échappement inconnue \%1</translation>
     </message>
     <message>
         <source>start while the program runs</source>
@@ -514,7 +602,7 @@
     </message>
     <message>
         <source>the form %1 is not loaded</source>
-        <translation>le formulaire %1 n'est pas chargé</translation>
+        <translation>le formulaire %1 n&apos;est pas chargé</translation>
     </message>
     <message>
         <source>bad control index in %1</source>
@@ -538,7 +626,7 @@
     </message>
     <message>
         <source>%1 is not in the list of %2</source>
-        <translation>%1 n'est pas dans la liste de %2</translation>
+        <translation>%1 n&apos;est pas dans la liste de %2</translation>
     </message>
     <message>
         <source>key needs a target and a key</source>
@@ -554,7 +642,7 @@
     </message>
     <message>
         <source>the form %1 has no title bar to close</source>
-        <translation>le formulaire %1 n'a pas de barre de titre à fermer</translation>
+        <translation>le formulaire %1 n&apos;a pas de barre de titre à fermer</translation>
     </message>
     <message>
         <source>unknown answer %1</source>
@@ -578,11 +666,15 @@
     </message>
     <message>
         <source>the queued answer OK is not a button of the message box %1</source>
-        <translation>la réponse prévue OK n'est pas un bouton de la boîte de message %1</translation>
+        <translation>la réponse prévue OK n&apos;est pas un bouton de la boîte de message %1</translation>
     </message>
     <message>
         <source>a file dialog came up with no choice queued for it</source>
         <translation>une boîte de dialogue de fichier est apparue sans choix prévu pour elle</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -593,7 +685,7 @@
     </message>
     <message>
         <source>type a payment number such as 13.</source>
-        <translation>saisissez un numéro d'échéance comme 13.</translation>
+        <translation>saisissez un numéro d&apos;échéance comme 13.</translation>
     </message>
     <message>
         <source>the amount of the loan</source>
@@ -605,7 +697,7 @@
     </message>
     <message>
         <source>the interest rate</source>
-        <translation>le taux d'intérêt</translation>
+        <translation>le taux d&apos;intérêt</translation>
     </message>
     <message>
         <source>the term</source>
@@ -613,7 +705,7 @@
     </message>
     <message>
         <source>type a number of years or months such as 30.</source>
-        <translation>saisissez un nombre d'années ou de mois comme 30.</translation>
+        <translation>saisissez un nombre d&apos;années ou de mois comme 30.</translation>
     </message>
     <message>
         <source>the starting date</source>
@@ -633,7 +725,7 @@
     </message>
     <message>
         <source>the extra payment of payment %1</source>
-        <translation>le remboursement anticipé de l'échéance %1</translation>
+        <translation>le remboursement anticipé de l&apos;échéance %1</translation>
     </message>
     <message>
         <source>type an amount such as 500, or 0 for none.</source>
@@ -657,7 +749,7 @@
     </message>
     <message>
         <source>the payment number</source>
-        <translation>le numéro d'échéance</translation>
+        <translation>le numéro d&apos;échéance</translation>
     </message>
     <message>
         <source>the lump sum</source>
@@ -677,14 +769,14 @@
     </message>
     <message>
         <source>Korvel cannot use &apos;%1&apos; as %2: %3</source>
-        <translation>Korvel ne peut pas utiliser '%1' comme %2 : %3</translation>
+        <translation>Korvel ne peut pas utiliser &apos;%1&apos; comme %2 : %3</translation>
     </message>
 </context>
 <context>
     <name>WindowServices</name>
     <message>
         <source>Korvel could not write &apos;%1&apos;: %2</source>
-        <translation>Korvel n'a pas pu écrire '%1' : %2</translation>
+        <translation>Korvel n&apos;a pas pu écrire &apos;%1&apos; : %2</translation>
     </message>
 </context>
 <context>
@@ -712,6 +804,90 @@
     <message>
         <source>Total Extra Payment</source>
         <translation>Total des remboursements anticipés</translation>
+    </message>
+    <message>
+        <source>Yearly Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Loan Has Been Paid in Year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation type="unfinished">Année %1</translation>
+    </message>
+    <message>
+        <source>%1 --- Your Loan Will Be Paid Off In %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Date éch.</translation>
+    </message>
+    <message>
+        <source>Interest Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principle Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remain Principle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished">Année</translation>
+    </message>
+    <message>
+        <source>Current Interest Rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Monthly Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;alculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Yearly Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entire Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -749,7 +925,7 @@
     </message>
     <message>
         <source>There is no schedule to chart.</source>
-        <translation>Il n'y a aucun tableau d'amortissement à représenter.</translation>
+        <translation>Il n&apos;y a aucun tableau d&apos;amortissement à représenter.</translation>
     </message>
     <message>
         <source>Payment %1</source>
@@ -786,6 +962,108 @@
     <message>
         <source>Status</source>
         <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>frmCompare</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount ($)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Scenarios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenario %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no loan to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment %1</source>
+        <translation type="unfinished">Échéance %1</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Working loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenario %1, amount or rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scenario %1, payment number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance Curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">État</translation>
+    </message>
+    <message>
+        <source>What the scenario does</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmExtra</name>
+    <message>
+        <source>Extra Payment Every Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Payment Every Month ($)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Payment Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Payment Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
     </message>
 </context>
 <context>
@@ -841,7 +1119,7 @@
     </message>
     <message>
         <source>Calculate one unknown by giving the interest rate and two other known numbers</source>
-        <translation>Calculez une inconnue en donnant le taux d'intérêt et deux autres valeurs</translation>
+        <translation>Calculez une inconnue en donnant le taux d&apos;intérêt et deux autres valeurs</translation>
     </message>
     <message>
         <source>Amount of Loan ($)</source>
@@ -849,7 +1127,7 @@
     </message>
     <message>
         <source>Interest Rate (%)</source>
-        <translation>Taux d'intérêt (%)</translation>
+        <translation>Taux d&apos;intérêt (%)</translation>
     </message>
     <message>
         <source>Years In Loan</source>
@@ -896,11 +1174,11 @@
     </message>
     <message>
         <source>Preview A Specific Anniversary Year</source>
-        <translation>Aperçu d'une année anniversaire donnée</translation>
+        <translation>Aperçu d&apos;une année anniversaire donnée</translation>
     </message>
     <message>
         <source>Preview A Specific Calendar Year</source>
-        <translation>Aperçu d'une année civile donnée</translation>
+        <translation>Aperçu d&apos;une année civile donnée</translation>
     </message>
     <message>
         <source>Close</source>
@@ -911,7 +1189,7 @@
     <name>frmPrint</name>
     <message>
         <source>Print Loan Amortization Table</source>
-        <translation>Imprimer le tableau d'amortissement</translation>
+        <translation>Imprimer le tableau d&apos;amortissement</translation>
     </message>
     <message>
         <source>Print Entire Loan Based on Anniversary Year</source>
@@ -935,7 +1213,7 @@
     </message>
     <message>
         <source>The report was saved as &apos;%1&apos;.</source>
-        <translation>Le rapport a été enregistré sous '%1'.</translation>
+        <translation>Le rapport a été enregistré sous &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -958,10 +1236,10 @@ Korvel is using the program folder.
 korvel-cli runs the same windows without a display, and prints, exports and reports.
 </source>
         <translation>utilisation : korvel [--data-dir DIR] [FILE]
-  Korvel, le gestionnaire de tableaux d'amortissement de prêts : le programme
+  Korvel, le gestionnaire de tableaux d&apos;amortissement de prêts : le programme
   de bureau. FILE, un fichier de prêt, est ouvert comme Fichier &gt; Ouvrir
-  l'ouvre, une fois le programme démarré ; si un autre Korvel utilise le
-  dossier du programme, FILE est transmis à celui-ci, qui l'ouvre.
+  l&apos;ouvre, une fois le programme démarré ; si un autre Korvel utilise le
+  dossier du programme, FILE est transmis à celui-ci, qui l&apos;ouvre.
 
 options :
   --data-dir DIR  le dossier du programme (workfile.dat, ses sauvegardes,
@@ -977,20 +1255,40 @@ korvel-cli exécute les mêmes fenêtres sans affichage, et imprime, exporte et
 produit des rapports.
 </translation>
     </message>
+    <message>
+        <source>--data-dir needs a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished">option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>one FILE at most, not also &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvel: %1; korvel --help tells the arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvel: cannot write the output: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>korvel-cli</name>
     <message>
         <source>korvel-cli: cannot read the script &apos;%1&apos;: %2</source>
-        <translation>korvel-cli : impossible de lire le script '%1' : %2</translation>
+        <translation>korvel-cli : impossible de lire le script &apos;%1&apos; : %2</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu '%1'</translation>
+        <translation>argument inattendu &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue '%1'</translation>
+        <translation>option inconnue &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--%1 takes no value</source>
@@ -1025,10 +1323,10 @@ produit des rapports.
   calculatrice de prêt (à un taux de 0, les formules simples : mensualité =
   montant / mois) ; le taux est trouvé par la méthode de Newton, maintenue dans
   un intervalle qui contient la réponse.
-  Affiche les quatre valeurs ; l'argent au centime, le taux à trois décimales.
+  Affiche les quatre valeurs ; l&apos;argent au centime, le taux à trois décimales.
   Les nombres prennent un point pour les décimales et aucun séparateur de
   milliers, quelle que soit la locale.
-  Code de sortie : 0 résolu, 1 les valeurs n'ont pas de solution ou la sortie
+  Code de sortie : 0 résolu, 1 les valeurs n&apos;ont pas de solution ou la sortie
   ne peut pas être écrite, 2 un argument incorrect.
 </translation>
     </message>
@@ -1045,36 +1343,36 @@ produit des rapports.
     <message>
         <source>korvel-cli calc: no interest rate makes %1 payments of %2 pay off %3: together they come to less than the amount
 </source>
-        <translation>korvel-cli calc : aucun taux d'intérêt ne permet à %1 échéances de %2 de rembourser %3 : ensemble, elles font moins que le montant
+        <translation>korvel-cli calc : aucun taux d&apos;intérêt ne permet à %1 échéances de %2 de rembourser %3 : ensemble, elles font moins que le montant
 </translation>
     </message>
     <message>
         <source>korvel-cli calc: these figures have no answer
 </source>
-        <translation>korvel-cli calc : ces valeurs n'ont pas de solution
+        <translation>korvel-cli calc : ces valeurs n&apos;ont pas de solution
 </translation>
     </message>
     <message>
         <source>korvel-cli calc: the answer is too large for an amount of money
 </source>
-        <translation>korvel-cli calc : la réponse est trop grande pour un montant d'argent
+        <translation>korvel-cli calc : la réponse est trop grande pour un montant d&apos;argent
 </translation>
     </message>
     <message>
         <source>play a script of what a person does at the windows</source>
-        <translation>jouer un script de ce qu'une personne fait dans les fenêtres</translation>
+        <translation>jouer un script de ce qu&apos;une personne fait dans les fenêtres</translation>
     </message>
     <message>
         <source>print the schedule of a fixed-rate loan</source>
-        <translation>afficher le tableau d'amortissement d'un prêt à taux fixe</translation>
+        <translation>afficher le tableau d&apos;amortissement d&apos;un prêt à taux fixe</translation>
     </message>
     <message>
         <source>write the schedule of the working loan or a loan file as CSV or JSON</source>
-        <translation>écrire l'échéancier du prêt en cours ou d'un fichier en CSV ou JSON</translation>
+        <translation>écrire l&apos;échéancier du prêt en cours ou d&apos;un fichier en CSV ou JSON</translation>
     </message>
     <message>
         <source>print a report of the working loan or a loan file to a PDF or text file</source>
-        <translation>imprimer un rapport du prêt en cours ou d'un fichier en PDF ou texte</translation>
+        <translation>imprimer un rapport du prêt en cours ou d&apos;un fichier en PDF ou texte</translation>
     </message>
     <message>
         <source>solve one unknown among amount, rate, term and payment</source>
@@ -1120,32 +1418,32 @@ options :
     <message>
         <source>korvel-cli: there is no command &apos;%1&apos;; korvel-cli --help lists them
 </source>
-        <translation>korvel-cli : il n'y a pas de commande '%1' ; korvel-cli --help les énumère
+        <translation>korvel-cli : il n&apos;y a pas de commande &apos;%1&apos; ; korvel-cli --help les énumère
 </translation>
     </message>
     <message>
         <source>korvel-cli %1: cannot read &apos;%2&apos;: %3
 </source>
-        <translation>korvel-cli %1 : impossible de lire '%2' : %3
+        <translation>korvel-cli %1 : impossible de lire &apos;%2&apos; : %3
 </translation>
     </message>
     <message>
         <source>korvel-cli %1: &apos;%2&apos; is not a Korvel loan file
 </source>
-        <translation>korvel-cli %1 : '%2' n'est pas un fichier de prêt Korvel
+        <translation>korvel-cli %1 : &apos;%2&apos; n&apos;est pas un fichier de prêt Korvel
 </translation>
     </message>
     <message>
         <source>--%1 must be a %2 number with a period for decimals, such as %3, not &apos;%4&apos;</source>
-        <translation>--%1 doit être un nombre %2 avec un point pour les décimales, comme %3, et non '%4'</translation>
+        <translation>--%1 doit être un nombre %2 avec un point pour les décimales, comme %3, et non &apos;%4&apos;</translation>
     </message>
     <message>
         <source>--%1 must be at most 1000000000000, not &apos;%2&apos;</source>
-        <translation>--%1 doit valoir au plus 1000000000000, et non '%2'</translation>
+        <translation>--%1 doit valoir au plus 1000000000000, et non &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--%1 must be at most 500 (percent a year), not &apos;%2&apos;</source>
-        <translation>--%1 doit valoir au plus 500 (pour cent par an), et non '%2'</translation>
+        <translation>--%1 doit valoir au plus 500 (pour cent par an), et non &apos;%2&apos;</translation>
     </message>
     <message>
         <source>give --years or --months, not both</source>
@@ -1157,7 +1455,7 @@ options :
     </message>
     <message>
         <source>--%1 must give at most 32767 months, not &apos;%2&apos;</source>
-        <translation>--%1 doit donner au plus 32767 mois, et non '%2'</translation>
+        <translation>--%1 doit donner au plus 32767 mois, et non &apos;%2&apos;</translation>
     </message>
     <message>
         <source>usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)
@@ -1179,7 +1477,7 @@ options :
         <translation>utilisation : korvel-cli report LAYOUT [--year N] [LOANFILE]
                                 (--pdf FILE | --text FILE) [--data-dir DIR]
   Imprime un rapport du prêt en cours (workfile.dat dans le dossier du
-  programme), ou d'un fichier de prêt, comme le fait la boîte d'impression,
+  programme), ou d&apos;un fichier de prêt, comme le fait la boîte d&apos;impression,
   dans FILE (en le remplaçant). Lit seulement ; ne prend aucun verrou.
   LAYOUT
     anniversary       le prêt entier par année anniversaire
@@ -1189,9 +1487,9 @@ options :
   --pdf FILE   un document PDF
   --text FILE  le rendu texte des pages imprimées
   FILE - est la sortie standard.
-  Un FILE qui contient un prêt ou qui est l'un des fichiers du dossier du
+  Un FILE qui contient un prêt ou qui est l&apos;un des fichiers du dossier du
   programme est refusé.
-  Code de sortie : 0 terminé, 1 le fichier ne peut pas être lu, n'est pas un
+  Code de sortie : 0 terminé, 1 le fichier ne peut pas être lu, n&apos;est pas un
   fichier de prêt ou le rapport ne peut pas être écrit, 2 un argument
   incorrect.
 </translation>
@@ -1202,7 +1500,7 @@ options :
     </message>
     <message>
         <source>LAYOUT must be anniversary, calendar, anniversary-year or calendar-year, not &apos;%1&apos;</source>
-        <translation>LAYOUT doit être anniversary, calendar, anniversary-year ou calendar-year, et non '%1'</translation>
+        <translation>LAYOUT doit être anniversary, calendar, anniversary-year ou calendar-year, et non &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--year is needed for %1</source>
@@ -1210,11 +1508,11 @@ options :
     </message>
     <message>
         <source>--year must be a whole number from 1, not &apos;%1&apos;</source>
-        <translation>--year doit être un nombre entier à partir de 1, et non '%1'</translation>
+        <translation>--year doit être un nombre entier à partir de 1, et non &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--year is only for anniversary-year and calendar-year, not %1</source>
-        <translation>--year ne sert qu'à anniversary-year et calendar-year, pas à %1</translation>
+        <translation>--year ne sert qu&apos;à anniversary-year et calendar-year, pas à %1</translation>
     </message>
     <message>
         <source>give one of --pdf FILE and --text FILE</source>
@@ -1227,7 +1525,7 @@ options :
     <message>
         <source>korvel-cli report: cannot write &apos;%1&apos;: %2
 </source>
-        <translation>korvel-cli report : impossible d'écrire '%1' : %2
+        <translation>korvel-cli report : impossible d&apos;écrire &apos;%1&apos; : %2
 </translation>
     </message>
     <message>
@@ -1239,9 +1537,9 @@ options :
   the program folder.
 </source>
         <translation>utilisation : korvel-cli run SCRIPT [--data-dir DIR]
-  Joue un script de ce qu'une personne fait dans les fenêtres et affiche ce
-  qu'elles montrent.
-  SCRIPT est un fichier de commandes, ou - pour l'entrée standard.
+  Joue un script de ce qu&apos;une personne fait dans les fenêtres et affiche ce
+  qu&apos;elles montrent.
+  SCRIPT est un fichier de commandes, ou - pour l&apos;entrée standard.
   Code de sortie : 0 chaque ligne a été exécutée, 1 la sortie ne peut pas être
   écrite ou le dossier du programme est inutilisable, 2 une erreur de script,
   3 une boîte de dialogue sans réponse, 4 un autre Korvel utilise le dossier du
@@ -1253,7 +1551,7 @@ options :
   SCRIPT is a file of commands, or - for standard input.
 </source>
         <translation>utilisation : korvel-cli run SCRIPT [--data-dir DIR]
-  SCRIPT est un fichier de commandes, ou - pour l'entrée standard.
+  SCRIPT est un fichier de commandes, ou - pour l&apos;entrée standard.
 </translation>
     </message>
     <message>
@@ -1276,17 +1574,17 @@ options :
                                   --start DATE [--name TEXT]
                                   [--format csv|json|text] [--with-loan]
                                   [--decimal-comma]
-  Affiche le tableau d'amortissement mois par mois d'un prêt à taux fixe,
+  Affiche le tableau d&apos;amortissement mois par mois d&apos;un prêt à taux fixe,
   calculé exactement comme le calcule Nouveau calcul de prêt. Le dossier du
-  programme n'est pas touché.
+  programme n&apos;est pas touché.
   --amount A        le montant du prêt : 250000, 1234.56
-  --rate R          le taux d'intérêt annuel en pour cent : 7.5 ; 0 donne des
+  --rate R          le taux d&apos;intérêt annuel en pour cent : 7.5 ; 0 donne des
                     échéances égales de A / n
   --years Y         la durée en années (2.5 donne 30 échéances), ou
   --months M        la durée en mois, un nombre entier
   --start DATE      la date de début : 1997-01-15, ou la forme courte de la
                     locale avec une année à quatre chiffres (15/01/1997) ;
-                    l'échéance 1 tombe un mois plus tard
+                    l&apos;échéance 1 tombe un mois plus tard
   --name TEXT       la description du prêt
   --format F        text (par défaut), csv ou json, les formes de
                     korvel-cli export
@@ -1308,24 +1606,24 @@ options :
     </message>
     <message>
         <source>--months must be a whole number, not &apos;%1&apos;</source>
-        <translation>--months doit être un nombre entier, et non '%1'</translation>
+        <translation>--months doit être un nombre entier, et non &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--%1 must give at least one payment, not &apos;%2&apos;</source>
-        <translation>--%1 doit donner au moins une échéance, et non '%2'</translation>
+        <translation>--%1 doit donner au moins une échéance, et non &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--start must be a date such as 1997-01-15 or %1, not &apos;%2&apos;</source>
-        <translation>--start doit être une date comme 1997-01-15 ou %1, et non '%2'</translation>
+        <translation>--start doit être une date comme 1997-01-15 ou %1, et non &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--format must be csv, json or text, not &apos;%1&apos;</source>
-        <translation>--format doit être csv, json ou text, et non '%1'</translation>
+        <translation>--format doit être csv, json ou text, et non &apos;%1&apos;</translation>
     </message>
     <message>
         <source>korvel-cli: cannot write the output: %1
 </source>
-        <translation>korvel-cli : impossible d'écrire la sortie : %1
+        <translation>korvel-cli : impossible d&apos;écrire la sortie : %1
 </translation>
     </message>
     <message>
@@ -1351,7 +1649,7 @@ options :
     </message>
     <message>
         <source>--%1 is only for --format csv</source>
-        <translation>--%1 ne sert qu'avec --format csv</translation>
+        <translation>--%1 ne sert qu&apos;avec --format csv</translation>
     </message>
     <message>
         <source>Loan Name: %1
@@ -1368,7 +1666,7 @@ options :
     <message>
         <source>Initial Interest Rate: %1 %
 </source>
-        <translation>Taux d'intérêt initial : %1 %
+        <translation>Taux d&apos;intérêt initial : %1 %
 </translation>
     </message>
     <message>
@@ -1418,6 +1716,110 @@ options :
     <message>
         <source>Balance</source>
         <translation>Capital restant dû</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
+                          [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
+                          [--biweekly] [--format text|csv|json] [--data-dir DIR]
+  Compares the working loan (workfile.dat in the program folder), or a loan file, with
+  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
+  the payoff, the total interest, the total paid, and the interest and time saved
+  against the loan. Each option adds one scenario, in the order given, and may be given
+  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
+  --extra-monthly AMOUNT[@PAYMENT]
+                    AMOUNT more every month from payment PAYMENT (without it, 1) on
+  --lump-sum AMOUNT@PAYMENT
+                    AMOUNT once, as the extra payment of payment PAYMENT
+  --refinance RATE@PAYMENT
+                    the annual rate RATE in percent from payment PAYMENT on, the payment
+                    worked out anew for the months of the term that are left
+  --biweekly        half the monthly payment every 14 days
+  --format text     (the default) the table Compare Scenarios shows, in the locale&apos;s forms
+  --format csv      one header row, then one row per column, the loan first: the scenario
+                    (kind, amount, rate, payment number), payment, payments, payoff date
+                    and month, total interest, total paid, paid off, interest and months
+                    saved; numbers and dates in the forms of korvel-cli export, an empty
+                    field for what a column does not have
+  --format json     one object with the loan&apos;s amount and starting date and a &quot;columns&quot;
+                    array of the same records, null for what a column does not have
+  Numbers take a period for decimals and no grouping, whatever the locale; a payment
+  is a whole number from 1 to the loan&apos;s last payment.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Exit status: 0 done, 1 the file cannot be read, is no loan file or has no payment, or
+  the output cannot be written, 2 a bad argument.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--biweekly is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RATE@PAYMENT, such as 5@61</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AMOUNT or AMOUNT@PAYMENT, such as 200 or 200@13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AMOUNT@PAYMENT, such as 10000@60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must be %2, not &apos;%3&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must give the payment as a whole number from 1 to 32767 after @, not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must be an amount from 0.0001 to 100000000000, not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  What each scenario works out:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format must be text, csv or json, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must name a payment of the loan, from 1 to %2, not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>korvel-cli compare: &apos;%1&apos; has no payment to compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan] [--decimal-comma]
+                         [--data-dir DIR]
+  Writes the schedule of the working loan (workfile.dat in the program folder), or of a
+  loan file, to standard output. Only reads; takes no lock.
+  --format csv      (the default) one header row, then one row per payment; RFC 4180
+                    quoting, CR LF. Amounts as the loan file holds them (750, 699.2145),
+                    dates yyyy-mm-dd; a text that a spreadsheet would run as a formula
+                    gets a leading &apos;.
+  --format json     one object with the loan&apos;s values and a &quot;payments&quot; array.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Exit status: 0 done, 1 the file cannot be read or is no loan file, or the output
+  cannot be written, 2 a bad argument.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format must be csv or json, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
