@@ -38,7 +38,7 @@ fi
 
 # The tests and the examples run in en_US; de_DE (a comma for the decimal point) proves that
 # the files the program writes do not follow the system's number format.
-for wanted in en_US de_DE; do
+for wanted in en_US de_DE fr_FR es_ES; do
   if ! locale -a 2>/dev/null | grep -qi "^${wanted}\.utf-\?8$"; then
     echo "setup: generating the ${wanted}.UTF-8 locale"
     if ! grep -q "^${wanted}.UTF-8 UTF-8" /etc/locale.gen 2>/dev/null; then

@@ -30,10 +30,32 @@ frmLoan.Label1 = \"Amount of Loan ($sign)\"
 frmLoan.Label4 = \"Monthly Payment ($sign)\"
 frmLoan.Label2 = \"Interest Rate (%)\""
   rm -rf "$work/data"
-  actual=$(LC_ALL=$locale "$cli" run "$work/captions.kvs" --data-dir "$work/data" 2>&1)
+  # English captions: this is about the sign, whatever the language.
+  actual=$(LANGUAGE=en LC_ALL=$locale "$cli" run "$work/captions.kvs" --data-dir "$work/data" 2>&1)
   if [[ "$actual" != "$expected" ]]; then
     echo "under $locale the captions are:"
     echo "$actual"
+    fail=1
+  fi
+done
+
+# In each shipped language the caption is its translation, with the locale's sign.
+here=$(cd "$(dirname "$0")" && pwd)
+for entry in "de_DE.UTF-8|de|€" "fr_FR.UTF-8|fr|€" "es_ES.UTF-8|es|€"; do
+  IFS='|' read -r locale language sign <<< "$entry"
+  translated=$(python3 - "$here/../../translations/korvel_$language.ts" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1].rsplit("/translations/", 1)[0] + "/tests/translations")
+from ts_messages import messages
+print(messages(sys.argv[1])[("MDIForm1", "Amount of Loan ($)")][0])
+PY
+)
+  expected="MDIForm1.Label1 = \"${translated//(\$)/($sign)}\""
+  rm -rf "$work/data"
+  actual=$(LANGUAGE= LC_ALL=$locale "$cli" run "$work/captions.kvs" --data-dir "$work/data" 2>&1 |
+    head -1)
+  if [[ "$actual" != "$expected" ]]; then
+    echo "under $locale the main window's amount caption is $actual, not $expected"
     fail=1
   fi
 done
