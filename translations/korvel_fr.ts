@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>4. Click &lt;Update&gt; to update the loan amortization table.</source>
-        <translation>4. Cliquez sur &lt;Mettre à jour&gt; pour mettre à jour le tableau d&apos;amortissement du prêt.</translation>
+        <translation>4. Cliquez sur &lt;Actualiser&gt; pour mettre à jour le tableau d&apos;amortissement du prêt.</translation>
     </message>
     <message>
         <source>How To Do A Loan With Extra Payments</source>
@@ -208,11 +208,11 @@
     </message>
     <message>
         <source>3. Click &lt;Update&gt; to update the loan amortization table.</source>
-        <translation>3. Cliquez sur &lt;Mettre à jour&gt; pour mettre à jour le tableau d&apos;amortissement du prêt.</translation>
+        <translation>3. Cliquez sur &lt;Actualiser&gt; pour mettre à jour le tableau d&apos;amortissement du prêt.</translation>
     </message>
     <message>
         <source>Note: The &lt;Update&gt; button does not change the amortization table before the current year but set the future interest rate and monthly payment to the same as the current year.  The &quot;Interest Saved&quot; is calculated by comparing the interests with and without extra payments.</source>
-        <translation>Remarque : le bouton &lt;Mettre à jour&gt; ne modifie pas le tableau d&apos;amortissement avant l&apos;année en cours, mais fixe le taux d&apos;intérêt et la mensualité futurs à ceux de l&apos;année en cours.  Les &quot;Intérêts économisés&quot; sont calculés en comparant les intérêts avec et sans remboursements anticipés.</translation>
+        <translation>Remarque : le bouton &lt;Actualiser&gt; ne modifie pas le tableau d&apos;amortissement avant l&apos;année en cours, mais fixe le taux d&apos;intérêt et la mensualité futurs à ceux de l&apos;année en cours.  Les &quot;Intérêts économisés&quot; sont calculés en comparant les intérêts avec et sans remboursements anticipés.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -227,11 +227,11 @@
     <name>Korvel</name>
     <message>
         <source>The amount added to the extra payment of every payment from the one named to the end of the loan, as Update adds it year by year.</source>
-        <translation>Le montant ajouté au remboursement anticipé de chaque échéance, de celle indiquée jusqu&apos;à la fin du prêt, comme Mettre à jour l&apos;ajoute année par année.</translation>
+        <translation>Le montant ajouté au remboursement anticipé de chaque échéance, de celle indiquée jusqu&apos;à la fin du prêt, comme Actualiser l&apos;ajoute année par année.</translation>
     </message>
     <message>
         <source>The amount added once to the extra payment of the payment named, as Update adds it.</source>
-        <translation>Le montant ajouté une seule fois au remboursement anticipé de l&apos;échéance indiquée, comme Mettre à jour l&apos;ajoute.</translation>
+        <translation>Le montant ajouté une seule fois au remboursement anticipé de l&apos;échéance indiquée, comme Actualiser l&apos;ajoute.</translation>
     </message>
     <message>
         <source>The balance before the payment named borrowed anew at the new rate over the months of the term that are left, as a New Loan Calculation works it out; the extra payments already stored stay.</source>
@@ -259,83 +259,83 @@
     </message>
     <message>
         <source>%1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mois</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mois</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 an</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ans</translation>
     </message>
     <message>
         <source>Extra every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplément mensuel</translation>
     </message>
     <message>
         <source>Lump sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme forfaitaire</translation>
     </message>
     <message>
         <source>Refinance</source>
-        <translation type="unfinished"></translation>
+        <translation>Renégociation</translation>
     </message>
     <message>
         <source>Biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Par quinzaine</translation>
     </message>
     <message>
         <source>%1 more a month from payment %2</source>
-        <translation type="unfinished"></translation>
+        <translation>+%1 par mois dès l&apos;échéance %2</translation>
     </message>
     <message>
         <source>%1 at payment %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à l&apos;échéance %2</translation>
     </message>
     <message>
         <source>%1% from payment %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % dès l&apos;échéance %2</translation>
     </message>
     <message>
         <source>Number of payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;échéances</translation>
     </message>
     <message>
         <source>Payoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin du prêt</translation>
     </message>
     <message>
         <source>Total interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des intérêts</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Total payé</translation>
     </message>
     <message>
         <source>Interest saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts économisés</translation>
     </message>
     <message>
         <source>Time saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps gagné</translation>
     </message>
     <message>
         <source>Working loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt en cours</translation>
     </message>
     <message>
         <source>Not paid off</source>
-        <translation type="unfinished"></translation>
+        <translation>Non remboursé</translation>
     </message>
     <message>
         <source>Payment %1</source>
-        <translation type="unfinished">Échéance %1</translation>
+        <translation>Échéance %1</translation>
     </message>
 </context>
 <context>
@@ -512,11 +512,11 @@
     </message>
     <message>
         <source>Loan Amortization</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau d&apos;amortissement</translation>
     </message>
     <message>
         <source>Korvel: Loan Amortization</source>
-        <translation type="unfinished">Korvel : tableau d&apos;amortissement</translation>
+        <translation>Korvel : tableau d&apos;amortissement</translation>
     </message>
 </context>
 <context>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -807,87 +807,87 @@
     </message>
     <message>
         <source>Yearly Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail annuel</translation>
     </message>
     <message>
         <source>Your Loan Has Been Paid in Year %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre prêt a été remboursé dans l&apos;année %1</translation>
     </message>
     <message>
         <source>Year %1</source>
-        <translation type="unfinished">Année %1</translation>
+        <translation>Année %1</translation>
     </message>
     <message>
         <source>%1 --- Your Loan Will Be Paid Off In %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 --- Votre prêt sera remboursé en %2 (%3)</translation>
     </message>
     <message>
         <source>Pay No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N° éch.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Date éch.</translation>
+        <translation>Date éch.</translation>
     </message>
     <message>
         <source>Interest Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts payés</translation>
     </message>
     <message>
         <source>Principle Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital remboursé</translation>
     </message>
     <message>
         <source>Extra Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Remb. anticipé</translation>
     </message>
     <message>
         <source>Remain Principle</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital restant dû</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Année</translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Current Interest Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux d&apos;intérêt actuel (%)</translation>
     </message>
     <message>
         <source>Current Monthly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensualité actuelle</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculer</translation>
     </message>
     <message>
         <source>Total Yearly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Total payé dans l&apos;année</translation>
     </message>
     <message>
         <source>Entire Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt entier</translation>
     </message>
     <message>
         <source>Total Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des paiements</translation>
     </message>
     <message>
         <source>Interest Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts économisés</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualiser</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Fermer</translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -968,102 +968,102 @@
     <name>frmCompare</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>New rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouv. taux (%)</translation>
     </message>
     <message>
         <source>Amount ($)</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant ($)</translation>
     </message>
     <message>
         <source>At payment</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;échéance</translation>
     </message>
     <message>
         <source>From payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Dès l&apos;échéance</translation>
     </message>
     <message>
         <source>Compare Scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer des scénarios</translation>
     </message>
     <message>
         <source>Scenario %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scénario %1</translation>
     </message>
     <message>
         <source>There is no loan to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun prêt à comparer.</translation>
     </message>
     <message>
         <source>Payment %1</source>
-        <translation type="unfinished">Échéance %1</translation>
+        <translation>Échéance %1</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Fermer</translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Working loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt en cours</translation>
     </message>
     <message>
         <source>Scenario %1, amount or rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Scénario %1, montant ou taux</translation>
     </message>
     <message>
         <source>Scenario %1, payment number</source>
-        <translation type="unfinished"></translation>
+        <translation>Scénario %1, numéro d&apos;échéance</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1</translation>
     </message>
     <message>
         <source>Balance Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes du capital restant dû</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">État</translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>What the scenario does</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que fait le scénario</translation>
     </message>
 </context>
 <context>
     <name>frmExtra</name>
     <message>
         <source>Extra Payment Every Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Remboursement anticipé chaque mois</translation>
     </message>
     <message>
         <source>Extra Payment Every Month ($)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remb. anticipé chaque mois ($)</translation>
     </message>
     <message>
         <source>From Payment Number</source>
-        <translation type="unfinished"></translation>
+        <translation>De l&apos;échéance n°</translation>
     </message>
     <message>
         <source>To Payment Number</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;échéance n°</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1257,23 +1257,23 @@ produit des rapports.
     </message>
     <message>
         <source>--data-dir needs a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--data-dir demande un dossier</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished">option inconnue &apos;%1&apos;</translation>
+        <translation>option inconnue &apos;%1&apos;</translation>
     </message>
     <message>
         <source>one FILE at most, not also &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>un seul FILE au plus, pas aussi &apos;%1&apos;</translation>
     </message>
     <message>
         <source>korvel: %1; korvel --help tells the arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>korvel : %1 ; korvel --help indique les arguments</translation>
     </message>
     <message>
         <source>korvel: cannot write the output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>korvel : impossible d&apos;écrire la sortie : %1</translation>
     </message>
 </context>
 <context>
@@ -1745,58 +1745,99 @@ options :
   Numbers take a period for decimals and no grouping, whatever the locale; a payment
   is a whole number from 1 to the loan&apos;s last payment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>utilisation : korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
+                                 [--lump-sum AMOUNT@PAYMENT]
+                                 [--refinance RATE@PAYMENT] [--biweekly]
+                                 [--format text|csv|json] [--data-dir DIR]
+  Compare le prêt en cours (workfile.dat dans le dossier du programme), ou un
+  fichier de prêt, avec des scénarios, comme le fait Comparer des scénarios :
+  pour chacun, l&apos;échéance, le nombre d&apos;échéances, la fin du prêt, le total des
+  intérêts, le total payé, ainsi que les intérêts et le temps gagnés par
+  rapport au prêt. Chaque option ajoute un scénario, dans l&apos;ordre donné, et
+  peut être répétée (--biweekly une seule fois) ; sans option, le prêt seul.
+  Lit seulement ; ne prend aucun verrou.
+  --extra-monthly AMOUNT[@PAYMENT]
+                    AMOUNT de plus chaque mois à partir de l&apos;échéance PAYMENT
+                    (sans elle, 1)
+  --lump-sum AMOUNT@PAYMENT
+                    AMOUNT une fois, comme remboursement anticipé de
+                    l&apos;échéance PAYMENT
+  --refinance RATE@PAYMENT
+                    le taux annuel RATE en pour cent à partir de l&apos;échéance
+                    PAYMENT, l&apos;échéance recalculée pour les mois restants de
+                    la durée
+  --biweekly        la moitié de la mensualité tous les 14 jours
+  --format text     (par défaut) le tableau que montre Comparer des scénarios,
+                    dans les formes de la locale
+  --format csv      une ligne d&apos;en-tête, puis une ligne par colonne, le prêt
+                    d&apos;abord : le scénario (type, montant, taux, numéro
+                    d&apos;échéance), échéance, nombre d&apos;échéances, date et mois de
+                    fin, total des intérêts, total payé, remboursé ou non,
+                    intérêts et mois gagnés ; nombres et dates dans les formes
+                    de korvel-cli export, un champ vide pour ce qu&apos;une colonne
+                    n&apos;a pas
+  --format json     un objet avec le montant et la date de début du prêt et
+                    un tableau &quot;columns&quot; des mêmes enregistrements, null pour
+                    ce qu&apos;une colonne n&apos;a pas
+  Les nombres prennent un point pour les décimales et aucun séparateur de
+  milliers, quelle que soit la locale ; une échéance est un nombre entier de 1
+  à la dernière échéance du prêt.
+</translation>
     </message>
     <message>
         <source>  Exit status: 0 done, 1 the file cannot be read, is no loan file or has no payment, or
   the output cannot be written, 2 a bad argument.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Code de sortie : 0 terminé, 1 le fichier ne peut pas être lu, n&apos;est pas un
+  fichier de prêt ou n&apos;a aucune échéance, ou la sortie ne peut pas être écrite,
+  2 un argument incorrect.
+</translation>
     </message>
     <message>
         <source>--biweekly is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--biweekly est donnée deux fois</translation>
     </message>
     <message>
         <source>RATE@PAYMENT, such as 5@61</source>
-        <translation type="unfinished"></translation>
+        <translation>RATE@PAYMENT, comme 5@61</translation>
     </message>
     <message>
         <source>AMOUNT or AMOUNT@PAYMENT, such as 200 or 200@13</source>
-        <translation type="unfinished"></translation>
+        <translation>AMOUNT ou AMOUNT@PAYMENT, comme 200 ou 200@13</translation>
     </message>
     <message>
         <source>AMOUNT@PAYMENT, such as 10000@60</source>
-        <translation type="unfinished"></translation>
+        <translation>AMOUNT@PAYMENT, comme 10000@60</translation>
     </message>
     <message>
         <source>--%1 must be %2, not &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 doit être %2, et non &apos;%3&apos;</translation>
     </message>
     <message>
         <source>--%1 must give the payment as a whole number from 1 to 32767 after @, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 doit donner l&apos;échéance en nombre entier de 1 à 32767 après @, et non &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--%1 must be an amount from 0.0001 to 100000000000, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 doit être un montant de 0.0001 à 100000000000, et non &apos;%2&apos;</translation>
     </message>
     <message>
         <source>  What each scenario works out:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Ce que calcule chaque scénario :
+</translation>
     </message>
     <message>
         <source>--format must be text, csv or json, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--format doit être text, csv ou json, et non &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--%1 must name a payment of the loan, from 1 to %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 doit désigner une échéance du prêt, de 1 à %2, et non %3</translation>
     </message>
     <message>
         <source>korvel-cli compare: &apos;%1&apos; has no payment to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli compare : &apos;%1&apos; n&apos;a aucune échéance à comparer</translation>
     </message>
     <message>
         <source>usage: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan] [--decimal-comma]
@@ -1809,17 +1850,31 @@ options :
                     gets a leading &apos;.
   --format json     one object with the loan&apos;s values and a &quot;payments&quot; array.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>utilisation : korvel-cli export [LOANFILE] [--format csv|json] [--with-loan]
+                                [--decimal-comma] [--data-dir DIR]
+  Écrit le tableau d&apos;amortissement du prêt en cours (workfile.dat dans le
+  dossier du programme), ou d&apos;un fichier de prêt, sur la sortie standard. Lit
+  seulement ; ne prend aucun verrou.
+  --format csv      (par défaut) une ligne d&apos;en-tête, puis une ligne par
+                    échéance ; guillemets selon la RFC 4180, CR LF. Les
+                    montants tels que le fichier de prêt les contient (750,
+                    699.2145), les dates en yyyy-mm-dd ; un texte qu&apos;un
+                    tableur prendrait pour une formule est précédé d&apos;un &apos;.
+  --format json     un objet avec les valeurs du prêt et un tableau &quot;payments&quot;.
+</translation>
     </message>
     <message>
         <source>  Exit status: 0 done, 1 the file cannot be read or is no loan file, or the output
   cannot be written, 2 a bad argument.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Code de sortie : 0 terminé, 1 le fichier ne peut pas être lu ou n&apos;est pas un
+  fichier de prêt, ou la sortie ne peut pas être écrite, 2 un argument
+  incorrect.
+</translation>
     </message>
     <message>
         <source>--format must be csv or json, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--format doit être csv ou json, et non &apos;%1&apos;</translation>
     </message>
 </context>
 </TS>
