@@ -259,83 +259,83 @@
     </message>
     <message>
         <source>%1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mes</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meses</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 año</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 años</translation>
     </message>
     <message>
         <source>Extra every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago extra mensual</translation>
     </message>
     <message>
         <source>Lump sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago único</translation>
     </message>
     <message>
         <source>Refinance</source>
-        <translation type="unfinished"></translation>
+        <translation>Refinanciación</translation>
     </message>
     <message>
         <source>Biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago quincenal</translation>
     </message>
     <message>
         <source>%1 more a month from payment %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 más al mes desde el pago %2</translation>
     </message>
     <message>
         <source>%1 at payment %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en el pago %2</translation>
     </message>
     <message>
         <source>%1% from payment %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% desde el pago %2</translation>
     </message>
     <message>
         <source>Number of payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pagos</translation>
     </message>
     <message>
         <source>Payoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquidación</translation>
     </message>
     <message>
         <source>Total interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de intereses</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Total pagado</translation>
     </message>
     <message>
         <source>Interest saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses ahorrados</translation>
     </message>
     <message>
         <source>Time saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo ahorrado</translation>
     </message>
     <message>
         <source>Working loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo en curso</translation>
     </message>
     <message>
         <source>Not paid off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin liquidar</translation>
     </message>
     <message>
         <source>Payment %1</source>
-        <translation type="unfinished">Pago %1</translation>
+        <translation>Pago %1</translation>
     </message>
 </context>
 <context>
@@ -512,11 +512,11 @@
     </message>
     <message>
         <source>Loan Amortization</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de amortización</translation>
     </message>
     <message>
         <source>Korvel: Loan Amortization</source>
-        <translation type="unfinished">Korvel: cuadro de amortización</translation>
+        <translation>Korvel: cuadro de amortización</translation>
     </message>
 </context>
 <context>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2</translation>
     </message>
 </context>
 <context>
@@ -807,87 +807,87 @@
     </message>
     <message>
         <source>Yearly Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalle anual</translation>
     </message>
     <message>
         <source>Your Loan Has Been Paid in Year %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Su préstamo quedó liquidado en el año %1</translation>
     </message>
     <message>
         <source>Year %1</source>
-        <translation type="unfinished">Año %1</translation>
+        <translation>Año %1</translation>
     </message>
     <message>
         <source>%1 --- Your Loan Will Be Paid Off In %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 --- Su préstamo quedará liquidado en %2 (%3)</translation>
     </message>
     <message>
         <source>Pay No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º pago</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Fecha</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Interest Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses pagados</translation>
     </message>
     <message>
         <source>Principle Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital pagado</translation>
     </message>
     <message>
         <source>Extra Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago extra</translation>
     </message>
     <message>
         <source>Remain Principle</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital pendiente</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Año</translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Current Interest Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de interés actual (%)</translation>
     </message>
     <message>
         <source>Current Monthly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuota mensual actual</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;lcular</translation>
     </message>
     <message>
         <source>Total Yearly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Total pagado en el año</translation>
     </message>
     <message>
         <source>Entire Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el préstamo</translation>
     </message>
     <message>
         <source>Total Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Total pagado</translation>
     </message>
     <message>
         <source>Interest Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Intereses ahorrados</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualizar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Cerrar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -968,102 +968,102 @@
     <name>frmCompare</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>New rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo tipo (%)</translation>
     </message>
     <message>
         <source>Amount ($)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe ($)</translation>
     </message>
     <message>
         <source>At payment</source>
-        <translation type="unfinished"></translation>
+        <translation>En el pago</translation>
     </message>
     <message>
         <source>From payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el pago</translation>
     </message>
     <message>
         <source>Compare Scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar escenarios</translation>
     </message>
     <message>
         <source>Scenario %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escenario %1</translation>
     </message>
     <message>
         <source>There is no loan to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún préstamo que comparar.</translation>
     </message>
     <message>
         <source>Payment %1</source>
-        <translation type="unfinished">Pago %1</translation>
+        <translation>Pago %1</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Cerrar</translation>
+        <translation>C&amp;errar</translation>
     </message>
     <message>
         <source>Working loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamo en curso</translation>
     </message>
     <message>
         <source>Scenario %1, amount or rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Escenario %1, importe o tipo</translation>
     </message>
     <message>
         <source>Scenario %1, payment number</source>
-        <translation type="unfinished"></translation>
+        <translation>Escenario %1, número de pago</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1</translation>
     </message>
     <message>
         <source>Balance Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas del capital pendiente</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Estado</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>What the scenario does</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hace el escenario</translation>
     </message>
 </context>
 <context>
     <name>frmExtra</name>
     <message>
         <source>Extra Payment Every Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago extra cada mes</translation>
     </message>
     <message>
         <source>Extra Payment Every Month ($)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago extra cada mes ($)</translation>
     </message>
     <message>
         <source>From Payment Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde el pago número</translation>
     </message>
     <message>
         <source>To Payment Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta el pago número</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1257,23 +1257,23 @@ genera informes.
     </message>
     <message>
         <source>--data-dir needs a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--data-dir necesita una carpeta</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished">opción desconocida &apos;%1&apos;</translation>
+        <translation>opción desconocida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>one FILE at most, not also &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>un FILE como máximo, no también &apos;%1&apos;</translation>
     </message>
     <message>
         <source>korvel: %1; korvel --help tells the arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>korvel: %1; korvel --help indica los argumentos</translation>
     </message>
     <message>
         <source>korvel: cannot write the output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>korvel: no se puede escribir la salida: %1</translation>
     </message>
 </context>
 <context>
@@ -1742,58 +1742,97 @@ opciones:
   Numbers take a period for decimals and no grouping, whatever the locale; a payment
   is a whole number from 1 to the loan&apos;s last payment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
+                        [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
+                        [--biweekly] [--format text|csv|json] [--data-dir DIR]
+  Compara el préstamo en curso (workfile.dat en la carpeta del programa), o un
+  archivo de préstamo, con escenarios, como lo hace Comparar escenarios: para
+  cada uno, la cuota, el número de pagos, la liquidación, el total de
+  intereses, el total pagado, y los intereses y el tiempo ahorrados frente al
+  préstamo. Cada opción añade un escenario, en el orden indicado, y puede
+  repetirse (--biweekly solo una vez); sin ninguna, solo el préstamo. Solo
+  lee; no toma ningún bloqueo.
+  --extra-monthly AMOUNT[@PAYMENT]
+                    AMOUNT más cada mes a partir del pago PAYMENT (si no se
+                    indica, 1)
+  --lump-sum AMOUNT@PAYMENT
+                    AMOUNT una sola vez, como pago extra del pago PAYMENT
+  --refinance RATE@PAYMENT
+                    el tipo de interés anual RATE en porcentaje a partir del
+                    pago PAYMENT, con la cuota calculada de nuevo para los
+                    meses que quedan del plazo
+  --biweekly        la mitad de la cuota mensual cada 14 días
+  --format text     (predeterminado) la tabla que muestra Comparar escenarios,
+                    en los formatos de la configuración regional
+  --format csv      una fila de encabezado y luego una fila por columna, el
+                    préstamo primero: el escenario (clase, importe, tipo,
+                    número de pago), cuota, pagos, fecha y mes de
+                    liquidación, total de intereses, total pagado, liquidado,
+                    intereses y meses ahorrados; números y fechas en los
+                    formatos de korvel-cli export, un campo vacío para lo que
+                    una columna no tiene
+  --format json     un objeto con el importe y la fecha de inicio del
+                    préstamo y una matriz &quot;columns&quot; con los mismos registros,
+                    null para lo que una columna no tiene
+  Los números llevan punto decimal y ningún separador de miles, sea cual sea
+  la configuración regional; un pago es un número entero de 1 al último pago
+  del préstamo.
+</translation>
     </message>
     <message>
         <source>  Exit status: 0 done, 1 the file cannot be read, is no loan file or has no payment, or
   the output cannot be written, 2 a bad argument.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Estado de salida: 0 hecho, 1 no se puede leer el archivo, no es un archivo de
+  préstamo o no tiene ningún pago, o no se puede escribir la salida, 2 un
+  argumento incorrecto.
+</translation>
     </message>
     <message>
         <source>--biweekly is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--biweekly se ha indicado dos veces</translation>
     </message>
     <message>
         <source>RATE@PAYMENT, such as 5@61</source>
-        <translation type="unfinished"></translation>
+        <translation>RATE@PAYMENT, como 5@61</translation>
     </message>
     <message>
         <source>AMOUNT or AMOUNT@PAYMENT, such as 200 or 200@13</source>
-        <translation type="unfinished"></translation>
+        <translation>AMOUNT o AMOUNT@PAYMENT, como 200 o 200@13</translation>
     </message>
     <message>
         <source>AMOUNT@PAYMENT, such as 10000@60</source>
-        <translation type="unfinished"></translation>
+        <translation>AMOUNT@PAYMENT, como 10000@60</translation>
     </message>
     <message>
         <source>--%1 must be %2, not &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 debe ser %2, no &apos;%3&apos;</translation>
     </message>
     <message>
         <source>--%1 must give the payment as a whole number from 1 to 32767 after @, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 debe dar el pago como un número entero de 1 a 32767 tras la @, no &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--%1 must be an amount from 0.0001 to 100000000000, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 debe ser un importe de 0.0001 a 100000000000, no &apos;%2&apos;</translation>
     </message>
     <message>
         <source>  What each scenario works out:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Lo que calcula cada escenario:
+</translation>
     </message>
     <message>
         <source>--format must be text, csv or json, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--format debe ser text, csv o json, no &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--%1 must name a payment of the loan, from 1 to %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 debe indicar un pago del préstamo, de 1 a %2, no %3</translation>
     </message>
     <message>
         <source>korvel-cli compare: &apos;%1&apos; has no payment to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli compare: &apos;%1&apos; no tiene ningún pago que comparar</translation>
     </message>
     <message>
         <source>usage: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan] [--decimal-comma]
@@ -1806,17 +1845,31 @@ opciones:
                     gets a leading &apos;.
   --format json     one object with the loan&apos;s values and a &quot;payments&quot; array.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan]
+                       [--decimal-comma] [--data-dir DIR]
+  Escribe el cuadro de amortización del préstamo en curso (workfile.dat en la
+  carpeta del programa), o de un archivo de préstamo, en la salida estándar.
+  Solo lee; no toma ningún bloqueo.
+  --format csv      (predeterminado) una fila de encabezado y luego una fila
+                    por pago; entrecomillado RFC 4180, CR LF. Los importes,
+                    como los guarda el archivo de préstamo (750, 699.2145);
+                    las fechas, aaaa-mm-dd; un texto que una hoja de cálculo
+                    ejecutaría como fórmula lleva delante un &apos;.
+  --format json     un objeto con los valores del préstamo y una matriz
+                    &quot;payments&quot;.
+</translation>
     </message>
     <message>
         <source>  Exit status: 0 done, 1 the file cannot be read or is no loan file, or the output
   cannot be written, 2 a bad argument.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Estado de salida: 0 hecho, 1 no se puede leer el archivo o no es un archivo
+  de préstamo, o no se puede escribir la salida, 2 un argumento incorrecto.
+</translation>
     </message>
     <message>
         <source>--format must be csv or json, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--format debe ser csv o json, no &apos;%1&apos;</translation>
     </message>
 </context>
 </TS>
