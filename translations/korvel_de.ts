@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation>&amp;Berechnen</translation>
+        <translation>Be&amp;rechnen</translation>
     </message>
     <message>
         <source>Total Yearly Payment</source>
@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation>&amp;Aktualisieren</translation>
+        <translation>Ak&amp;tualisieren</translation>
     </message>
     <message>
         <source>&amp;Close</source>
