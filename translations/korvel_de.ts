@@ -259,83 +259,83 @@
     </message>
     <message>
         <source>%1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Monat</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Monate</translation>
     </message>
     <message>
         <source>%1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahr</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahre</translation>
     </message>
     <message>
         <source>Extra every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatl. Sondertilgung</translation>
     </message>
     <message>
         <source>Lump sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmalzahlung</translation>
     </message>
     <message>
         <source>Refinance</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschuldung</translation>
     </message>
     <message>
         <source>Biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>14-täglich</translation>
     </message>
     <message>
         <source>%1 more a month from payment %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mehr im Monat ab Rate %2</translation>
     </message>
     <message>
         <source>%1 at payment %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei Rate %2</translation>
     </message>
     <message>
         <source>%1% from payment %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % ab Rate %2</translation>
     </message>
     <message>
         <source>Number of payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Raten</translation>
     </message>
     <message>
         <source>Payoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsende</translation>
     </message>
     <message>
         <source>Total interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen gesamt</translation>
     </message>
     <message>
         <source>Total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungen gesamt</translation>
     </message>
     <message>
         <source>Interest saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsersparnis</translation>
     </message>
     <message>
         <source>Time saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitersparnis</translation>
     </message>
     <message>
         <source>Working loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Darlehen</translation>
     </message>
     <message>
         <source>Not paid off</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht getilgt</translation>
     </message>
     <message>
         <source>Payment %1</source>
-        <translation type="unfinished">Rate %1</translation>
+        <translation>Rate %1</translation>
     </message>
 </context>
 <context>
@@ -512,11 +512,11 @@
     </message>
     <message>
         <source>Loan Amortization</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgungsplan</translation>
     </message>
     <message>
         <source>Korvel: Loan Amortization</source>
-        <translation type="unfinished">Korvel: Tilgungsplan</translation>
+        <translation>Korvel: Tilgungsplan</translation>
     </message>
 </context>
 <context>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
@@ -807,87 +807,87 @@
     </message>
     <message>
         <source>Yearly Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahresübersicht</translation>
     </message>
     <message>
         <source>Your Loan Has Been Paid in Year %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Darlehen wurde im Jahr %1 getilgt</translation>
     </message>
     <message>
         <source>Year %1</source>
-        <translation type="unfinished">Jahr %1</translation>
+        <translation>Jahr %1</translation>
     </message>
     <message>
         <source>%1 --- Your Loan Will Be Paid Off In %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 --- Ihr Darlehen ist in %2 getilgt (%3)</translation>
     </message>
     <message>
         <source>Pay No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rate Nr.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Interest Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsen</translation>
     </message>
     <message>
         <source>Principle Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgung</translation>
     </message>
     <message>
         <source>Extra Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgung</translation>
     </message>
     <message>
         <source>Remain Principle</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished">Jahr</translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Current Interest Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Zinssatz (%)</translation>
     </message>
     <message>
         <source>Current Monthly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Monatsrate</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;rechnen</translation>
     </message>
     <message>
         <source>Total Yearly Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahreszahlung gesamt</translation>
     </message>
     <message>
         <source>Entire Loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtdarlehen</translation>
     </message>
     <message>
         <source>Total Payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungen gesamt</translation>
     </message>
     <message>
         <source>Interest Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinsersparnis</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak&amp;tualisieren</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Schließen</translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -968,102 +968,102 @@
     <name>frmCompare</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keines</translation>
     </message>
     <message>
         <source>New rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Zins (%)</translation>
     </message>
     <message>
         <source>Amount ($)</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag ($)</translation>
     </message>
     <message>
         <source>At payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Rate</translation>
     </message>
     <message>
         <source>From payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Rate</translation>
     </message>
     <message>
         <source>Compare Scenarios</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenarien vergleichen</translation>
     </message>
     <message>
         <source>Scenario %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario %1</translation>
     </message>
     <message>
         <source>There is no loan to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Darlehen zum Vergleichen.</translation>
     </message>
     <message>
         <source>Payment %1</source>
-        <translation type="unfinished">Rate %1</translation>
+        <translation>Rate %1</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleichen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Schließen</translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Working loan</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Darlehen</translation>
     </message>
     <message>
         <source>Scenario %1, amount or rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario %1, Betrag oder Zinssatz</translation>
     </message>
     <message>
         <source>Scenario %1, payment number</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario %1, Ratennummer</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>Balance Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuldkurven</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">Statuszeile</translation>
+        <translation>Statuszeile</translation>
     </message>
     <message>
         <source>What the scenario does</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das Szenario bewirkt</translation>
     </message>
 </context>
 <context>
     <name>frmExtra</name>
     <message>
         <source>Extra Payment Every Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgung jeden Monat</translation>
     </message>
     <message>
         <source>Extra Payment Every Month ($)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondertilgung jeden Monat ($)</translation>
     </message>
     <message>
         <source>From Payment Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Rate Nr.</translation>
     </message>
     <message>
         <source>To Payment Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Rate Nr.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1256,23 +1256,23 @@ und erstellt Berichte.
     </message>
     <message>
         <source>--data-dir needs a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--data-dir braucht einen Ordner</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished">unbekannte Option &apos;%1&apos;</translation>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>one FILE at most, not also &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens ein FILE, nicht zusätzlich &apos;%1&apos;</translation>
     </message>
     <message>
         <source>korvel: %1; korvel --help tells the arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>korvel: %1; korvel --help nennt die Argumente</translation>
     </message>
     <message>
         <source>korvel: cannot write the output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>korvel: die Ausgabe kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1739,58 +1739,95 @@ Optionen:
   Numbers take a period for decimals and no grouping, whatever the locale; a payment
   is a whole number from 1 to the loan&apos;s last payment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
+                           [--lump-sum AMOUNT@PAYMENT]
+                           [--refinance RATE@PAYMENT] [--biweekly]
+                           [--format text|csv|json] [--data-dir DIR]
+  Vergleicht das aktuelle Darlehen (workfile.dat im Programmordner) oder eine
+  Darlehensdatei mit Szenarien, wie Szenarien vergleichen es tut: für jedes die
+  Rate, die Anzahl der Raten, das Tilgungsende, die Zinsen gesamt, die
+  Zahlungen gesamt sowie die Zins- und Zeitersparnis gegenüber dem Darlehen.
+  Jede Option fügt ein Szenario hinzu, in der angegebenen Reihenfolge, und darf
+  mehrfach angegeben werden (--biweekly nur einmal); ohne Option nur das
+  Darlehen. Liest nur; setzt keine Sperre.
+  --extra-monthly AMOUNT[@PAYMENT]
+                    AMOUNT mehr jeden Monat ab Rate PAYMENT (ohne Angabe 1)
+  --lump-sum AMOUNT@PAYMENT
+                    AMOUNT einmalig, als Sondertilgung der Rate PAYMENT
+  --refinance RATE@PAYMENT
+                    der Jahreszinssatz RATE in Prozent ab Rate PAYMENT, die
+                    Rate neu berechnet für die restlichen Monate der Laufzeit
+  --biweekly        die Hälfte der Monatsrate alle 14 Tage
+  --format text     (Vorgabe) die Tabelle, die Szenarien vergleichen zeigt, in
+                    den Formaten des Gebietsschemas
+  --format csv      eine Kopfzeile, dann eine Zeile je Spalte, das Darlehen
+                    zuerst: das Szenario (Art, Betrag, Zinssatz, Ratennummer),
+                    Rate, Anzahl Raten, Datum und Monat des Tilgungsendes,
+                    Zinsen gesamt, Zahlungen gesamt, getilgt, Zinsersparnis und
+                    eingesparte Monate; Zahlen und Daten in den Formaten von
+                    korvel-cli export, ein leeres Feld für das, was eine Spalte
+                    nicht hat
+  --format json     ein Objekt mit Betrag und Startdatum des Darlehens und
+                    einem Array &quot;columns&quot; derselben Datensätze, null für das,
+                    was eine Spalte nicht hat
+  Zahlen: Dezimalpunkt, keine Zifferngruppierung, unabhängig vom Gebietsschema;
+  eine Rate ist eine ganze Zahl von 1 bis zur letzten Rate des Darlehens.
+</translation>
     </message>
     <message>
         <source>  Exit status: 0 done, 1 the file cannot be read, is no loan file or has no payment, or
   the output cannot be written, 2 a bad argument.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Exit-Status: 0 erledigt, 1 die Datei ist nicht lesbar, ist keine
+  Darlehensdatei oder hat keine Rate, oder die Ausgabe kann nicht geschrieben
+  werden, 2 ein falsches Argument.
+</translation>
     </message>
     <message>
         <source>--biweekly is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--biweekly ist doppelt angegeben</translation>
     </message>
     <message>
         <source>RATE@PAYMENT, such as 5@61</source>
-        <translation type="unfinished"></translation>
+        <translation>RATE@PAYMENT, etwa 5@61</translation>
     </message>
     <message>
         <source>AMOUNT or AMOUNT@PAYMENT, such as 200 or 200@13</source>
-        <translation type="unfinished"></translation>
+        <translation>AMOUNT oder AMOUNT@PAYMENT, etwa 200 oder 200@13</translation>
     </message>
     <message>
         <source>AMOUNT@PAYMENT, such as 10000@60</source>
-        <translation type="unfinished"></translation>
+        <translation>AMOUNT@PAYMENT, etwa 10000@60</translation>
     </message>
     <message>
         <source>--%1 must be %2, not &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 erwartet %2, nicht &apos;%3&apos;</translation>
     </message>
     <message>
         <source>--%1 must give the payment as a whole number from 1 to 32767 after @, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 muss nach @ die Rate als ganze Zahl von 1 bis 32767 angeben, nicht &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--%1 must be an amount from 0.0001 to 100000000000, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 muss ein Betrag von 0.0001 bis 100000000000 sein, nicht &apos;%2&apos;</translation>
     </message>
     <message>
         <source>  What each scenario works out:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Was jedes Szenario berechnet:
+</translation>
     </message>
     <message>
         <source>--format must be text, csv or json, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--format muss text, csv oder json sein, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--%1 must name a payment of the loan, from 1 to %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 muss eine Rate des Darlehens nennen, von 1 bis %2, nicht %3</translation>
     </message>
     <message>
         <source>korvel-cli compare: &apos;%1&apos; has no payment to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>korvel-cli compare: &apos;%1&apos; hat keine Rate zum Vergleichen</translation>
     </message>
     <message>
         <source>usage: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan] [--decimal-comma]
@@ -1803,17 +1840,32 @@ Optionen:
                     gets a leading &apos;.
   --format json     one object with the loan&apos;s values and a &quot;payments&quot; array.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan]
+                          [--decimal-comma] [--data-dir DIR]
+  Schreibt den Tilgungsplan des aktuellen Darlehens (workfile.dat im
+  Programmordner) oder einer Darlehensdatei auf die Standardausgabe. Liest nur;
+  setzt keine Sperre.
+  --format csv      (Vorgabe) eine Kopfzeile, dann eine Zeile je Rate;
+                    Quotierung nach RFC 4180, CR LF. Beträge so, wie die
+                    Darlehensdatei sie enthält (750, 699.2145), Daten als
+                    yyyy-mm-dd; ein Text, den eine Tabellenkalkulation als
+                    Formel ausführen würde, erhält ein vorangestelltes &apos;.
+  --format json     ein Objekt mit den Werten des Darlehens und einem Array
+                    &quot;payments&quot;.
+</translation>
     </message>
     <message>
         <source>  Exit status: 0 done, 1 the file cannot be read or is no loan file, or the output
   cannot be written, 2 a bad argument.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  Exit-Status: 0 erledigt, 1 die Datei ist nicht lesbar oder ist keine
+  Darlehensdatei, oder die Ausgabe kann nicht geschrieben werden, 2 ein
+  falsches Argument.
+</translation>
     </message>
     <message>
         <source>--format must be csv or json, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--format muss csv oder json sein, nicht &apos;%1&apos;</translation>
     </message>
 </context>
 </TS>
