@@ -1,5 +1,7 @@
 // The desktop tests run under one QApplication, offscreen unless told otherwise.
 
+#include "platform/Translations.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -11,6 +13,8 @@ int main(int argc, char** argv) {
     const QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
+    // The windows in the user's language, for the runs that check the translations fit.
+    if (!qEnvironmentVariableIsEmpty("KORVEL_TEST_TRANSLATIONS")) korvel::installTranslations();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
