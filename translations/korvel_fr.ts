@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>1. Input Amont of Loan, Starting Interest Rate, Starting Date, and Term in Years or Months.</source>
-        <translation>1. Saisissez le montant du prêt, le taux d&apos;intérêt initial, la date de début et la durée en années ou en mois.</translation>
+        <translation>1. Saisissez le montant du prêt, le taux d&apos;intérêt initial, la date de début et la durée en années ou mois.</translation>
     </message>
     <message>
         <source>Note: Double click in the Starting Date box will put today&apos;s date in the box.</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>3. Do the calculation by click Calculate Menu/New Loan Calculation or simply push Ctrl+N.</source>
-        <translation>3. Lancez le calcul en cliquant sur le menu Calcul/Nouveau calcul de prêt ou appuyez simplement sur Ctrl+N.</translation>
+        <translation>3. Lancez le calcul par le menu Calcul/Nouveau calcul de prêt ou appuyez simplement sur Ctrl+N.</translation>
     </message>
     <message>
         <source>4. You can now view amortization table by clicking a numeric button.</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Note: Click anywhere below the numeric buttons brings this year&apos;s amortization table.</source>
-        <translation>Remarque : un clic n&apos;importe où sous les boutons numérotés affiche le tableau d&apos;amortissement de l&apos;année en cours.</translation>
+        <translation>Remarque : un clic sous les boutons numérotés ouvre le tableau d&apos;amortissement de cette année.</translation>
     </message>
     <message>
         <source>How to Do An Adjustable Rate Loan Calculation</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>How To Do A Loan With Extra Payments</source>
-        <translation>Comment calculer un prêt avec remboursements anticipés</translation>
+        <translation>Calcul avec remboursements anticipés</translation>
     </message>
     <message>
         <source>1. Go to the amortization table of a particular year by clicking a numeric button.</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>How Compare Scenarios Works It Out</source>
-        <translation>Comment Comparer des scénarios fait le calcul</translation>
+        <translation>Comment Comparer des scénarios calcule</translation>
     </message>
 </context>
 <context>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>The balance before the payment named borrowed anew at the new rate over the months of the term that are left, as a New Loan Calculation works it out; the extra payments already stored stay.</source>
-        <translation>Le capital restant dû avant l&apos;échéance indiquée, emprunté de nouveau au nouveau taux sur les mois restants de la durée, comme le calcule un Nouveau calcul de prêt ; les remboursements anticipés déjà enregistrés sont conservés.</translation>
+        <translation>Le capital restant dû avant l&apos;échéance indiquée, réemprunté au nouveau taux sur le reste de la durée, comme un Nouveau calcul de prêt ; les remboursements anticipés enregistrés restent.</translation>
     </message>
     <message>
         <source>Half of each month&apos;s payment every 14 days from 14 days after the start; interest at the rate ÷ 26 for each 14 days.</source>
@@ -1135,7 +1135,7 @@
     </message>
     <message>
         <source>Years</source>
-        <translation>Années</translation>
+        <translation>Ans</translation>
     </message>
     <message>
         <source>Months</source>
@@ -1174,11 +1174,11 @@
     </message>
     <message>
         <source>Preview A Specific Anniversary Year</source>
-        <translation>Aperçu d&apos;une année anniversaire donnée</translation>
+        <translation>Aperçu d&apos;une année anniversaire</translation>
     </message>
     <message>
         <source>Preview A Specific Calendar Year</source>
-        <translation>Aperçu d&apos;une année civile donnée</translation>
+        <translation>Aperçu d&apos;une année civile</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1201,11 +1201,11 @@
     </message>
     <message>
         <source>Print A Specific Aniversary Year</source>
-        <translation>Imprimer une année anniversaire donnée</translation>
+        <translation>Imprimer une année anniversaire</translation>
     </message>
     <message>
         <source>Print A Specific Calendar Year</source>
-        <translation>Imprimer une année civile donnée</translation>
+        <translation>Imprimer une année civile</translation>
     </message>
     <message>
         <source>Cancel</source>
