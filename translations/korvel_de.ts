@@ -148,11 +148,11 @@
     </message>
     <message>
         <source>How To Do A Fixed Rate Loan Calculation</source>
-        <translation>So berechnen Sie ein Darlehen mit festem Zinssatz</translation>
+        <translation>Darlehen mit festem Zinssatz berechnen</translation>
     </message>
     <message>
         <source>1. Input Amont of Loan, Starting Interest Rate, Starting Date, and Term in Years or Months.</source>
-        <translation>1. Geben Sie Darlehensbetrag, Anfangszinssatz, Startdatum und Dauer (die Laufzeit) in Jahren oder Monaten ein.</translation>
+        <translation>1. Geben Sie Darlehensbetrag, Anfangszinssatz, Startdatum und Laufzeit in Jahren oder Monaten ein.</translation>
     </message>
     <message>
         <source>Note: Double click in the Starting Date box will put today&apos;s date in the box.</source>
@@ -172,11 +172,11 @@
     </message>
     <message>
         <source>Note: Click anywhere below the numeric buttons brings this year&apos;s amortization table.</source>
-        <translation>Hinweis: Ein Klick irgendwo unterhalb der Zahlenschaltflächen öffnet den Tilgungsplan des laufenden Jahres.</translation>
+        <translation>Hinweis: Ein Klick unterhalb der Zahlenschaltflächen öffnet den Tilgungsplan dieses Jahres.</translation>
     </message>
     <message>
         <source>How to Do An Adjustable Rate Loan Calculation</source>
-        <translation>So berechnen Sie ein Darlehen mit variablem Zinssatz</translation>
+        <translation>Darlehen mit variablem Zinssatz berechnen</translation>
     </message>
     <message>
         <source>1. Do the same as in a fixed rate loan calculation.</source>
@@ -188,15 +188,15 @@
     </message>
     <message>
         <source>3. Change the interest rate, calculate (click &lt;Calculate&gt;) or input the new monthly payment.</source>
-        <translation>3. Ändern Sie den Zinssatz und berechnen Sie (Klick auf &lt;Berechnen&gt;) oder geben Sie die neue Monatsrate ein.</translation>
+        <translation>3. Ändern Sie den Zinssatz und klicken Sie auf &lt;Berechnen&gt; oder geben Sie die neue Monatsrate ein.</translation>
     </message>
     <message>
         <source>4. Click &lt;Update&gt; to update the loan amortization table.</source>
-        <translation>4. Klicken Sie auf &lt;Aktualisieren&gt;, um den Tilgungsplan zu aktualisieren.</translation>
+        <translation>4. Klicken Sie auf &lt;Anwenden&gt;, um den Tilgungsplan zu aktualisieren.</translation>
     </message>
     <message>
         <source>How To Do A Loan With Extra Payments</source>
-        <translation>So berechnen Sie ein Darlehen mit Sondertilgungen</translation>
+        <translation>Darlehen mit Sondertilgungen berechnen</translation>
     </message>
     <message>
         <source>1. Go to the amortization table of a particular year by clicking a numeric button.</source>
@@ -208,11 +208,11 @@
     </message>
     <message>
         <source>3. Click &lt;Update&gt; to update the loan amortization table.</source>
-        <translation>3. Klicken Sie auf &lt;Aktualisieren&gt;, um den Tilgungsplan zu aktualisieren.</translation>
+        <translation>3. Klicken Sie auf &lt;Anwenden&gt;, um den Tilgungsplan zu aktualisieren.</translation>
     </message>
     <message>
         <source>Note: The &lt;Update&gt; button does not change the amortization table before the current year but set the future interest rate and monthly payment to the same as the current year.  The &quot;Interest Saved&quot; is calculated by comparing the interests with and without extra payments.</source>
-        <translation>Hinweis: Die Schaltfläche &lt;Aktualisieren&gt; ändert den Tilgungsplan vor dem aktuellen Jahr nicht, setzt aber den künftigen Zinssatz und die künftige Monatsrate auf die Werte des aktuellen Jahres.  Die &quot;Zinsersparnis&quot; wird berechnet, indem die Zinsen mit und ohne Sondertilgungen verglichen werden.</translation>
+        <translation>Hinweis: Die Schaltfläche &lt;Anwenden&gt; ändert den Tilgungsplan vor dem aktuellen Jahr nicht, setzt aber den künftigen Zinssatz und die künftige Monatsrate auf die Werte des aktuellen Jahres.  Die &quot;Zinsersparnis&quot; wird berechnet, indem die Zinsen mit und ohne Sondertilgungen verglichen werden.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -227,15 +227,15 @@
     <name>Korvel</name>
     <message>
         <source>The amount added to the extra payment of every payment from the one named to the end of the loan, as Update adds it year by year.</source>
-        <translation>Der Betrag, der der Sondertilgung jeder Rate von der genannten bis zum Ende des Darlehens hinzugefügt wird, so wie Aktualisieren ihn Jahr für Jahr hinzufügt.</translation>
+        <translation>Der Betrag, der der Sondertilgung jeder Rate von der genannten bis zum Ende des Darlehens hinzugefügt wird, so wie Anwenden ihn Jahr für Jahr hinzufügt.</translation>
     </message>
     <message>
         <source>The amount added once to the extra payment of the payment named, as Update adds it.</source>
-        <translation>Der Betrag, der einmalig der Sondertilgung der genannten Rate hinzugefügt wird, so wie Aktualisieren ihn hinzufügt.</translation>
+        <translation>Der Betrag, der einmalig der Sondertilgung der genannten Rate hinzugefügt wird, so wie Anwenden ihn hinzufügt.</translation>
     </message>
     <message>
         <source>The balance before the payment named borrowed anew at the new rate over the months of the term that are left, as a New Loan Calculation works it out; the extra payments already stored stay.</source>
-        <translation>Die Restschuld vor der genannten Rate, neu aufgenommen zum neuen Zinssatz über die verbleibenden Monate der Laufzeit, so wie eine Neue Darlehensberechnung sie berechnet; die bereits gespeicherten Sondertilgungen bleiben.</translation>
+        <translation>Die Restschuld vor der genannten Rate, neu finanziert zum neuen Zinssatz über die restliche Laufzeit, wie bei einer Neuen Darlehensberechnung; gespeicherte Sondertilgungen bleiben.</translation>
     </message>
     <message>
         <source>Half of each month&apos;s payment every 14 days from 14 days after the start; interest at the rate ÷ 26 for each 14 days.</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>Undo Update</source>
-        <translation>Aktualisierung rückgängig</translation>
+        <translation>Anwenden rückgängig</translation>
     </message>
     <message>
         <source>Loan Calculator</source>
@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation>Ak&amp;tualisieren</translation>
+        <translation>&amp;Anwenden</translation>
     </message>
     <message>
         <source>&amp;Close</source>
