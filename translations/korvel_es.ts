@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>1. Input Amont of Loan, Starting Interest Rate, Starting Date, and Term in Years or Months.</source>
-        <translation>1. Introduzca el importe del préstamo, el tipo de interés inicial, la fecha de inicio y el plazo en años o meses.</translation>
+        <translation>1. Introduzca importe del préstamo, tipo de interés inicial, fecha de inicio y plazo en años o meses.</translation>
     </message>
     <message>
         <source>Note: Double click in the Starting Date box will put today&apos;s date in the box.</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Note: Click anywhere below the numeric buttons brings this year&apos;s amortization table.</source>
-        <translation>Nota: un clic en cualquier lugar bajo los botones numéricos abre el cuadro de amortización de este año.</translation>
+        <translation>Nota: un clic bajo los botones numéricos abre el cuadro de amortización de este año.</translation>
     </message>
     <message>
         <source>How to Do An Adjustable Rate Loan Calculation</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>How To Do A Loan With Extra Payments</source>
-        <translation>Cómo calcular un préstamo con amortizaciones anticipadas</translation>
+        <translation>Cómo calcular con pagos extra</translation>
     </message>
     <message>
         <source>1. Go to the amortization table of a particular year by clicking a numeric button.</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>The balance before the payment named borrowed anew at the new rate over the months of the term that are left, as a New Loan Calculation works it out; the extra payments already stored stay.</source>
-        <translation>El capital pendiente antes del pago indicado, tomado de nuevo en préstamo al nuevo tipo durante los meses que quedan del plazo, como lo calcula Nuevo cálculo de préstamo; los pagos extra ya guardados se mantienen.</translation>
+        <translation>El capital pendiente antes del pago indicado, prestado de nuevo al nuevo tipo por el resto del plazo, como en Nuevo cálculo de préstamo; los pagos extra guardados siguen.</translation>
     </message>
     <message>
         <source>Half of each month&apos;s payment every 14 days from 14 days after the start; interest at the rate ÷ 26 for each 14 days.</source>
@@ -1174,7 +1174,7 @@
     </message>
     <message>
         <source>Preview A Specific Anniversary Year</source>
-        <translation>Vista previa de un año concreto del préstamo</translation>
+        <translation>Vista previa de un año del préstamo</translation>
     </message>
     <message>
         <source>Preview A Specific Calendar Year</source>
