@@ -5,6 +5,7 @@
 #include "cli/Dispatcher.h"
 #include "cli/StandardOutput.h"
 #include "platform/PrintApplication.h"
+#include "platform/QtMessages.h"
 #include "platform/StandardStreams.h"
 #include "platform/Translations.h"
 
@@ -29,6 +30,7 @@ std::unique_ptr<korvel::PrintApplication> startQt(int& argc, char** argv,
 
 int main(int argc, char** argv) {
     const korvel::ClosedStreams closed = korvel::reopenClosedStreams();
+    korvel::quietQtMessages();
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);

@@ -9,6 +9,7 @@
 #include "platform/ProcessMemory.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
+#include "platform/QtMessages.h"
 #include "platform/StandardStreams.h"
 #include "platform/SystemLocale.h"
 #include "platform/Translations.h"
@@ -96,6 +97,7 @@ Arguments parseArguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const korvel::ClosedStreams closed = korvel::reopenClosedStreams();
+    korvel::quietQtMessages();
     const Arguments arguments = parseArguments(argc, argv);
     if (!arguments.error.isEmpty()) {
         const QString message =
