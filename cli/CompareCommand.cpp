@@ -212,6 +212,8 @@ void writeComparisonText(const Comparison& comparison, const QLocale& locale, st
 
 class CompareCommand : public Command {
 public:
+    explicit CompareCommand(std::istream& in) : in_(in) {}
+
     int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
         const QString command = QStringLiteral("compare");
         const QStringList scenarioOptions{kExtraMonthly, kLumpSum, kRefinance};
@@ -243,7 +245,7 @@ public:
         }
 
         const QString path = loanFilePath(*args, 0);
-        const auto bytes = readLoanFile(path, command, err);
+        const auto bytes = readLoanFile(path, in_, command, err);
         if (!bytes) return kExitFailed;
         if (const std::optional<int> line = firstLineNotAPaymentRow(*bytes)) {
             err << notAPaymentRowMessage(path, *line).toStdString() << '\n';
@@ -288,12 +290,15 @@ public:
         }
         return kExitOk;
     }
+
+private:
+    std::istream& in_;
 };
 
 }  // namespace
 
-std::unique_ptr<Command> makeCompareCommand(std::istream&) {
-    return std::make_unique<CompareCommand>();
+std::unique_ptr<Command> makeCompareCommand(std::istream& in) {
+    return std::make_unique<CompareCommand>(in);
 }
 
 }  // namespace korvel::cli

@@ -29,6 +29,8 @@ constexpr const char* kExitHelp = QT_TRANSLATE_NOOP(
 
 class ExportCommand : public Command {
 public:
+    explicit ExportCommand(std::istream& in) : in_(in) {}
+
     int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
         const QString command = QStringLiteral("export");
         const auto args = Arguments::parse(
@@ -56,7 +58,7 @@ public:
         if (!csv) return kExitUsage;
 
         const QString path = loanFilePath(*args, 0);
-        const auto bytes = readLoanFile(path, command, err);
+        const auto bytes = readLoanFile(path, in_, command, err);
         if (!bytes) return kExitFailed;
         // A cut or garbled row would be handed on as if the loan were whole.
         if (const std::optional<int> line = firstLineNotAPaymentRow(*bytes)) {
@@ -72,12 +74,15 @@ public:
         }
         return kExitOk;
     }
+
+private:
+    std::istream& in_;
 };
 
 }  // namespace
 
-std::unique_ptr<Command> makeExportCommand(std::istream&) {
-    return std::make_unique<ExportCommand>();
+std::unique_ptr<Command> makeExportCommand(std::istream& in) {
+    return std::make_unique<ExportCommand>(in);
 }
 
 }  // namespace korvel::cli

@@ -1,6 +1,7 @@
 #include "cli/LoanFile.h"
 
 #include "cli/Arguments.h"
+#include "cli/BoundedInput.h"
 #include "cli/Translated.h"
 #include "engine/LoanRowLimit.h"
 #include "engine/LoanTable.h"
@@ -17,11 +18,28 @@ QString loanFilePath(const Arguments& args, qsizetype operand) {
            QStringLiteral("/workfile.dat");
 }
 
-std::optional<QByteArray> readLoanFile(const QString& path, const QString& command,
-                                       std::ostream& err) {
+namespace {
+
+// Standard input to its end; past the bound of every file read, TooLarge.
+std::error_code readInput(std::istream& in, QByteArray& bytes) {
+    BoundedInput bounded(in);
+    std::istream input(&bounded);
+    char chunk[1 << 16];
+    while (input.read(chunk, sizeof chunk) || input.gcount() > 0)
+        bytes.append(chunk, input.gcount());
+    if (bounded.exceeded()) return make_error_code(FileError::TooLarge);
+    return {};
+}
+
+}  // namespace
+
+std::optional<QByteArray> readLoanFile(const QString& path, std::istream& in,
+                                       const QString& command, std::ostream& err) {
     const std::string shown = QDir::toNativeSeparators(path).toStdString();
     QByteArray bytes;
-    if (const std::error_code error = systemFileSystem().readFile(path, bytes)) {
+    const std::error_code error =
+        path == u"-" ? readInput(in, bytes) : systemFileSystem().readFile(path, bytes);
+    if (error) {
         if (const QString refused = refusedReadMessage(path, error); !refused.isEmpty()) {
             err << refused.toStdString() << '\n';
         } else {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <istream>
 #include <optional>
 #include <ostream>
 
@@ -10,13 +11,14 @@ namespace korvel::cli {
 
 class Arguments;
 
-// The loan a reading command works on: the operand at `operand` when it is given, else the
-// working loan (workfile.dat in the program folder of --data-dir).
+// The loan a reading command works on: the operand at `operand` when it is given (- for
+// standard input), else the working loan (workfile.dat in the program folder of --data-dir).
 QString loanFilePath(const Arguments& args, qsizetype operand);
 
-// The file's bytes, read without a lock. When it cannot be read or is not a loan file, the reason
-// goes to `err` as "korvel-cli COMMAND: ..." and there is no value: the command exits with 1.
-std::optional<QByteArray> readLoanFile(const QString& path, const QString& command,
-                                       std::ostream& err);
+// The file's bytes, read without a lock; a path of - reads `in` to its end, to the same bound as
+// a file. When it cannot be read or is not a loan file, the reason goes to `err` as
+// "korvel-cli COMMAND: ..." and there is no value: the command exits with 1.
+std::optional<QByteArray> readLoanFile(const QString& path, std::istream& in,
+                                       const QString& command, std::ostream& err);
 
 }  // namespace korvel::cli

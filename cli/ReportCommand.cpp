@@ -61,6 +61,8 @@ const LayoutName* layoutNamed(const QString& name) {
 
 class ReportCommand : public Command {
 public:
+    explicit ReportCommand(std::istream& in) : in_(in) {}
+
     int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
         const QString command = QStringLiteral("report");
         const auto args = Arguments::parse(
@@ -140,7 +142,7 @@ public:
                 return kExitFailed;
             }
         }
-        const auto bytes = readLoanFile(path, command, err);
+        const auto bytes = readLoanFile(path, in_, command, err);
         if (!bytes) return kExitFailed;
         // Refused with the program's own text before any page is made.
         if (QString ends; !toOutput && systemFileSystem().linkTarget(output, ends) ==
@@ -183,12 +185,14 @@ private:
         if (pdf) return beginPdfJob(locale, deliver, why);
         return std::make_unique<TextPrinter>(deliver);
     }
+
+    std::istream& in_;
 };
 
 }  // namespace
 
-std::unique_ptr<Command> makeReportCommand(std::istream&) {
-    return std::make_unique<ReportCommand>();
+std::unique_ptr<Command> makeReportCommand(std::istream& in) {
+    return std::make_unique<ReportCommand>(in);
 }
 
 }  // namespace korvel::cli

@@ -1,4 +1,5 @@
 #include "automation/ScriptRunner.h"
+#include "cli/BoundedInput.h"
 #include "cli/Command.h"
 #include "cli/Translated.h"
 #include "platform/FileSystem.h"
@@ -12,7 +13,6 @@
 #include <cstring>
 
 #include <fstream>
-#include <streambuf>
 
 #include <sys/stat.h>
 
@@ -28,34 +28,6 @@ constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "  Exit status: 0 every line ran, 1 the output cannot be written or the program folder\n"
     "  cannot be used, 2 a script error, 3 a dialog nobody answered, 4 another Korvel is using\n"
     "  the program folder.\n");
-
-// The script as read from its stream, held to the bound of every file the program reads: past
-// it the stream fails, so the line it cuts is never run. One character at a time, so that a
-// script typed or piped line by line runs as each line comes.
-class BoundedScript final : public std::streambuf {
-public:
-    explicit BoundedScript(std::istream& in) : in_(*in.rdbuf()) {}
-    bool exceeded() const { return exceeded_; }
-
-private:
-    struct Exceeded {};
-    int_type underflow() override {
-        const int_type c = in_.sbumpc();
-        if (traits_type::eq_int_type(c, traits_type::eof())) return c;
-        if (++read_ > kReadLimit) {
-            exceeded_ = true;
-            throw Exceeded{};  // the stream takes it as a read failure
-        }
-        c_ = traits_type::to_char_type(c);
-        setg(&c_, &c_, &c_ + 1);
-        return c;
-    }
-
-    std::streambuf& in_;
-    long long read_ = 0;
-    bool exceeded_ = false;
-    char c_ = 0;
-};
 
 constexpr int kExitFolderHeld = 4;
 
@@ -122,7 +94,7 @@ public:
                 return kExitFailed;
             }
         }
-        BoundedScript bounded(*script);
+        BoundedInput bounded(*script);
         std::istream boundedScript(&bounded);
 
         const QString folder = resolveProgramFolder(dataDir);

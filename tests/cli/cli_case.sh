@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one korvel-cli case: the arguments in cases/NAME.args (one a line; a first line
-# "# status: N" gives the expected exit status, else 0), with standard output compared with
+# "# status: N" gives the expected exit status, else 0; a line "# stdin: FILE" gives the file on
+# standard input, else it is empty), with standard output compared with
 # cases/NAME.out and, when present, standard error with cases/NAME.err. @HERE@ stands for this
 # folder and @DATA@ for a fresh, empty program folder.
 #   cli_case.sh KORVEL_CLI TESTS_CLI_FOLDER NAME [--record]
@@ -14,6 +15,9 @@ cases="$here/cases"
 
 expected_status=$(sed -n '1s/^# status: *\([0-9]*\).*/\1/p' "$cases/$name.args")
 expected_status=${expected_status:-0}
+stdin=$(sed -n 's/^# stdin: *//p' "$cases/$name.args")
+stdin=${stdin:-/dev/null}
+stdin=${stdin//@HERE@/$here}
 args=()
 while IFS= read -r line || [[ -n "$line" ]]; do
   [[ "$line" == "# "* ]] && continue
@@ -22,7 +26,7 @@ while IFS= read -r line || [[ -n "$line" ]]; do
 done < "$cases/$name.args"
 
 set +e
-"$cli" "${args[@]}" > "$work/out" 2> "$work/err.raw"
+"$cli" "${args[@]}" < "$stdin" > "$work/out" 2> "$work/err.raw"
 status=$?
 set -e
 sed -e "s|$data|@DATA@|g" -e "s|$here|@HERE@|g" "$work/err.raw" > "$work/err"
