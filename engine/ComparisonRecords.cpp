@@ -121,7 +121,10 @@ QByteArray writeComparisonCsv(const Comparison& comparison) {
 
 QByteArray writeComparisonJson(const Comparison& comparison) {
     const Cell loanAmount = comparison.loanAmount ? amountCell(*comparison.loanAmount) : Cell();
-    return writeJsonRecords({{"loanAmount", loanAmount}, {"startDate", dateCell(comparison.start)}},
+    return writeJsonRecords({{"format", Cell::textCell(QStringLiteral("korvel-comparison"))},
+                             {"version", Cell::number(QStringLiteral("1"))},
+                             {"loanAmount", loanAmount},
+                             {"startDate", dateCell(comparison.start)}},
                             "columns", comparisonColumns(), comparisonRecords(comparison));
 }
 

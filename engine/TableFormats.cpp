@@ -289,6 +289,9 @@ QByteArray writeJson(const LoanTable& table) {
     QByteArray bytes;
     bytes.reserve(300 + qsizetype(table.rows.size()) * 200);
     bytes += "{\n";
+    // What the document is, for a reader that takes more than one kind.
+    appendJsonMember(bytes, "format", Cell::textCell(QStringLiteral("korvel-schedule")));
+    appendJsonMember(bytes, "version", Cell::number(QStringLiteral("1")));
     appendJsonMember(bytes, "loanName", table.loanName);
     appendJsonMember(bytes, "amount", table.amount);
     appendJsonMember(bytes, "initialRate", table.rate);

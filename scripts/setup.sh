@@ -13,6 +13,7 @@ packages=(
   xvfb xauth poppler-utils
   openbox xdotool libxcb-cursor0  # the desktop tests under a window manager (tests/desktop-wm)
   help2man lintian bash-completion python3
+  python3-jsonschema  # the JSON outputs are checked against their schema
   pandoc  # the manual page of the script language, from its Markdown
   adwaita-qt6  # a dark style (Adwaita-Dark) for the screenshots of the windows under one
   locales

@@ -50,7 +50,8 @@ TEST(CliExport, ALoanFileNamedTakesThePlaceOfTheWorkingFile) {
                              folder.filePath(QStringLiteral("unused"))});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              "{\n  \"loanName\": \"Boat\",\n  \"amount\": 500,\n  \"initialRate\": 12,\n"
+              "{\n  \"format\": \"korvel-schedule\",\n  \"version\": 1,\n"
+              "  \"loanName\": \"Boat\",\n  \"amount\": 500,\n  \"initialRate\": 12,\n"
               "  \"termUnit\": \"years\",\n  \"term\": 0,\n  \"startDate\": \"2001-03-31\",\n"
               "  \"payments\": []\n}\n");
     EXPECT_FALSE(QDir(folder.filePath(QStringLiteral("unused"))).exists());

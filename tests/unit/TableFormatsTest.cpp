@@ -169,7 +169,8 @@ TEST(TableFormats, AHeaderWithoutRowsGivesAnEmptyTable) {
     ASSERT_TRUE(table);
     EXPECT_TRUE(table->rows.empty());
     EXPECT_EQ(korvel::writeJson(*table).toStdString(),
-              "{\n  \"loanName\": \"\",\n  \"amount\": 5,\n  \"initialRate\": 8,\n"
+              "{\n  \"format\": \"korvel-schedule\",\n  \"version\": 1,\n"
+              "  \"loanName\": \"\",\n  \"amount\": 5,\n  \"initialRate\": 8,\n"
               "  \"termUnit\": \"years\",\n  \"term\": 0,\n  \"startDate\": \"1997-01-15\",\n"
               "  \"payments\": []\n}\n");
 }
