@@ -172,11 +172,13 @@ TEST_F(FileDialogsTest, OpenAndSaveShowEveryColumnWholeInAFrameOnTheScreen) {
             QAbstractItemModel* model = view->model();
             ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) >= 3; }));
             QTest::qWait(100);  // the sizes and types come in after the names
+            // The window manager frames the dialog a moment after it is shown.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&dialog] { return dialog.frameGeometry().height() > dialog.height(); }))
+                << "no window manager's frame";
             const QRect screen = dialog.screen()->availableGeometry();
             EXPECT_TRUE(screen.contains(dialog.frameGeometry()))
                 << "the frame reaches beyond the screen";
-            EXPECT_GT(dialog.frameGeometry().height(), dialog.height())
-                << "no window manager's frame";
             for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
                 for (int column = 1; column < view->header()->count(); ++column) {
                     const QModelIndex index = model->index(row, column, view->rootIndex());
