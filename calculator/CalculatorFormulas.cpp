@@ -71,21 +71,21 @@ std::optional<TimeInLoan> timeInLoan(double P, double R, double M) {
         if (s.failed()) return std::nullopt;
         return TimeInLoan{true, years, months, 0};
     };
-    // At 0 % (or a rate too small to move 1200 + R) both logarithms below are 0: P / M months,
-    // and a payment of 0 or less never pays the loan off.
-    if (1200 / (1200 + R) == 1) {
+    // At 0 % (or a rate too small to move 1200 + R) both logarithms of the term are 0: P / M
+    // months, and a payment of 0 or less never pays the loan off.
+    if (loanmath::noGrowthAtRate(R)) {
         if (!(M > 0)) return unpayable();
         const double months = s.div(P, M);
         return payable(s.div(months, 12), months);
     }
-    // q = 1 − (P × R) / (1200 × M): the share of the first payment that goes to principal.
-    const double q = s.sub(1, s.div(s.mul(P, R), s.mul(1200, M)));
+    // The share of the first payment that goes to principal.
+    const double q = loanmath::principalShare(s, P, R, M);
     if (s.failed()) return std::nullopt;
     // The payment does not get past the first month's interest. At q = 0 it only keeps pace with
     // it, which never pays the loan off either (and ln(0) has no value).
     if (q <= 0) return unpayable();
-    // years = ln(q) / ln(1200 / (1200 + R)) / 12
-    const double years = s.div(s.div(s.ln(q), s.ln(s.div(1200, s.add(1200, R)))), 12);
+    // years = ln(q) / ln(1200 / (1200 + R)) / 12, then months = years × 12
+    const double years = s.div(loanmath::paymentsToPayOff(s, q, R), 12);
     return payable(years, s.mul(years, 12));
 }
 

@@ -18,7 +18,9 @@ struct PlainSteps {
     double mul(double a, double b) { return a * b; }
     double div(double a, double b) { return a / b; }
     double sub(double a, double b) { return a - b; }
+    double add(double a, double b) { return a + b; }
     double pow(double base, double exponent) { return std::pow(base, exponent); }
+    double ln(double a) { return std::log(a); }
 };
 
 // The level payment that pays off `balance` in `months` payments at `ratePercent` a year:
@@ -38,6 +40,34 @@ double levelPayment(Steps& steps, double balance, double ratePercent, double gro
 inline double levelPayment(double balance, double ratePercent, double growth, double months) {
     PlainSteps steps;
     return levelPayment(steps, balance, ratePercent, growth, months);
+}
+
+// Whether 1200 / (1200 + r) is exactly 1: a rate of 0, or one too small to move 1200 + r. There
+// both logarithms of paymentsToPayOff are 0, and the limit, balance over payment, stands in.
+inline bool noGrowthAtRate(double ratePercent) {
+    return 1200 / (1200 + ratePercent) == 1;
+}
+
+// The share of the first payment that goes to principal: q = 1 − (B × r) / (1200 × M).
+template <class Steps>
+double principalShare(Steps& steps, double balance, double ratePercent, double payment) {
+    return steps.sub(1, steps.div(steps.mul(balance, ratePercent), steps.mul(1200, payment)));
+}
+
+// How many monthly payments (a fraction) pay a loan off, from the first payment's principal share
+// q: ln(q) / ln(1200 / (1200 + r)), in this order of operations. A caller turns it into years and
+// months in its own order (÷ 12, × 12), each of which rounds.
+template <class Steps>
+double paymentsToPayOff(Steps& steps, double principalShare, double ratePercent) {
+    return steps.div(steps.ln(principalShare),
+                     steps.ln(steps.div(1200, steps.add(1200, ratePercent))));
+}
+
+// The same in plain IEEE arithmetic, from the balance, the rate and the payment.
+inline double paymentsToPayOff(double balance, double ratePercent, double payment) {
+    PlainSteps steps;
+    return paymentsToPayOff(steps, principalShare(steps, balance, ratePercent, payment),
+                            ratePercent);
 }
 
 // The interest rate of a fixed-rate loan, which no closed formula gives: found by Newton's

@@ -31,6 +31,11 @@ constexpr const char* kJsonKeys[LoanTable::kColumns] = {
     "interest", "principal", "extra", "balance",
 };
 
+// Semicolons where the numbers take a decimal comma, so that the comma stays inside its field.
+char csvSeparator(const CsvForm& form) {
+    return form.decimalComma ? ';' : ',';
+}
+
 // Appends `text` as UTF-8; a number or a date (all a schedule's cells but one) is ASCII and is
 // copied as it is, without a converted copy of its own.
 void appendUtf8(QByteArray& out, const QString& text) {
@@ -64,7 +69,7 @@ void appendJsonValue(QByteArray& out, const Cell& cell) {
 
 // The fields of one line, without its line end.
 void appendCsvLine(QByteArray& out, const Cell* cells, std::size_t count, const CsvForm& form) {
-    const char separator = form.decimalComma ? ';' : ',';
+    const char separator = csvSeparator(form);
     for (std::size_t c = 0; c < count; ++c) {
         if (c) out += separator;
         appendCsvField(out, cells[c], form);
@@ -134,7 +139,7 @@ Cell termUnitCell(const LoanTable& table) {
 }  // namespace
 
 QString csvField(const Cell& cell, const CsvForm& form) {
-    const QChar separator = form.decimalComma ? u';' : u',';
+    const QLatin1Char separator(csvSeparator(form));
     // Numbers and dates hold nothing that needs quoting.
     if (cell.kind == Cell::Kind::Number && form.decimalComma) {
         return QString(cell.text).replace(u'.', u',');
@@ -187,7 +192,7 @@ namespace {
 // The loan's values, repeated on every row so that the file keeps a single header row; empty
 // without --with-loan.
 QByteArray csvLoanFields(const LoanTable& table, const CsvForm& form) {
-    const char separator = form.decimalComma ? ';' : ',';
+    const char separator = csvSeparator(form);
     QByteArray loan;
     if (form.withLoan) {
         const Cell unit = termUnitCell(table);
@@ -202,7 +207,7 @@ QByteArray csvLoanFields(const LoanTable& table, const CsvForm& form) {
 
 // The header row, with room for the rows to follow.
 QByteArray csvHeaderRow(const CsvForm& form, qsizetype rows, qsizetype loanSize) {
-    const char separator = form.decimalComma ? ';' : ',';
+    const char separator = csvSeparator(form);
     QByteArray bytes;
     bytes.reserve(160 + rows * (72 + loanSize));
     if (form.withLoan) {
@@ -222,7 +227,6 @@ QByteArray csvHeaderRow(const CsvForm& form, qsizetype rows, qsizetype loanSize)
 }  // namespace
 
 QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
-    const char separator = form.decimalComma ? ';' : ',';
     const QByteArray loan = csvLoanFields(table, form);
     QByteArray bytes = csvHeaderRow(form, qsizetype(table.rows.size()), loan.size());
     for (const auto& row : table.rows) {
@@ -236,7 +240,7 @@ QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
 std::optional<QByteArray> writeCsv(const NewLoanResult& computed, const CsvForm& form) {
     const auto header = loanTableHeaderOf(computed);
     if (!header) return std::nullopt;
-    const char separator = form.decimalComma ? ';' : ',';
+    const char separator = csvSeparator(form);
     const QByteArray loan = csvLoanFields(*header, form);
     QByteArray bytes = csvHeaderRow(form, qsizetype(computed.rows.size()), loan.size());
     // The cells that are the same in every row, each written once.
@@ -306,7 +310,7 @@ QByteArray writeJson(const LoanTable& table) {
 
 QByteArray writeCsvRecords(const std::vector<RecordColumn>& columns,
                            const std::vector<std::vector<Cell>>& records, const CsvForm& form) {
-    const char separator = form.decimalComma ? ';' : ',';
+    const char separator = csvSeparator(form);
     QByteArray bytes;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (c) bytes += separator;
