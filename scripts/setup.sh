@@ -9,7 +9,8 @@ packages=(
   libfontconfig-dev  # the desktop loads the font configuration while Qt starts
   fonts-liberation
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev  # the sanitizer build and the fuzz targets
+  clang-format-14 clang-tidy-14  # the formatting and static checks of CI
   xvfb xauth poppler-utils
   openbox xdotool libxcb-cursor0  # the desktop tests under a window manager (tests/desktop-wm)
   help2man lintian bash-completion python3
