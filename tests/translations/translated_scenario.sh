@@ -3,9 +3,11 @@
 # English with each translated text as ⟦CONTEXT|SOURCE|ARG…⟧, which TEMPLATE_TOOL replaces with its
 # translation from QM_FILE, the one the program carries. The run's standard output and standard
 # error must be those texts. The first line "# status: N" gives the expected exit status (else 0).
+# LOCALE is the locale's variables, VAR=VALUE separated by commas; no other one is set.
 #   translated_scenario.sh TEMPLATE_TOOL KORVEL_CLI QM_FILE LOCALE CURRENCY_SIGN FOLDER NAME
 set -euo pipefail
 tool=$1 cli=$2 qm=$3 locale=$4 sign=$5 dir=$6 name=$7
+IFS=, read -r -a locale_variables <<< "$locale"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 data="$work/data"
@@ -23,7 +25,8 @@ expected_status=$(sed -n '1s/^# status: *\([0-9]*\).*/\1/p' "$dir/$name.kvs")
 expected_status=${expected_status:-0}
 
 set +e
-LANGUAGE= LC_ALL=$locale "$cli" run "$work/script.kvs" --data-dir "$data" \
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC -u LC_TIME -u LC_MONETARY -u LANG \
+  "${locale_variables[@]}" "$cli" run "$work/script.kvs" --data-dir "$data" \
   > "$work/out" 2> "$work/err"
 status=$?
 set -e
