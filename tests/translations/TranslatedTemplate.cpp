@@ -62,7 +62,8 @@ struct Expander {
             return fields[1];
         }
         if (count) text.replace(QStringLiteral("%n"), QString::number(*count));
-        for (const QString& arg : args) text = text.arg(arg);
+        for (const QString& arg : args)
+            text = text.arg(arg);
         return text.replace(QStringLiteral("($)"), u'(' + sign + u')');
     }
 };
