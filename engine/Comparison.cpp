@@ -345,16 +345,20 @@ ComparisonColumn scenarioColumn(const QByteArray& workFile, const Schedule& work
 QString timeText(int months) {
     if (months < 0) return QLatin1Char('-') + timeText(-months);
     const int years = months / 12, rest = months % 12;
-    auto count = [](int n, const char* one, const char* many) {
-        return QCoreApplication::translate("Korvel", n == 1 ? one : many).arg(n);
+    // In the plural form the user's language gives n. The source texts are the English plurals,
+    // and English loads no translation: its singular, for one, is chosen here.
+    auto count = [](int n, const char* many, const char* one) {
+        const QString number = QString::number(n);
+        const QString text = QCoreApplication::translate("Korvel", many, nullptr, n);
+        if (n != 1 || text != QString::fromLatin1(many).replace(QStringLiteral("%n"), number))
+            return text;
+        return QString::fromLatin1(one).replace(QStringLiteral("%n"), number);
     };
-    const char* const month = QT_TRANSLATE_NOOP("Korvel", "%1 month");
-    const char* const months_ = QT_TRANSLATE_NOOP("Korvel", "%1 months");
-    const char* const year = QT_TRANSLATE_NOOP("Korvel", "%1 year");
-    const char* const years_ = QT_TRANSLATE_NOOP("Korvel", "%1 years");
-    if (years == 0) return count(rest, month, months_);
-    if (rest == 0) return count(years, year, years_);
-    return count(years, year, years_) + QLatin1Char(' ') + count(rest, month, months_);
+    const char* const months_ = QT_TRANSLATE_N_NOOP("Korvel", "%n months");
+    const char* const years_ = QT_TRANSLATE_N_NOOP("Korvel", "%n years");
+    if (years == 0) return count(rest, months_, "%n month");
+    if (rest == 0) return count(years, years_, "%n year");
+    return count(years, years_, "%n year") + QLatin1Char(' ') + count(rest, months_, "%n month");
 }
 
 }  // namespace

@@ -258,22 +258,6 @@
         <translation>Korvel kann &apos;%1&apos; nicht lesen: Zeile %2 ist keine Ratenzeile.</translation>
     </message>
     <message>
-        <source>%1 month</source>
-        <translation>%1 Monat</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 Monate</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 Jahr</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 Jahre</translation>
-    </message>
-    <message>
         <source>Extra every month</source>
         <translation>Monatl. Sondertilgung</translation>
     </message>
@@ -336,6 +320,20 @@
     <message>
         <source>Payment %1</source>
         <translation>Rate %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
+        </translation>
     </message>
 </context>
 <context>

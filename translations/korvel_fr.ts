@@ -258,22 +258,6 @@
         <translation>Korvel ne peut pas lire &apos;%1&apos; : la ligne %2 n&apos;est pas une ligne d&apos;échéance.</translation>
     </message>
     <message>
-        <source>%1 month</source>
-        <translation>%1 mois</translation>
-    </message>
-    <message>
-        <source>%1 months</source>
-        <translation>%1 mois</translation>
-    </message>
-    <message>
-        <source>%1 year</source>
-        <translation>%1 an</translation>
-    </message>
-    <message>
-        <source>%1 years</source>
-        <translation>%1 ans</translation>
-    </message>
-    <message>
         <source>Extra every month</source>
         <translation>Supplément mensuel</translation>
     </message>
@@ -336,6 +320,20 @@
     <message>
         <source>Payment %1</source>
         <translation>Échéance %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
     </message>
 </context>
 <context>
