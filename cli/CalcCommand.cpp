@@ -2,6 +2,7 @@
 #include "cli/Arguments.h"
 #include "cli/Command.h"
 #include "cli/LoanOptions.h"
+#include "cli/OptionTable.h"
 #include "cli/Translated.h"
 #include "engine/Currency.h"
 #include "engine/LoanMath.h"
@@ -14,18 +15,28 @@ namespace korvel::cli {
 
 namespace {
 
-constexpr const char* kHelp = QT_TRANSLATE_NOOP(
-    "korvel-cli",
-    "usage: korvel-cli calc [--amount A] [--rate R] [--years Y | --months M] [--payment P]\n"
-    "  Solves a fixed-rate loan for the one of the four figures left out: the amount, the\n"
-    "  annual rate in percent, the term or the monthly payment. Give the other three.\n"
-    "  The amount, the term and the payment come from the loan calculator's formulas (at a\n"
-    "  rate of 0, the straight ones: payment = amount / months); the rate is found by\n"
-    "  Newton's method kept inside a bracket that holds the answer.\n"
-    "  Prints the four figures; money to the cent, the rate to three decimals.\n"
-    "  Numbers take a period for decimals and no grouping, whatever the locale.\n"
-    "  Exit status: 0 solved, 1 the figures have no answer or the output cannot be written,\n"
-    "  2 a bad argument.\n");
+// The figures are told in the help's text, not listed.
+const CommandLine kCommandLine{
+    .command = "calc",
+    .options = {{.name = "amount", .valueName = "A"},
+                {.name = "rate", .valueName = "R"},
+                {.name = "years", .valueName = "Y"},
+                {.name = "months", .valueName = "M"},
+                {.name = "payment", .valueName = "P"},
+                dataDirOption()},
+    .helpHead = QT_TRANSLATE_NOOP(
+        "korvel-cli",
+        "usage: korvel-cli calc [--amount A] [--rate R] [--years Y | --months M] [--payment P]\n"
+        "  Solves a fixed-rate loan for the one of the four figures left out: the amount, the\n"
+        "  annual rate in percent, the term or the monthly payment. Give the other three.\n"
+        "  The amount, the term and the payment come from the loan calculator's formulas (at a\n"
+        "  rate of 0, the straight ones: payment = amount / months); the rate is found by\n"
+        "  Newton's method kept inside a bracket that holds the answer.\n"
+        "  Prints the four figures; money to the cent, the rate to three decimals.\n"
+        "  Numbers take a period for decimals and no grouping, whatever the locale.\n"
+        "  Exit status: 0 solved, 1 the figures have no answer or the output cannot be written,\n"
+        "  2 a bad argument.\n"),
+};
 
 // Money shown as it is stored: the Double brought to Currency, then to cents (halves away from
 // zero), written with a period.
@@ -56,63 +67,74 @@ std::string countText(double value) {
     return text;
 }
 
+// The three figures given, checked; the fourth, left out, is 0 until it is solved.
+struct CalcRequest {
+    bool haveAmount = false, haveRate = false, haveTerm = false, havePayment = false;
+    double amount = 0, rate = 0, months = 0, payment = 0;
+};
+
+std::optional<CalcRequest> readRequest(const Arguments& args, std::ostream& err) {
+    const QString command = QStringLiteral("calc");
+    CalcRequest request;
+    request.haveAmount = args.has(QStringLiteral("amount"));
+    request.haveRate = args.has(QStringLiteral("rate"));
+    request.haveTerm = args.has(QStringLiteral("years")) || args.has(QStringLiteral("months"));
+    request.havePayment = args.has(QStringLiteral("payment"));
+    if (request.haveAmount + request.haveRate + request.haveTerm + request.havePayment != 3) {
+        badArgument(err, command,
+                    translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                 "give three of --amount, --rate, --years or "
+                                                 "--months, and --payment; the fourth is solved")));
+        return std::nullopt;
+    }
+    LoanOptions options(args, command, err);
+    if (request.haveAmount) {
+        const auto value = options.amount(QStringLiteral("amount"));
+        if (!value) return std::nullopt;
+        request.amount = value->value;
+    }
+    if (request.haveRate) {
+        const auto value = options.rate();
+        if (!value) return std::nullopt;
+        request.rate = value->value;
+    }
+    if (request.haveTerm) {
+        const auto value = options.term();
+        if (!value) return std::nullopt;
+        request.months = value->months;
+    }
+    if (request.havePayment) {
+        const auto value = options.amount(QStringLiteral("payment"));
+        if (!value) return std::nullopt;
+        request.payment = value->value;
+    }
+    return request;
+}
+
 class CalcCommand : public Command {
 public:
     int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
-        const QString command = QStringLiteral("calc");
-        const auto args = Arguments::parse(
-            arguments,
-            {command, {"amount", "rate", "years", "months", "payment", "data-dir"}, 0, {}, {}},
-            err);
-        if (!args) return kExitUsage;
-        if (args->help()) {
-            out << translatedText(kHelp);
-            return kExitOk;
-        }
-        const bool haveAmount = args->has(QStringLiteral("amount"));
-        const bool haveRate = args->has(QStringLiteral("rate"));
-        const bool haveTerm =
-            args->has(QStringLiteral("years")) || args->has(QStringLiteral("months"));
-        const bool havePayment = args->has(QStringLiteral("payment"));
-        if (haveAmount + haveRate + haveTerm + havePayment != 3) {
-            return badArgument(
-                err, command,
-                translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                             "give three of --amount, --rate, --years or "
-                                             "--months, and --payment; the fourth is solved")));
-        }
+        const ParsedArguments parsed = parseCommandLine(arguments, kCommandLine, out, err);
+        if (!parsed.arguments) return parsed.status;
+        const auto request = readRequest(*parsed.arguments, err);
+        if (!request) return kExitUsage;
+        return solve(*request, out, err);
+    }
 
-        LoanOptions options(*args, command, err);
-        double amount = 0, rate = 0, months = 0, payment = 0;
-        if (haveAmount) {
-            const auto value = options.amount(QStringLiteral("amount"));
-            if (!value) return kExitUsage;
-            amount = value->value;
-        }
-        if (haveRate) {
-            const auto value = options.rate();
-            if (!value) return kExitUsage;
-            rate = value->value;
-        }
-        if (haveTerm) {
-            const auto value = options.term();
-            if (!value) return kExitUsage;
-            months = value->months;
-        }
-        if (havePayment) {
-            const auto value = options.amount(QStringLiteral("payment"));
-            if (!value) return kExitUsage;
-            payment = value->value;
-        }
-
+private:
+    static int solve(CalcRequest figures, std::ostream& out, std::ostream& err) {
+        double& amount = figures.amount;
+        double& rate = figures.rate;
+        double& months = figures.months;
+        double& payment = figures.payment;
         std::optional<double> solved;
-        if (!havePayment) {
+        if (!figures.havePayment) {
             solved = calculator::monthlyPayment(amount, rate, months);
             payment = solved.value_or(0);
-        } else if (!haveAmount) {
+        } else if (!figures.haveAmount) {
             solved = calculator::loanAmount(payment, rate, months);
             amount = solved.value_or(0);
-        } else if (!haveTerm) {
+        } else if (!figures.haveTerm) {
             // The calculator's formulas and their limits at 0 %, as the loan calculator solves.
             if (const auto time = calculator::timeInLoan(amount, rate, payment)) {
                 if (!time->payable) {
