@@ -1432,10 +1432,6 @@ Optionen:
 </translation>
     </message>
     <message>
-        <source>--%1 must be a %2 number with a period for decimals, such as %3, not &apos;%4&apos;</source>
-        <translation>--%1 muss eine Zahl (%2) mit Punkt als Dezimaltrennzeichen sein, etwa %3, nicht &apos;%4&apos;</translation>
-    </message>
-    <message>
         <source>--%1 must be at most 1000000000000, not &apos;%2&apos;</source>
         <translation>--%1 darf höchstens 1000000000000 sein, nicht &apos;%2&apos;</translation>
     </message>
@@ -1910,6 +1906,22 @@ Option Kommas und ein Dezimalpunkt, für eine, die einen
 Punkt schreibt (en_US). Wählen Sie, was die
 Tabellenkalkulation liest: die falsche Wahl ergibt
 tausendfach zu große Beträge oder eine einzige Spalte.</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 250000 or 1234.56, not &apos;%2&apos;</source>
+        <translation>--%1 muss eine positive Zahl mit Punkt als Dezimaltrennzeichen sein, etwa 250000 oder 1234.56, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a non-negative number with a period for decimals, such as 7.5 (percent a year), not &apos;%2&apos;</source>
+        <translation>--%1 muss eine nicht negative Zahl mit Punkt als Dezimaltrennzeichen sein, etwa 7.5 (Prozent pro Jahr), nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 30 or 2.5, not &apos;%2&apos;</source>
+        <translation>--%1 muss eine positive Zahl mit Punkt als Dezimaltrennzeichen sein, etwa 30 oder 2.5, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 360, not &apos;%2&apos;</source>
+        <translation>--%1 muss eine positive Zahl mit Punkt als Dezimaltrennzeichen sein, etwa 360, nicht &apos;%2&apos;</translation>
     </message>
 </context>
 </TS>

@@ -1433,10 +1433,6 @@ opciones:
 </translation>
     </message>
     <message>
-        <source>--%1 must be a %2 number with a period for decimals, such as %3, not &apos;%4&apos;</source>
-        <translation>--%1 debe ser un número %2 con punto decimal, como %3, no &apos;%4&apos;</translation>
-    </message>
-    <message>
         <source>--%1 must be at most 1000000000000, not &apos;%2&apos;</source>
         <translation>--%1 debe ser como máximo 1000000000000, no &apos;%2&apos;</translation>
     </message>
@@ -1914,6 +1910,22 @@ ella, comas y punto decimal, para una que use punto
 (en_US). Elija lo que lee la hoja de cálculo: la opción
 equivocada da importes mil veces mayores, o una sola
 columna.</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 250000 or 1234.56, not &apos;%2&apos;</source>
+        <translation>--%1 debe ser un número positivo con punto decimal, como 250000 o 1234.56, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a non-negative number with a period for decimals, such as 7.5 (percent a year), not &apos;%2&apos;</source>
+        <translation>--%1 debe ser un número no negativo con punto decimal, como 7.5 (por ciento anual), no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 30 or 2.5, not &apos;%2&apos;</source>
+        <translation>--%1 debe ser un número positivo con punto decimal, como 30 o 2.5, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 360, not &apos;%2&apos;</source>
+        <translation>--%1 debe ser un número positivo con punto decimal, como 360, no &apos;%2&apos;</translation>
     </message>
 </context>
 </TS>

@@ -1434,10 +1434,6 @@ options :
 </translation>
     </message>
     <message>
-        <source>--%1 must be a %2 number with a period for decimals, such as %3, not &apos;%4&apos;</source>
-        <translation>--%1 doit être un nombre %2 avec un point pour les décimales, comme %3, et non &apos;%4&apos;</translation>
-    </message>
-    <message>
         <source>--%1 must be at most 1000000000000, not &apos;%2&apos;</source>
         <translation>--%1 doit valoir au plus 1000000000000, et non &apos;%2&apos;</translation>
     </message>
@@ -1919,6 +1915,22 @@ virgules et un point décimal, pour un tableur qui écrit un
 point (en_US). Choisissez ce que lit le tableur : le
 mauvais choix donne des montants mille fois trop grands,
 ou une seule colonne.</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 250000 or 1234.56, not &apos;%2&apos;</source>
+        <translation>--%1 doit être un nombre positif avec un point pour les décimales, comme 250000 ou 1234.56, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a non-negative number with a period for decimals, such as 7.5 (percent a year), not &apos;%2&apos;</source>
+        <translation>--%1 doit être un nombre positif ou nul avec un point pour les décimales, comme 7.5 (pour cent par an), et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 30 or 2.5, not &apos;%2&apos;</source>
+        <translation>--%1 doit être un nombre positif avec un point pour les décimales, comme 30 ou 2.5, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 360, not &apos;%2&apos;</source>
+        <translation>--%1 doit être un nombre positif avec un point pour les décimales, comme 360, et non &apos;%2&apos;</translation>
     </message>
 </context>
 </TS>
