@@ -111,6 +111,80 @@ std::optional<CalcRequest> readRequest(const Arguments& args, std::ostream& err)
     return request;
 }
 
+// The unknown figure, none when the figures have no answer; `explained` when the reason has been
+// written already.
+struct Solved {
+    std::optional<double> value;
+    bool explained = false;
+};
+
+// The calculator's formulas and their limits at 0 %, as the loan calculator solves.
+Solved solveTerm(const CalcRequest& figures, std::ostream& err) {
+    const auto time = calculator::timeInLoan(figures.amount, figures.rate, figures.payment);
+    if (!time) return {};
+    if (!time->payable) {
+        err << translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                            "korvel-cli calc: a monthly payment of %1 never pays "
+                                            "off the loan: the first month's interest is %2\n"))
+                   .arg(QString::fromStdString(moneyText(figures.payment)),
+                        QString::fromStdString(moneyText(time->minimumPayment)))
+                   .toStdString();
+        return {std::nullopt, true};
+    }
+    return {time->months};
+}
+
+Solved solveRate(const CalcRequest& figures, std::ostream& err) {
+    const auto found = loanmath::solveRate(figures.amount, figures.payment, figures.months);
+    if (found.outcome == loanmath::RateSolution::Outcome::PaymentTooSmall) {
+        err << translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                            "korvel-cli calc: no interest rate makes %1 payments "
+                                            "of %2 pay off %3: together they come to less than "
+                                            "the amount\n"))
+                   .arg(QString::fromStdString(countText(figures.months)),
+                        QString::fromStdString(moneyText(figures.payment)),
+                        QString::fromStdString(moneyText(figures.amount)))
+                   .toStdString();
+        return {std::nullopt, true};
+    }
+    if (found.outcome == loanmath::RateSolution::Outcome::Found) return {found.annualRatePercent};
+    return {};
+}
+
+// Works out the figure left out into `figures`; when there is none, or it is no amount of money,
+// says why on `err`.
+bool solveUnknown(CalcRequest& figures, std::ostream& err) {
+    Solved solved;
+    double* unknown = nullptr;
+    if (!figures.havePayment) {
+        solved.value = calculator::monthlyPayment(figures.amount, figures.rate, figures.months);
+        unknown = &figures.payment;
+    } else if (!figures.haveAmount) {
+        solved.value = calculator::loanAmount(figures.payment, figures.rate, figures.months);
+        unknown = &figures.amount;
+    } else if (!figures.haveTerm) {
+        solved = solveTerm(figures, err);
+        unknown = &figures.months;
+    } else {
+        solved = solveRate(figures, err);
+        unknown = &figures.rate;
+    }
+    if (solved.explained) return false;
+    *unknown = solved.value.value_or(0);
+    if (!solved.value || !std::isfinite(*solved.value)) {
+        err << translatedText(
+            QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli calc: these figures have no answer\n"));
+        return false;
+    }
+    if (!Currency::fromDouble(figures.amount) || !Currency::fromDouble(figures.payment)) {
+        err << translatedText(QT_TRANSLATE_NOOP("korvel-cli",
+                                                "korvel-cli calc: the answer is too large for an "
+                                                "amount of money\n"));
+        return false;
+    }
+    return true;
+}
+
 class CalcCommand : public Command {
 public:
     int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
@@ -123,70 +197,12 @@ public:
 
 private:
     static int solve(CalcRequest figures, std::ostream& out, std::ostream& err) {
-        double& amount = figures.amount;
-        double& rate = figures.rate;
-        double& months = figures.months;
-        double& payment = figures.payment;
-        std::optional<double> solved;
-        if (!figures.havePayment) {
-            solved = calculator::monthlyPayment(amount, rate, months);
-            payment = solved.value_or(0);
-        } else if (!figures.haveAmount) {
-            solved = calculator::loanAmount(payment, rate, months);
-            amount = solved.value_or(0);
-        } else if (!figures.haveTerm) {
-            // The calculator's formulas and their limits at 0 %, as the loan calculator solves.
-            if (const auto time = calculator::timeInLoan(amount, rate, payment)) {
-                if (!time->payable) {
-                    err << translated(QT_TRANSLATE_NOOP(
-                                          "korvel-cli",
-                                          "korvel-cli calc: a monthly payment of %1 never pays "
-                                          "off the loan: the first month's interest is %2\n"))
-                               .arg(QString::fromStdString(moneyText(payment)),
-                                    QString::fromStdString(moneyText(time->minimumPayment)))
-                               .toStdString();
-                    return kExitFailed;
-                }
-                solved = time->months;
-            }
-            months = solved.value_or(0);
-        } else {
-            const auto found = loanmath::solveRate(amount, payment, months);
-            if (found.outcome == loanmath::RateSolution::Outcome::PaymentTooSmall) {
-                err << translated(QT_TRANSLATE_NOOP(
-                                      "korvel-cli",
-                                      "korvel-cli calc: no interest rate makes %1 payments of "
-                                      "%2 pay off %3: together they come to less than the "
-                                      "amount\n"))
-                           .arg(QString::fromStdString(countText(months)),
-                                QString::fromStdString(moneyText(payment)),
-                                QString::fromStdString(moneyText(amount)))
-                           .toStdString();
-                return kExitFailed;
-            }
-            if (found.outcome == loanmath::RateSolution::Outcome::Found) {
-                solved = found.annualRatePercent;
-            }
-            rate = solved.value_or(0);
-        }
-        if (!solved || !std::isfinite(*solved)) {
-            err << translatedText(
-                QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli calc: these figures have no answer\n"));
-            return kExitFailed;
-        }
-        if (!Currency::fromDouble(amount) || !Currency::fromDouble(payment)) {
-            err << translatedText(
-                QT_TRANSLATE_NOOP("korvel-cli",
-                                  "korvel-cli calc: the answer is too large for an "
-                                  "amount of money\n"));
-            return kExitFailed;
-        }
-
-        out << "Amount of Loan ($): " << moneyText(amount) << '\n'
-            << "Interest Rate (%): " << fixedText(rate, 3) << '\n'
-            << "Time in Loan: " << countText(months / 12) << " years or " << countText(months)
-            << " months\n"
-            << "Monthly Payment ($): " << moneyText(payment) << '\n';
+        if (!solveUnknown(figures, err)) return kExitFailed;
+        out << "Amount of Loan ($): " << moneyText(figures.amount) << '\n'
+            << "Interest Rate (%): " << fixedText(figures.rate, 3) << '\n'
+            << "Time in Loan: " << countText(figures.months / 12) << " years or "
+            << countText(figures.months) << " months\n"
+            << "Monthly Payment ($): " << moneyText(figures.payment) << '\n';
         return kExitOk;
     }
 };
