@@ -23,9 +23,8 @@ std::string commandHelp(const CommandLine& line) {
     for (const OptionDeclaration& option : line.options) {
         const QString name = QStringLiteral("  --") + QLatin1StringView(option.name);
         if (option.help) {
-            const QString value = option.valueName
-                                      ? u' ' + QLatin1StringView(option.valueName)
-                                      : QString();
+            const QString value =
+                option.valueName ? u' ' + QLatin1StringView(option.valueName) : QString();
             help += helpRow(name + value, option.help, line.helpColumn);
         }
         for (const OptionChoice& choice : option.choices) {

@@ -209,24 +209,24 @@ const CommandLine kCommandLine{
               {{"text", QT_TRANSLATE_NOOP("korvel-cli",
                                           "(the default) the table Compare Scenarios shows, in "
                                           "the locale's forms")},
-               {"csv", QT_TRANSLATE_NOOP(
-                           "korvel-cli",
-                           "one header row, then one row per column, the loan first: the "
-                           "scenario\n"
-                           "(kind, amount, rate, payment number), payment, payments, payoff "
-                           "date\n"
-                           "and month, total interest, total paid, paid off, interest and "
-                           "months\n"
-                           "saved; numbers and dates in the forms of korvel-cli export, an "
-                           "empty\n"
-                           "field for what a column does not have")},
+               {"csv",
+                QT_TRANSLATE_NOOP("korvel-cli",
+                                  "one header row, then one row per column, the loan first: the "
+                                  "scenario\n"
+                                  "(kind, amount, rate, payment number), payment, payments, payoff "
+                                  "date\n"
+                                  "and month, total interest, total paid, paid off, interest and "
+                                  "months\n"
+                                  "saved; numbers and dates in the forms of korvel-cli export, an "
+                                  "empty\n"
+                                  "field for what a column does not have")},
                {"json", QT_TRANSLATE_NOOP("korvel-cli",
                                           "one object with the loan's amount and starting date "
                                           "and a \"columns\"\n"
                                           "array of the same records, null for what a column "
                                           "does not have")}},
-          .badChoice = QT_TRANSLATE_NOOP("korvel-cli",
-                                         "--format must be text, csv or json, not '%1'")},
+          .badChoice =
+              QT_TRANSLATE_NOOP("korvel-cli", "--format must be text, csv or json, not '%1'")},
          dataDirOption()},
     .helpHead = QT_TRANSLATE_NOOP(
         "korvel-cli",

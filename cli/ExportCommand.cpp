@@ -30,7 +30,9 @@ const CommandLine kCommandLine{
                                                  "one object with the loan's values and a "
                                                  "\"payments\" array.")}},
           .badChoice = QT_TRANSLATE_NOOP("korvel-cli", "--format must be csv or json, not '%1'")},
-         withLoanOption(), decimalCommaOption(), dataDirOption()},
+         withLoanOption(),
+         decimalCommaOption(),
+         dataDirOption()},
     .helpHead = QT_TRANSLATE_NOOP(
         "korvel-cli",
         "usage: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan] [--decimal-comma]\n"

@@ -34,9 +34,9 @@ struct CommandLine {
     const char* command;  // for messages: "korvel-cli COMMAND: ..."
     int maxOperands = 0;
     std::vector<OptionDeclaration> options;
-    const char* helpHead = nullptr;  // translatable: the usage and what the command does
-    const char* helpTail = nullptr;  // translatable: after the options
-    int helpColumn = 20;             // where an option's help starts
+    const char* helpHead = nullptr;       // translatable: the usage and what the command does
+    const char* helpTail = nullptr;       // translatable: after the options
+    int helpColumn = 20;                  // where an option's help starts
     std::string (*moreHelp)() = nullptr;  // between the options and the tail
 
     // The declaration of `name`, or none when the command has no such option.

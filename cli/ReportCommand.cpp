@@ -31,13 +31,15 @@ const CommandLine kCommandLine{
                  .help = QT_TRANSLATE_NOOP("korvel-cli", "a PDF document")},
                 {.name = "text",
                  .valueName = "FILE",
-                 .help = QT_TRANSLATE_NOOP("korvel-cli", "the text rendering of the printed pages")},
+                 .help =
+                     QT_TRANSLATE_NOOP("korvel-cli", "the text rendering of the printed pages")},
                 dataDirOption()},
     .helpHead = QT_TRANSLATE_NOOP(
         "korvel-cli",
         "usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)\n"
         "                         [--data-dir DIR]\n"
-        "  Prints one report of the working loan (workfile.dat in the program folder), or of a loan\n"
+        "  Prints one report of the working loan (workfile.dat in the program folder), or of a "
+        "loan\n"
         "  file, as the print dialog does, into FILE (replacing it). Only reads; takes no lock.\n"
         "  LOANFILE is a loan file, or - for standard input.\n"
         "  LAYOUT\n"
@@ -49,7 +51,8 @@ const CommandLine kCommandLine{
         "korvel-cli",
         "  FILE - is standard output.\n"
         "  A FILE that holds a loan or is one of the program folder's own files is refused.\n"
-        "  Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot be\n"
+        "  Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot "
+        "be\n"
         "  written, 2 a bad argument.\n"),
     .helpColumn = 15,
 };
@@ -77,7 +80,7 @@ const LayoutName* layoutNamed(const QString& name) {
 // What report is asked for, its arguments checked.
 struct ReportRequest {
     const LayoutName* layout = nullptr;
-    QString year;    // for a layout of one year
+    QString year;  // for a layout of one year
     bool pdf = false;
     QString output;  // - for standard output
     QString path;    // the loan file, or - for standard input
@@ -116,11 +119,11 @@ std::optional<ReportRequest> readRequest(const Arguments& args, std::ostream& er
         bool whole = false;
         const int n = request.year.toInt(&whole);
         if (!whole || n < 1 || request.year.startsWith(u'+')) {
-            badArgument(err, command,
-                        translated(QT_TRANSLATE_NOOP(
-                                       "korvel-cli",
-                                       "--year must be a whole number from 1, not '%1'"))
-                            .arg(request.year));
+            badArgument(
+                err, command,
+                translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                             "--year must be a whole number from 1, not '%1'"))
+                    .arg(request.year));
             return std::nullopt;
         }
     } else if (args.has(QStringLiteral("year"))) {
@@ -134,17 +137,16 @@ std::optional<ReportRequest> readRequest(const Arguments& args, std::ostream& er
 
     request.pdf = args.has(QStringLiteral("pdf"));
     if (request.pdf == args.has(QStringLiteral("text"))) {
-        badArgument(err, command,
-                    translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                                 "give one of --pdf FILE and --text FILE")));
+        badArgument(
+            err, command,
+            translated(QT_TRANSLATE_NOOP("korvel-cli", "give one of --pdf FILE and --text FILE")));
         return std::nullopt;
     }
     request.output = args.value(request.pdf ? QStringLiteral("pdf") : QStringLiteral("text"));
     if (request.output.isEmpty()) {
-        badArgument(
-            err, command,
-            translated(QT_TRANSLATE_NOOP("korvel-cli", "%1 needs a file"))
-                .arg(request.pdf ? QStringLiteral("--pdf") : QStringLiteral("--text")));
+        badArgument(err, command,
+                    translated(QT_TRANSLATE_NOOP("korvel-cli", "%1 needs a file"))
+                        .arg(request.pdf ? QStringLiteral("--pdf") : QStringLiteral("--text")));
         return std::nullopt;
     }
     request.path = loanFilePath(args, 1);

@@ -36,17 +36,16 @@ const CommandLine kCommandLine{
           .required = true},
          {.name = "years",
           .valueName = "Y",
-          .help = QT_TRANSLATE_NOOP("korvel-cli",
-                                    "the term in years (2.5 gives 30 payments), or")},
+          .help = QT_TRANSLATE_NOOP("korvel-cli", "the term in years (2.5 gives 30 payments), or")},
          {.name = "months",
           .valueName = "M",
           .help = QT_TRANSLATE_NOOP("korvel-cli", "the term in months, a whole number")},
          {.name = "start",
           .valueName = "DATE",
-          .help = QT_TRANSLATE_NOOP(
-              "korvel-cli",
-              "the starting date: 1997-01-15, or the locale's short form with a\n"
-              "four-digit year (1/15/1997); payment 1 falls a month later"),
+          .help =
+              QT_TRANSLATE_NOOP("korvel-cli",
+                                "the starting date: 1997-01-15, or the locale's short form with a\n"
+                                "four-digit year (1/15/1997); payment 1 falls a month later"),
           .required = true},
          {.name = "name",
           .valueName = "TEXT",
@@ -57,9 +56,11 @@ const CommandLine kCommandLine{
                                     "text (the default), csv or json, the forms of korvel-cli "
                                     "export"),
           .choices = {{"text"}, {"csv"}, {"json"}},
-          .badChoice = QT_TRANSLATE_NOOP("korvel-cli",
-                                         "--format must be csv, json or text, not '%1'")},
-         withLoanOption(), decimalCommaOption(), dataDirOption()},
+          .badChoice =
+              QT_TRANSLATE_NOOP("korvel-cli", "--format must be csv, json or text, not '%1'")},
+         withLoanOption(),
+         decimalCommaOption(),
+         dataDirOption()},
     .helpHead = QT_TRANSLATE_NOOP(
         "korvel-cli",
         "usage: korvel-cli schedule --amount A --rate R (--years Y | --months M) --start DATE\n"
@@ -106,10 +107,10 @@ std::optional<ScheduleRequest> readRequest(const Arguments& args, const QLocale&
     const auto term = options.term();
     if (!term) return std::nullopt;
     if (!term->inYears && term->months != std::floor(term->months)) {
-        badArgument(err, command,
-                    translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                                 "--months must be a whole number, not '%1'"))
-                        .arg(term->text));
+        badArgument(
+            err, command,
+            translated(QT_TRANSLATE_NOOP("korvel-cli", "--months must be a whole number, not '%1'"))
+                .arg(term->text));
         return std::nullopt;
     }
     const auto months = numbers::integerFromDouble(term->months);
@@ -134,8 +135,8 @@ std::optional<ScheduleRequest> readRequest(const Arguments& args, const QLocale&
     const TableFormat format = tableFormatOf(args);
     const auto csv = csvFormOf(args, format, command, err);
     if (!csv) return std::nullopt;
-    return ScheduleRequest{args.value(QStringLiteral("name")), *amount, *rate, *term, *months,
-                           *start, format, *csv};
+    return ScheduleRequest{
+        args.value(QStringLiteral("name")), *amount, *rate, *term, *months, *start, format, *csv};
 }
 
 class ScheduleCommand : public Command {
@@ -154,10 +155,10 @@ private:
         // The window's own calculation, fed the checked figures in one fixed form. Where its
         // payment formula has no value (a rate of 0), the straight payment stands.
         LoanValues state;
-        state.MonthlyPayment = straightPayment(
-            numbers::typedCurrency(request.amount.text, values::plainNumberLocale())
-                .value_or(Currency()),
-            request.months);
+        state.MonthlyPayment =
+            straightPayment(numbers::typedCurrency(request.amount.text, values::plainNumberLocale())
+                                .value_or(Currency()),
+                            request.months);
         const NewLoanInput input{request.name,
                                  request.amount.text,
                                  request.rate.text,
