@@ -1,6 +1,7 @@
 #include "cli/Arguments.h"
 
 #include "cli/Command.h"
+#include "cli/OptionTable.h"
 #include "cli/Translated.h"
 #include "engine/DateText.h"
 #include "engine/DecimalNumber.h"
@@ -16,16 +17,17 @@ int badArgument(std::ostream& err, const QString& command, const QString& messag
     return kExitUsage;
 }
 
-std::optional<Arguments> Arguments::parse(const QStringList& arguments, const Rules& rules,
+std::optional<Arguments> Arguments::parse(const QStringList& arguments, const CommandLine& line,
                                           std::ostream& err) {
+    const QString command = QLatin1StringView(line.command);
     Arguments result;
     bool onlyOperands = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (onlyOperands || a == u"-" || !a.startsWith(u'-')) {
-            if (result.operands_.size() >= rules.maxOperands) {
+            if (result.operands_.size() >= line.maxOperands) {
                 badArgument(
-                    err, rules.command,
+                    err, command,
                     translated(QT_TRANSLATE_NOOP("korvel-cli", "unexpected argument '%1'")).arg(a));
                 return std::nullopt;
             }
@@ -48,38 +50,87 @@ std::optional<Arguments> Arguments::parse(const QStringList& arguments, const Ru
             name.truncate(eq);
             inlineValue = true;
         }
-        const bool flag = rules.flags.contains(name);
-        if (name.isEmpty() || (!flag && !rules.valueOptions.contains(name))) {
-            badArgument(err, rules.command,
+        const OptionDeclaration* declared = name.isEmpty() ? nullptr : line.option(name);
+        if (!declared) {
+            badArgument(err, command,
                         translated(QT_TRANSLATE_NOOP("korvel-cli", "unknown option '%1'")).arg(a));
             return std::nullopt;
         }
+        const bool flag = !declared->valueName;
         if (flag && inlineValue) {
             badArgument(
-                err, rules.command,
+                err, command,
                 translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 takes no value")).arg(name));
             return std::nullopt;
         }
         if (!flag && !inlineValue) {
             if (i + 1 >= arguments.size()) {
                 badArgument(
-                    err, rules.command,
+                    err, command,
                     translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 needs a value")).arg(name));
                 return std::nullopt;
             }
             value = arguments[++i];
         }
-        if (rules.repeatable.contains(name)) {
+        if (declared->inOrder) {
             result.given_.push_back({name, value});
         } else if (result.values_.contains(name)) {
             badArgument(
-                err, rules.command,
+                err, command,
                 translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 is given twice")).arg(name));
             return std::nullopt;
         }
         result.values_.insert(name, value);
     }
+    if (!result.help_ && !result.checkDeclared(line, err)) return std::nullopt;
+    for (const OptionDeclaration& declared : line.options) {
+        if (!declared.choices.empty()) {
+            result.defaults_.insert(QLatin1StringView(declared.name),
+                                    QLatin1StringView(declared.choices.front().value));
+        }
+    }
     return result;
+}
+
+// What the table says of each option beyond its form: that it is needed, or takes only its
+// choices.
+bool Arguments::checkDeclared(const CommandLine& line, std::ostream& err) const {
+    const QString command = QLatin1StringView(line.command);
+    for (const OptionDeclaration& declared : line.options) {
+        const QString name = QLatin1StringView(declared.name);
+        if (declared.required && !has(name)) {
+            badArgument(err, command,
+                        translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 is needed")).arg(name));
+            return false;
+        }
+    }
+    for (const OptionDeclaration& declared : line.options) {
+        const QString name = QLatin1StringView(declared.name);
+        if (declared.choices.empty() || !has(name)) continue;
+        const QString given = values_.value(name);
+        const bool allowed =
+            std::any_of(declared.choices.begin(), declared.choices.end(),
+                        [&](const OptionChoice& c) { return given == QLatin1StringView(c.value); });
+        if (!allowed) {
+            badArgument(err, command, translated(declared.badChoice).arg(given));
+            return false;
+        }
+    }
+    return true;
+}
+
+ParsedArguments parseCommandLine(const QStringList& arguments, const CommandLine& line,
+                                 std::ostream& out, std::ostream& err) {
+    ParsedArguments parsed;
+    parsed.arguments = Arguments::parse(arguments, line, err);
+    if (!parsed.arguments) {
+        parsed.status = kExitUsage;
+    } else if (parsed.arguments->help()) {
+        out << commandHelp(line);
+        parsed.arguments.reset();
+        parsed.status = kExitOk;
+    }
+    return parsed;
 }
 
 namespace values {

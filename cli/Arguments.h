@@ -17,31 +17,27 @@ class DecimalNumber;
 
 namespace korvel::cli {
 
-// The options and operands of one command: `--name VALUE` or `--name=VALUE`, a flag `--name`,
-// `--help` or `-h`
-// anywhere, `--` before operands that begin with a dash. `-` alone is an operand (standard
-// input).
+struct CommandLine;
+
+// The options and operands of one command, as its table declares them: `--name VALUE` or
+// `--name=VALUE`, a flag `--name`, `--help` or `-h` anywhere, `--` before operands that begin
+// with a dash. `-` alone is an operand (standard input).
 class Arguments {
 public:
-    struct Rules {
-        QString command;           // for messages: "korvel-cli COMMAND: ..."
-        QStringList valueOptions;  // names without the dashes; each takes one value
-        int maxOperands = 0;
-        QStringList flags;  // names of the options that take no value
-        // Options (or flags) that may be given more than once; given() keeps them in order.
-        QStringList repeatable;
-    };
-
-    // Writes the first error to `err` and returns no value.
-    static std::optional<Arguments> parse(const QStringList& arguments, const Rules& rules,
+    // Writes the first error to `err` and returns no value. An option that is needed is checked,
+    // and so is one that takes only its choices, unless --help was given.
+    static std::optional<Arguments> parse(const QStringList& arguments, const CommandLine& line,
                                           std::ostream& err);
 
     bool help() const { return help_; }
     // Whether the option (or flag) was given.
     bool has(const QString& option) const { return values_.contains(option); }
-    QString value(const QString& option) const { return values_.value(option); }
-    // Each repeatable option as given, in the order of the command line: its name and value
-    // (empty for a flag).
+    // Its value; for an option of choices not given, the default.
+    QString value(const QString& option) const {
+        return values_.value(option, defaults_.value(option));
+    }
+    // Each option declared in order as given, in the order of the command line: its name and
+    // value (empty for a flag).
     struct Given {
         QString option;
         QString value;
@@ -50,11 +46,23 @@ public:
     const QStringList& operands() const { return operands_; }
 
 private:
+    bool checkDeclared(const CommandLine& line, std::ostream& err) const;
+
     bool help_ = false;
     QMap<QString, QString> values_;
+    QMap<QString, QString> defaults_;
     QStringList operands_;
     std::vector<Given> given_;
 };
+
+// The arguments of a command read in one step, or the status it exits with at once: 0 when
+// --help was asked for (the help written to `out`), 2 for a bad argument (written to `err`).
+struct ParsedArguments {
+    std::optional<Arguments> arguments;
+    int status = 0;
+};
+ParsedArguments parseCommandLine(const QStringList& arguments, const CommandLine& line,
+                                 std::ostream& out, std::ostream& err);
 
 // Reports a bad argument as "korvel-cli COMMAND: --OPTION ..." and gives the usage status.
 int badArgument(std::ostream& err, const QString& command, const QString& message);

@@ -2,6 +2,7 @@
 #include "cli/Arguments.h"
 #include "cli/Command.h"
 #include "cli/LoanOptions.h"
+#include "cli/OptionTable.h"
 #include "cli/Translated.h"
 #include "engine/Currency.h"
 #include "engine/LoanMath.h"
@@ -14,18 +15,28 @@ namespace korvel::cli {
 
 namespace {
 
-constexpr const char* kHelp = QT_TRANSLATE_NOOP(
-    "korvel-cli",
-    "usage: korvel-cli calc [--amount A] [--rate R] [--years Y | --months M] [--payment P]\n"
-    "  Solves a fixed-rate loan for the one of the four figures left out: the amount, the\n"
-    "  annual rate in percent, the term or the monthly payment. Give the other three.\n"
-    "  The amount, the term and the payment come from the loan calculator's formulas (at a\n"
-    "  rate of 0, the straight ones: payment = amount / months); the rate is found by\n"
-    "  Newton's method kept inside a bracket that holds the answer.\n"
-    "  Prints the four figures; money to the cent, the rate to three decimals.\n"
-    "  Numbers take a period for decimals and no grouping, whatever the locale.\n"
-    "  Exit status: 0 solved, 1 the figures have no answer or the output cannot be written,\n"
-    "  2 a bad argument.\n");
+// The figures are told in the help's text, not listed.
+const CommandLine kCommandLine{
+    .command = "calc",
+    .options = {{.name = "amount", .valueName = "A"},
+                {.name = "rate", .valueName = "R"},
+                {.name = "years", .valueName = "Y"},
+                {.name = "months", .valueName = "M"},
+                {.name = "payment", .valueName = "P"},
+                dataDirOption()},
+    .helpHead = QT_TRANSLATE_NOOP(
+        "korvel-cli",
+        "usage: korvel-cli calc [--amount A] [--rate R] [--years Y | --months M] [--payment P]\n"
+        "  Solves a fixed-rate loan for the one of the four figures left out: the amount, the\n"
+        "  annual rate in percent, the term or the monthly payment. Give the other three.\n"
+        "  The amount, the term and the payment come from the loan calculator's formulas (at a\n"
+        "  rate of 0, the straight ones: payment = amount / months); the rate is found by\n"
+        "  Newton's method kept inside a bracket that holds the answer.\n"
+        "  Prints the four figures; money to the cent, the rate to three decimals.\n"
+        "  Numbers take a period for decimals and no grouping, whatever the locale.\n"
+        "  Exit status: 0 solved, 1 the figures have no answer or the output cannot be written,\n"
+        "  2 a bad argument.\n"),
+};
 
 // Money shown as it is stored: the Double brought to Currency, then to cents (halves away from
 // zero), written with a period.
@@ -56,115 +67,142 @@ std::string countText(double value) {
     return text;
 }
 
+// The three figures given, checked; the fourth, left out, is 0 until it is solved.
+struct CalcRequest {
+    bool haveAmount = false, haveRate = false, haveTerm = false, havePayment = false;
+    double amount = 0, rate = 0, months = 0, payment = 0;
+};
+
+std::optional<CalcRequest> readRequest(const Arguments& args, std::ostream& err) {
+    const QString command = QStringLiteral("calc");
+    CalcRequest request;
+    request.haveAmount = args.has(QStringLiteral("amount"));
+    request.haveRate = args.has(QStringLiteral("rate"));
+    request.haveTerm = args.has(QStringLiteral("years")) || args.has(QStringLiteral("months"));
+    request.havePayment = args.has(QStringLiteral("payment"));
+    if (request.haveAmount + request.haveRate + request.haveTerm + request.havePayment != 3) {
+        badArgument(err, command,
+                    translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                 "give three of --amount, --rate, --years or "
+                                                 "--months, and --payment; the fourth is solved")));
+        return std::nullopt;
+    }
+    LoanOptions options(args, command, err);
+    if (request.haveAmount) {
+        const auto value = options.amount(QStringLiteral("amount"));
+        if (!value) return std::nullopt;
+        request.amount = value->value;
+    }
+    if (request.haveRate) {
+        const auto value = options.rate();
+        if (!value) return std::nullopt;
+        request.rate = value->value;
+    }
+    if (request.haveTerm) {
+        const auto value = options.term();
+        if (!value) return std::nullopt;
+        request.months = value->months;
+    }
+    if (request.havePayment) {
+        const auto value = options.amount(QStringLiteral("payment"));
+        if (!value) return std::nullopt;
+        request.payment = value->value;
+    }
+    return request;
+}
+
+// The unknown figure, none when the figures have no answer; `explained` when the reason has been
+// written already.
+struct Solved {
+    std::optional<double> value;
+    bool explained = false;
+};
+
+// The calculator's formulas and their limits at 0 %, as the loan calculator solves.
+Solved solveTerm(const CalcRequest& figures, std::ostream& err) {
+    const auto time = calculator::timeInLoan(figures.amount, figures.rate, figures.payment);
+    if (!time) return {};
+    if (!time->payable) {
+        err << translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                            "korvel-cli calc: a monthly payment of %1 never pays "
+                                            "off the loan: the first month's interest is %2\n"))
+                   .arg(QString::fromStdString(moneyText(figures.payment)),
+                        QString::fromStdString(moneyText(time->minimumPayment)))
+                   .toStdString();
+        return {std::nullopt, true};
+    }
+    return {time->months};
+}
+
+Solved solveRate(const CalcRequest& figures, std::ostream& err) {
+    const auto found = loanmath::solveRate(figures.amount, figures.payment, figures.months);
+    if (found.outcome == loanmath::RateSolution::Outcome::PaymentTooSmall) {
+        err << translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                            "korvel-cli calc: no interest rate makes %1 payments "
+                                            "of %2 pay off %3: together they come to less than "
+                                            "the amount\n"))
+                   .arg(QString::fromStdString(countText(figures.months)),
+                        QString::fromStdString(moneyText(figures.payment)),
+                        QString::fromStdString(moneyText(figures.amount)))
+                   .toStdString();
+        return {std::nullopt, true};
+    }
+    if (found.outcome == loanmath::RateSolution::Outcome::Found) return {found.annualRatePercent};
+    return {};
+}
+
+// Works out the figure left out into `figures`; when there is none, or it is no amount of money,
+// says why on `err`.
+bool solveUnknown(CalcRequest& figures, std::ostream& err) {
+    Solved solved;
+    double* unknown = nullptr;
+    if (!figures.havePayment) {
+        solved.value = calculator::monthlyPayment(figures.amount, figures.rate, figures.months);
+        unknown = &figures.payment;
+    } else if (!figures.haveAmount) {
+        solved.value = calculator::loanAmount(figures.payment, figures.rate, figures.months);
+        unknown = &figures.amount;
+    } else if (!figures.haveTerm) {
+        solved = solveTerm(figures, err);
+        unknown = &figures.months;
+    } else {
+        solved = solveRate(figures, err);
+        unknown = &figures.rate;
+    }
+    if (solved.explained) return false;
+    *unknown = solved.value.value_or(0);
+    if (!solved.value || !std::isfinite(*solved.value)) {
+        err << translatedText(
+            QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli calc: these figures have no answer\n"));
+        return false;
+    }
+    if (!Currency::fromDouble(figures.amount) || !Currency::fromDouble(figures.payment)) {
+        err << translatedText(QT_TRANSLATE_NOOP("korvel-cli",
+                                                "korvel-cli calc: the answer is too large for an "
+                                                "amount of money\n"));
+        return false;
+    }
+    return true;
+}
+
 class CalcCommand : public Command {
 public:
     int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
-        const QString command = QStringLiteral("calc");
-        const auto args = Arguments::parse(
-            arguments,
-            {command, {"amount", "rate", "years", "months", "payment", "data-dir"}, 0, {}, {}},
-            err);
-        if (!args) return kExitUsage;
-        if (args->help()) {
-            out << translatedText(kHelp);
-            return kExitOk;
-        }
-        const bool haveAmount = args->has(QStringLiteral("amount"));
-        const bool haveRate = args->has(QStringLiteral("rate"));
-        const bool haveTerm =
-            args->has(QStringLiteral("years")) || args->has(QStringLiteral("months"));
-        const bool havePayment = args->has(QStringLiteral("payment"));
-        if (haveAmount + haveRate + haveTerm + havePayment != 3) {
-            return badArgument(
-                err, command,
-                translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                             "give three of --amount, --rate, --years or "
-                                             "--months, and --payment; the fourth is solved")));
-        }
+        const ParsedArguments parsed = parseCommandLine(arguments, kCommandLine, out, err);
+        if (!parsed.arguments) return parsed.status;
+        const auto request = readRequest(*parsed.arguments, err);
+        if (!request) return kExitUsage;
+        return solve(*request, out, err);
+    }
 
-        LoanOptions options(*args, command, err);
-        double amount = 0, rate = 0, months = 0, payment = 0;
-        if (haveAmount) {
-            const auto value = options.amount(QStringLiteral("amount"));
-            if (!value) return kExitUsage;
-            amount = value->value;
-        }
-        if (haveRate) {
-            const auto value = options.rate();
-            if (!value) return kExitUsage;
-            rate = value->value;
-        }
-        if (haveTerm) {
-            const auto value = options.term();
-            if (!value) return kExitUsage;
-            months = value->months;
-        }
-        if (havePayment) {
-            const auto value = options.amount(QStringLiteral("payment"));
-            if (!value) return kExitUsage;
-            payment = value->value;
-        }
-
-        std::optional<double> solved;
-        if (!havePayment) {
-            solved = calculator::monthlyPayment(amount, rate, months);
-            payment = solved.value_or(0);
-        } else if (!haveAmount) {
-            solved = calculator::loanAmount(payment, rate, months);
-            amount = solved.value_or(0);
-        } else if (!haveTerm) {
-            // The calculator's formulas and their limits at 0 %, as the loan calculator solves.
-            if (const auto time = calculator::timeInLoan(amount, rate, payment)) {
-                if (!time->payable) {
-                    err << translated(QT_TRANSLATE_NOOP(
-                                          "korvel-cli",
-                                          "korvel-cli calc: a monthly payment of %1 never pays "
-                                          "off the loan: the first month's interest is %2\n"))
-                               .arg(QString::fromStdString(moneyText(payment)),
-                                    QString::fromStdString(moneyText(time->minimumPayment)))
-                               .toStdString();
-                    return kExitFailed;
-                }
-                solved = time->months;
-            }
-            months = solved.value_or(0);
-        } else {
-            const auto found = loanmath::solveRate(amount, payment, months);
-            if (found.outcome == loanmath::RateSolution::Outcome::PaymentTooSmall) {
-                err << translated(QT_TRANSLATE_NOOP(
-                                      "korvel-cli",
-                                      "korvel-cli calc: no interest rate makes %1 payments of "
-                                      "%2 pay off %3: together they come to less than the "
-                                      "amount\n"))
-                           .arg(QString::fromStdString(countText(months)),
-                                QString::fromStdString(moneyText(payment)),
-                                QString::fromStdString(moneyText(amount)))
-                           .toStdString();
-                return kExitFailed;
-            }
-            if (found.outcome == loanmath::RateSolution::Outcome::Found) {
-                solved = found.annualRatePercent;
-            }
-            rate = solved.value_or(0);
-        }
-        if (!solved || !std::isfinite(*solved)) {
-            err << translatedText(
-                QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli calc: these figures have no answer\n"));
-            return kExitFailed;
-        }
-        if (!Currency::fromDouble(amount) || !Currency::fromDouble(payment)) {
-            err << translatedText(
-                QT_TRANSLATE_NOOP("korvel-cli",
-                                  "korvel-cli calc: the answer is too large for an "
-                                  "amount of money\n"));
-            return kExitFailed;
-        }
-
-        out << "Amount of Loan ($): " << moneyText(amount) << '\n'
-            << "Interest Rate (%): " << fixedText(rate, 3) << '\n'
-            << "Time in Loan: " << countText(months / 12) << " years or " << countText(months)
-            << " months\n"
-            << "Monthly Payment ($): " << moneyText(payment) << '\n';
+private:
+    static int solve(CalcRequest figures, std::ostream& out, std::ostream& err) {
+        if (!solveUnknown(figures, err)) return kExitFailed;
+        out << "Amount of Loan ($): " << moneyText(figures.amount) << '\n'
+            << "Interest Rate (%): " << fixedText(figures.rate, 3) << '\n'
+            << "Time in Loan: " << countText(figures.months / 12) << " years or "
+            << countText(figures.months) << " months\n"
+            << "Monthly Payment ($): " << moneyText(figures.payment) << '\n';
         return kExitOk;
     }
 };

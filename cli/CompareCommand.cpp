@@ -2,6 +2,7 @@
 #include "cli/Command.h"
 #include "cli/LoanFile.h"
 #include "cli/LoanOptions.h"
+#include "cli/OptionTable.h"
 #include "cli/TableOptions.h"
 #include "cli/TextColumns.h"
 #include "cli/Translated.h"
@@ -25,40 +26,6 @@
 namespace korvel::cli {
 
 namespace {
-
-constexpr const char* kHelp = QT_TRANSLATE_NOOP(
-    "korvel-cli",
-    "usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]\n"
-    "                          [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]\n"
-    "                          [--biweekly] [--format text|csv|json] [--data-dir DIR]\n"
-    "  Compares the working loan (workfile.dat in the program folder), or a loan file, with\n"
-    "  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,\n"
-    "  the payoff, the total interest, the total paid, and the interest and time saved\n"
-    "  against the loan. Each option adds one scenario, in the order given, and may be given\n"
-    "  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.\n"
-    "  --extra-monthly AMOUNT[@PAYMENT]\n"
-    "                    AMOUNT more every month from payment PAYMENT (without it, 1) on\n"
-    "  --lump-sum AMOUNT@PAYMENT\n"
-    "                    AMOUNT once, as the extra payment of payment PAYMENT\n"
-    "  --refinance RATE@PAYMENT\n"
-    "                    the annual rate RATE in percent from payment PAYMENT on, the payment\n"
-    "                    worked out anew for the months of the term that are left\n"
-    "  --biweekly        half the monthly payment every 14 days\n"
-    "  --format text     (the default) the table Compare Scenarios shows, in the locale's forms\n"
-    "  --format csv      one header row, then one row per column, the loan first: the scenario\n"
-    "                    (kind, amount, rate, payment number), payment, payments, payoff date\n"
-    "                    and month, total interest, total paid, paid off, interest and months\n"
-    "                    saved; numbers and dates in the forms of korvel-cli export, an empty\n"
-    "                    field for what a column does not have\n"
-    "  --format json     one object with the loan's amount and starting date and a \"columns\"\n"
-    "                    array of the same records, null for what a column does not have\n"
-    "  Numbers take a period for decimals and no grouping, whatever the locale; a payment\n"
-    "  is a whole number from 1 to the loan's last payment.\n");
-
-constexpr const char* kExitHelp = QT_TRANSLATE_NOOP(
-    "korvel-cli",
-    "  Exit status: 0 done, 1 the file cannot be read, is no loan file or has no payment, or\n"
-    "  the output cannot be written, 2 a bad argument.\n");
 
 // The options are named as the records name the kinds.
 const QString kExtraMonthly = scenarioKindName(Scenario::Kind::ExtraMonthly);
@@ -210,64 +177,117 @@ void writeComparisonText(const Comparison& comparison, const QLocale& locale, st
     writeColumns(lines, 1, out);
 }
 
+std::string numbersAndRulesHelp();
+
+const CommandLine kCommandLine{
+    .command = "compare",
+    .maxOperands = 1,
+    .options =
+        {{.name = "extra-monthly",
+          .valueName = "AMOUNT[@PAYMENT]",
+          .help = QT_TRANSLATE_NOOP(
+              "korvel-cli", "AMOUNT more every month from payment PAYMENT (without it, 1) on"),
+          .inOrder = true},
+         {.name = "lump-sum",
+          .valueName = "AMOUNT@PAYMENT",
+          .help = QT_TRANSLATE_NOOP("korvel-cli",
+                                    "AMOUNT once, as the extra payment of payment PAYMENT"),
+          .inOrder = true},
+         {.name = "refinance",
+          .valueName = "RATE@PAYMENT",
+          .help = QT_TRANSLATE_NOOP(
+              "korvel-cli",
+              "the annual rate RATE in percent from payment PAYMENT on, the payment\n"
+              "worked out anew for the months of the term that are left"),
+          .inOrder = true},
+         {.name = "biweekly",
+          .help = QT_TRANSLATE_NOOP("korvel-cli", "half the monthly payment every 14 days"),
+          .inOrder = true},
+         {.name = "format",
+          .valueName = "F",
+          .choices =
+              {{"text", QT_TRANSLATE_NOOP("korvel-cli",
+                                          "(the default) the table Compare Scenarios shows, in "
+                                          "the locale's forms")},
+               {"csv",
+                QT_TRANSLATE_NOOP("korvel-cli",
+                                  "one header row, then one row per column, the loan first: the "
+                                  "scenario\n"
+                                  "(kind, amount, rate, payment number), payment, payments, payoff "
+                                  "date\n"
+                                  "and month, total interest, total paid, paid off, interest and "
+                                  "months\n"
+                                  "saved; numbers and dates in the forms of korvel-cli export, an "
+                                  "empty\n"
+                                  "field for what a column does not have")},
+               {"json", QT_TRANSLATE_NOOP("korvel-cli",
+                                          "one object with the loan's amount and starting date "
+                                          "and a \"columns\"\n"
+                                          "array of the same records, null for what a column "
+                                          "does not have")}},
+          .badChoice =
+              QT_TRANSLATE_NOOP("korvel-cli", "--format must be text, csv or json, not '%1'")},
+         dataDirOption()},
+    .helpHead = QT_TRANSLATE_NOOP(
+        "korvel-cli",
+        "usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]\n"
+        "                          [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]\n"
+        "                          [--biweekly] [--format text|csv|json] [--data-dir DIR]\n"
+        "  Compares the working loan (workfile.dat in the program folder), or a loan file, with\n"
+        "  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,\n"
+        "  the payoff, the total interest, the total paid, and the interest and time saved\n"
+        "  against the loan. Each option adds one scenario, in the order given, and may be given\n"
+        "  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.\n"
+        "  LOANFILE is a loan file, or - for standard input.\n"),
+    .helpTail = QT_TRANSLATE_NOOP(
+        "korvel-cli",
+        "  Exit status: 0 done, 1 the file cannot be read, is no loan file or has no payment, or\n"
+        "  the output cannot be written, 2 a bad argument.\n"),
+    .moreHelp = numbersAndRulesHelp,
+};
+
+std::string numbersAndRulesHelp() {
+    return translatedText(QT_TRANSLATE_NOOP(
+               "korvel-cli",
+               "  Numbers take a period for decimals and no grouping, whatever the locale; a "
+               "payment\n"
+               "  is a whole number from 1 to the loan's last payment.\n")) +
+           rulesHelp();
+}
+
+// What compare is asked for, its arguments checked.
+struct CompareRequest {
+    QString path;  // the loan file, or - for standard input
+    std::vector<Scenario> scenarios;
+    TableFormat format = TableFormat::Text;
+};
+
 class CompareCommand : public Command {
 public:
     explicit CompareCommand(std::istream& in) : in_(in) {}
 
     int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
-        const QString command = QStringLiteral("compare");
-        const QStringList scenarioOptions{kExtraMonthly, kLumpSum, kRefinance};
-        const auto args = Arguments::parse(arguments,
-                                           {command,
-                                            scenarioOptions + QStringList{"format", "data-dir"},
-                                            1,
-                                            {kBiweekly},
-                                            scenarioOptions + QStringList{kBiweekly}},
-                                           err);
-        if (!args) return kExitUsage;
-        if (args->help()) {
-            out << translatedText(kHelp) << rulesHelp() << translatedText(kExitHelp);
-            return kExitOk;
-        }
-        const auto scenarios = ScenarioOptions(*args, command, err).read();
+        const ParsedArguments parsed = parseCommandLine(arguments, kCommandLine, out, err);
+        if (!parsed.arguments) return parsed.status;
+        const Arguments& args = *parsed.arguments;
+        auto scenarios = ScenarioOptions(args, QStringLiteral("compare"), err).read();
         if (!scenarios) return kExitUsage;
-        auto format = TableFormat::Text;
-        if (args->has(QStringLiteral("format"))) {
-            const auto named = tableFormatNamed(args->value(QStringLiteral("format")));
-            if (!named) {
-                return badArgument(err, command,
-                                   translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                                                "--format must be text, csv or "
-                                                                "json, not '%1'"))
-                                       .arg(args->value(QStringLiteral("format"))));
-            }
-            format = *named;
-        }
+        return compare({loanFilePath(args, 0), std::move(*scenarios), tableFormatOf(args)}, out,
+                       err);
+    }
 
-        const QString path = loanFilePath(*args, 0);
-        const auto bytes = readLoanFile(path, in_, command, err);
+private:
+    int compare(const CompareRequest& request, std::ostream& out, std::ostream& err) {
+        const QString& path = request.path;
+        const auto bytes = readLoanFile(path, in_, QStringLiteral("compare"), err);
         if (!bytes) return kExitFailed;
         if (const std::optional<int> line = firstLineNotAPaymentRow(*bytes)) {
             err << notAPaymentRowMessage(path, *line).toStdString() << '\n';
             return kExitFailed;
         }
-        // A scenario that starts after the last payment would compare nothing.
-        if (const int last = lastRowOf(*bytes); last > 0) {
-            for (const Scenario& scenario : *scenarios) {
-                if (!whatif::paymentWithin(scenario.payment, 1, last)) {
-                    return badArgument(err, command,
-                                       translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                                                    "--%1 must name a payment of "
-                                                                    "the loan, from 1 to %2, not "
-                                                                    "%3"))
-                                           .arg(scenarioKindName(scenario.kind))
-                                           .arg(last)
-                                           .arg(scenario.payment));
-                }
-            }
-        }
+        if (!scenariosWithinLoan(request.scenarios, lastRowOf(*bytes), err)) return kExitUsage;
         const QLocale locale = systemLocale();
-        const Comparison comparison = compareScenarios(*bytes, *scenarios, locale);
+        const Comparison comparison = compareScenarios(*bytes, request.scenarios, locale);
         if (comparison.empty()) {
             err << translated(QT_TRANSLATE_NOOP("korvel-cli",
                                                 "korvel-cli compare: '%1' has no payment to "
@@ -277,7 +297,7 @@ public:
                 << '\n';
             return kExitFailed;
         }
-        switch (format) {
+        switch (request.format) {
             case TableFormat::Csv:
                 put(out, writeComparisonCsv(comparison));
                 break;
@@ -291,7 +311,26 @@ public:
         return kExitOk;
     }
 
-private:
+    // A scenario that starts after the last payment would compare nothing; a loan without
+    // payments (`last` 0) bounds none.
+    static bool scenariosWithinLoan(const std::vector<Scenario>& scenarios, int last,
+                                    std::ostream& err) {
+        if (last <= 0) return true;
+        for (const Scenario& scenario : scenarios) {
+            if (!whatif::paymentWithin(scenario.payment, 1, last)) {
+                badArgument(err, QStringLiteral("compare"),
+                            translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                         "--%1 must name a payment of the loan, "
+                                                         "from 1 to %2, not %3"))
+                                .arg(scenarioKindName(scenario.kind))
+                                .arg(last)
+                                .arg(scenario.payment));
+                return false;
+            }
+        }
+        return true;
+    }
+
     std::istream& in_;
 };
 

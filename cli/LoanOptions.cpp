@@ -12,17 +12,32 @@ bool LoanOptions::error(const QString& message) {
     return false;
 }
 
+namespace {
+
+// What a number of each kind must be, whole, so that a translation can say it in its own order.
+constexpr const char* kAmountForm = QT_TRANSLATE_NOOP(
+    "korvel-cli",
+    "--%1 must be a positive number with a period for decimals, such as 250000 or 1234.56, not "
+    "'%2'");
+constexpr const char* kRateForm = QT_TRANSLATE_NOOP(
+    "korvel-cli",
+    "--%1 must be a non-negative number with a period for decimals, such as 7.5 (percent a "
+    "year), not '%2'");
+constexpr const char* kYearsForm = QT_TRANSLATE_NOOP(
+    "korvel-cli",
+    "--%1 must be a positive number with a period for decimals, such as 30 or 2.5, not '%2'");
+constexpr const char* kMonthsForm = QT_TRANSLATE_NOOP(
+    "korvel-cli",
+    "--%1 must be a positive number with a period for decimals, such as 360, not '%2'");
+
+}  // namespace
+
 std::optional<double> LoanOptions::positiveNumber(const QString& option, const QString& text,
-                                                  const char* example, bool zeroAllowed) {
+                                                  const char* form, bool zeroAllowed) {
     const auto number = values::plainNumber(text.trimmed());
     const auto value = number ? number->toDouble() : std::nullopt;
     if (!value || !std::isfinite(*value) || *value < 0 || (*value == 0 && !zeroAllowed)) {
-        error(translated(QT_TRANSLATE_NOOP(
-                             "korvel-cli",
-                             "--%1 must be a %2 number with a period for decimals, such as %3, "
-                             "not '%4'"))
-                  .arg(option, QLatin1String(zeroAllowed ? "non-negative" : "positive"),
-                       QLatin1String(example), text));
+        error(translated(form).arg(option, text));
         return std::nullopt;
     }
     return value;
@@ -34,7 +49,7 @@ std::optional<LoanOptions::Amount> LoanOptions::amount(const QString& option) {
 
 std::optional<LoanOptions::Amount> LoanOptions::amountIn(const QString& option,
                                                          const QString& text) {
-    const auto value = positiveNumber(option, text, "250000 or 1234.56", false);
+    const auto value = positiveNumber(option, text, kAmountForm, false);
     if (!value) return std::nullopt;
     // Far beyond any loan. With the rate's limit it keeps a month's balance × rate inside the
     // exact product of two amounts, which a schedule computes every month.
@@ -52,7 +67,7 @@ std::optional<LoanOptions::Rate> LoanOptions::rate() {
 }
 
 std::optional<LoanOptions::Rate> LoanOptions::rateIn(const QString& option, const QString& text) {
-    const auto value = positiveNumber(option, text, "7.5 (percent a year)", true);
+    const auto value = positiveNumber(option, text, kRateForm, true);
     if (!value) return std::nullopt;
     // Far beyond any loan's rate; see the amount's limit.
     if (*value > 500) {
@@ -77,7 +92,7 @@ std::optional<LoanOptions::Term> LoanOptions::term() {
     }
     const QString option = QLatin1String(years ? "years" : "months");
     const auto value =
-        positiveNumber(option, args_.value(option), years ? "30 or 2.5" : "360", false);
+        positiveNumber(option, args_.value(option), years ? kYearsForm : kMonthsForm, false);
     if (!value) return std::nullopt;
     const double count = years ? 12 * *value : *value;
     if (count > 32767) {

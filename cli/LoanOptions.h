@@ -44,8 +44,9 @@ public:
     bool error(const QString& message);
 
 private:
+    // `form`: the translatable message of the kind of number, %1 the option, %2 the text.
     std::optional<double> positiveNumber(const QString& option, const QString& text,
-                                         const char* example, bool zeroAllowed);
+                                         const char* form, bool zeroAllowed);
 
     const Arguments& args_;
     QString command_;

@@ -1,6 +1,7 @@
 #include "cli/Arguments.h"
 #include "cli/Command.h"
 #include "cli/LoanFile.h"
+#include "cli/OptionTable.h"
 #include "cli/Translated.h"
 #include "engine/ProgramPaths.h"
 #include "forms/ReplaceGuard.h"
@@ -21,23 +22,40 @@ namespace korvel::cli {
 
 namespace {
 
-constexpr const char* kHelp = QT_TRANSLATE_NOOP(
-    "korvel-cli",
-    "usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)\n"
-    "                         [--data-dir DIR]\n"
-    "  Prints one report of the working loan (workfile.dat in the program folder), or of a loan\n"
-    "  file, as the print dialog does, into FILE (replacing it). Only reads; takes no lock.\n"
-    "  LAYOUT\n"
-    "    anniversary       the entire loan by anniversary year\n"
-    "    calendar          the entire loan by calendar year\n"
-    "    anniversary-year  one loan year: --year N, counted from 1\n"
-    "    calendar-year     one calendar year: --year N, e.g. 1998\n"
-    "  --pdf FILE   a PDF document\n"
-    "  --text FILE  the text rendering of the printed pages\n"
-    "  FILE - is standard output.\n"
-    "  A FILE that holds a loan or is one of the program folder's own files is refused.\n"
-    "  Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot be\n"
-    "  written, 2 a bad argument.\n");
+const CommandLine kCommandLine{
+    .command = "report",
+    .maxOperands = 2,
+    .options = {{.name = "year", .valueName = "N"},
+                {.name = "pdf",
+                 .valueName = "FILE",
+                 .help = QT_TRANSLATE_NOOP("korvel-cli", "a PDF document")},
+                {.name = "text",
+                 .valueName = "FILE",
+                 .help =
+                     QT_TRANSLATE_NOOP("korvel-cli", "the text rendering of the printed pages")},
+                dataDirOption()},
+    .helpHead = QT_TRANSLATE_NOOP(
+        "korvel-cli",
+        "usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)\n"
+        "                         [--data-dir DIR]\n"
+        "  Prints one report of the working loan (workfile.dat in the program folder), or of a "
+        "loan\n"
+        "  file, as the print dialog does, into FILE (replacing it). Only reads; takes no lock.\n"
+        "  LOANFILE is a loan file, or - for standard input.\n"
+        "  LAYOUT\n"
+        "    anniversary       the entire loan by anniversary year\n"
+        "    calendar          the entire loan by calendar year\n"
+        "    anniversary-year  one loan year: --year N, counted from 1\n"
+        "    calendar-year     one calendar year: --year N, e.g. 1998\n"),
+    .helpTail = QT_TRANSLATE_NOOP(
+        "korvel-cli",
+        "  FILE - is standard output.\n"
+        "  A FILE that holds a loan or is one of the program folder's own files is refused.\n"
+        "  Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot "
+        "be\n"
+        "  written, 2 a bad argument.\n"),
+    .helpColumn = 15,
+};
 
 struct LayoutName {
     const char* name;
@@ -59,82 +77,102 @@ const LayoutName* layoutNamed(const QString& name) {
     return nullptr;
 }
 
+// What report is asked for, its arguments checked.
+struct ReportRequest {
+    const LayoutName* layout = nullptr;
+    QString year;  // for a layout of one year
+    bool pdf = false;
+    QString output;  // - for standard output
+    QString path;    // the loan file, or - for standard input
+    QString dataDir;
+};
+
+// The layout, its year and the one output, each checked; the first fault is written to `err`.
+std::optional<ReportRequest> readRequest(const Arguments& args, std::ostream& err) {
+    const QString command = QStringLiteral("report");
+    if (args.operands().isEmpty()) {
+        badArgument(err, command,
+                    translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                 "LAYOUT is missing: anniversary, calendar, "
+                                                 "anniversary-year or calendar-year")));
+        return std::nullopt;
+    }
+    ReportRequest request;
+    request.layout = layoutNamed(args.operands()[0]);
+    if (!request.layout) {
+        badArgument(err, command,
+                    translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                 "LAYOUT must be anniversary, calendar, "
+                                                 "anniversary-year or calendar-year, not '%1'"))
+                        .arg(args.operands()[0]));
+        return std::nullopt;
+    }
+    const QString layoutName = QLatin1StringView(request.layout->name);
+    if (request.layout->oneYear) {
+        if (!args.has(QStringLiteral("year"))) {
+            badArgument(err, command,
+                        translated(QT_TRANSLATE_NOOP("korvel-cli", "--year is needed for %1"))
+                            .arg(layoutName));
+            return std::nullopt;
+        }
+        request.year = args.value(QStringLiteral("year"));
+        bool whole = false;
+        const int n = request.year.toInt(&whole);
+        if (!whole || n < 1 || request.year.startsWith(u'+')) {
+            badArgument(
+                err, command,
+                translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                             "--year must be a whole number from 1, not '%1'"))
+                    .arg(request.year));
+            return std::nullopt;
+        }
+    } else if (args.has(QStringLiteral("year"))) {
+        badArgument(err, command,
+                    translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                 "--year is only for anniversary-year and "
+                                                 "calendar-year, not %1"))
+                        .arg(layoutName));
+        return std::nullopt;
+    }
+
+    request.pdf = args.has(QStringLiteral("pdf"));
+    if (request.pdf == args.has(QStringLiteral("text"))) {
+        badArgument(
+            err, command,
+            translated(QT_TRANSLATE_NOOP("korvel-cli", "give one of --pdf FILE and --text FILE")));
+        return std::nullopt;
+    }
+    request.output = args.value(request.pdf ? QStringLiteral("pdf") : QStringLiteral("text"));
+    if (request.output.isEmpty()) {
+        badArgument(err, command,
+                    translated(QT_TRANSLATE_NOOP("korvel-cli", "%1 needs a file"))
+                        .arg(request.pdf ? QStringLiteral("--pdf") : QStringLiteral("--text")));
+        return std::nullopt;
+    }
+    request.path = loanFilePath(args, 1);
+    request.dataDir = args.value(QStringLiteral("data-dir"));
+    return request;
+}
+
 class ReportCommand : public Command {
 public:
     explicit ReportCommand(std::istream& in) : in_(in) {}
 
     int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
-        const QString command = QStringLiteral("report");
-        const auto args = Arguments::parse(
-            arguments, {command, {"year", "pdf", "text", "data-dir"}, 2, {}, {}}, err);
-        if (!args) return kExitUsage;
-        if (args->help()) {
-            out << translatedText(kHelp);
-            return kExitOk;
-        }
-        if (args->operands().isEmpty()) {
-            return badArgument(
-                err, command,
-                translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                             "LAYOUT is missing: anniversary, calendar, "
-                                             "anniversary-year or calendar-year")));
-        }
-        const LayoutName* layout = layoutNamed(args->operands()[0]);
-        if (!layout) {
-            return badArgument(
-                err, command,
-                translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                             "LAYOUT must be anniversary, calendar, "
-                                             "anniversary-year or calendar-year, not '%1'"))
-                    .arg(args->operands()[0]));
-        }
+        const ParsedArguments parsed = parseCommandLine(arguments, kCommandLine, out, err);
+        if (!parsed.arguments) return parsed.status;
+        const auto request = readRequest(*parsed.arguments, err);
+        if (!request) return kExitUsage;
+        return print(*request, out, err);
+    }
 
-        QString year;
-        if (layout->oneYear) {
-            if (!args->has(QStringLiteral("year"))) {
-                return badArgument(
-                    err, command,
-                    translated(QT_TRANSLATE_NOOP("korvel-cli", "--year is needed for %1"))
-                        .arg(layout->name));
-            }
-            year = args->value(QStringLiteral("year"));
-            bool whole = false;
-            const int n = year.toInt(&whole);
-            if (!whole || n < 1 || year.startsWith(u'+')) {
-                return badArgument(
-                    err, command,
-                    translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                                 "--year must be a whole number from 1, not '%1'"))
-                        .arg(year));
-            }
-        } else if (args->has(QStringLiteral("year"))) {
-            return badArgument(
-                err, command,
-                translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                             "--year is only for anniversary-year and "
-                                             "calendar-year, not %1"))
-                    .arg(layout->name));
-        }
-
-        const bool pdf = args->has(QStringLiteral("pdf"));
-        if (pdf == args->has(QStringLiteral("text"))) {
-            return badArgument(err, command,
-                               translated(QT_TRANSLATE_NOOP(
-                                   "korvel-cli", "give one of --pdf FILE and --text FILE")));
-        }
-        const QString output = args->value(pdf ? QStringLiteral("pdf") : QStringLiteral("text"));
-        if (output.isEmpty()) {
-            return badArgument(err, command,
-                               translated(QT_TRANSLATE_NOOP("korvel-cli", "%1 needs a file"))
-                                   .arg(pdf ? QStringLiteral("--pdf") : QStringLiteral("--text")));
-        }
-
-        const QString path = loanFilePath(*args, 1);
+private:
+    int print(const ReportRequest& request, std::ostream& out, std::ostream& err) {
+        const QString& output = request.output;
         const bool toOutput = output == u"-";
         // Never over a loan (the one reported on among them) or the program's own files.
         if (!toOutput) {
-            const ProgramPaths paths =
-                ProgramPaths::in(locateProgramFolder(args->value(QStringLiteral("data-dir"))));
+            const ProgramPaths paths = ProgramPaths::in(locateProgramFolder(request.dataDir));
             const QString refusal =
                 refusedReplacement(systemFileSystem(), paths, output, ReplacingFor::Print);
             if (!refusal.isEmpty()) {
@@ -142,7 +180,7 @@ public:
                 return kExitFailed;
             }
         }
-        const auto bytes = readLoanFile(path, in_, command, err);
+        const auto bytes = readLoanFile(request.path, in_, QStringLiteral("report"), err);
         if (!bytes) return kExitFailed;
         // Refused with the program's own text before any page is made.
         if (QString ends; !toOutput && systemFileSystem().linkTarget(output, ends) ==
@@ -153,12 +191,14 @@ public:
 
         const QLocale locale = systemLocale();
         PrintToFile printing(systemFileSystem(), {}, locale);
-        printing.setOutput(pdf ? PrintToFile::Output::Pdf : PrintToFile::Output::Text, output);
+        printing.setOutput(request.pdf ? PrintToFile::Output::Pdf : PrintToFile::Output::Text,
+                           output);
         QString why;
         const std::unique_ptr<Printer> printer =
-            toOutput ? jobToOutput(pdf, locale, out, why) : printing.beginJob();
+            toOutput ? jobToOutput(request.pdf, locale, out, why) : printing.beginJob();
         const PrintResult result =
-            printer ? printAmortizationReport(*printer, *bytes, layout->layout, year, locale)
+            printer ? printAmortizationReport(*printer, *bytes, request.layout->layout,
+                                              request.year, locale)
                     : PrintResult::failure(why);
         if (!result.printed) {
             err << translated(QT_TRANSLATE_NOOP("korvel-cli",
@@ -170,7 +210,6 @@ public:
         return kExitOk;
     }
 
-private:
     // A job whose document goes to `out`; whether it got there whole is for the program to
     // check when it ends, with every other write of standard output.
     static std::unique_ptr<Printer> jobToOutput(bool pdf, const QLocale& locale, std::ostream& out,

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include <fstream>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -39,65 +40,96 @@ int usage(std::ostream& err) {
     return kExitUsage;
 }
 
+// What run is asked for: the script (- for standard input) and the program folder given.
+struct RunRequest {
+    QString dataDir;
+    QString script;
+};
+
+// The forms this command has always taken: --data-dir anywhere, one script. No request when it
+// exits at once, with `status`: 0 after its help, 2 for bad arguments.
+std::optional<RunRequest> readRequest(const QStringList& arguments, std::ostream& out,
+                                      std::ostream& err, int& status) {
+    RunRequest request;
+    QStringList operands;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == u"--data-dir") {
+            if (i + 1 >= arguments.size()) {
+                err << translatedText(
+                    QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli: --data-dir needs a folder\n"));
+                status = kExitUsage;
+                return std::nullopt;
+            }
+            request.dataDir = arguments[++i];
+        } else if (a.startsWith(u"--data-dir=")) {
+            request.dataDir = a.mid(11);
+        } else if (a == u"--help" || a == u"-h") {
+            out << translatedText(kHelp);
+            status = kExitOk;
+            return std::nullopt;
+        } else {
+            operands << a;
+        }
+    }
+    if (operands.size() != 1) {
+        status = usage(err);
+        return std::nullopt;
+    }
+    request.script = operands[0];
+    return request;
+}
+
+// Opens the script file into `file`; when it cannot be read, or is over the bound, the reason
+// goes to `err` and the status is returned.
+std::optional<int> openScript(const QString& scriptName, std::ifstream& file, std::ostream& err) {
+    errno = 0;
+    file.open(QFile::encodeName(scriptName).toStdString(), std::ios::binary);
+    int error = file ? 0 : (errno ? errno : EIO);
+    // A folder opens like a file, and would read as an empty script.
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(scriptName);
+    if (!error && ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode)) error = EISDIR;
+    if (error) {
+        err << QCoreApplication::translate("korvel-cli",
+                                           "korvel-cli: cannot read the script '%1': %2")
+                   .arg(scriptName, QString::fromLocal8Bit(std::strerror(error)))
+                   .toStdString()
+            << '\n';
+        return kExitUsage;
+    }
+    // A script in a file is measured before anything runs.
+    const QFileInfo info(scriptName);
+    if (info.isFile() && info.size() > kReadLimit) {
+        err << refusedReadMessage(scriptName, FileError::TooLarge).toStdString() << '\n';
+        return kExitFailed;
+    }
+    return std::nullopt;
+}
+
 class RunCommand : public Command {
 public:
     explicit RunCommand(std::istream& in) : in_(in) {}
 
     int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
-        // The forms this command has always taken: --data-dir anywhere, one script.
-        QString dataDir;
-        QStringList operands;
-        for (qsizetype i = 0; i < arguments.size(); ++i) {
-            const QString& a = arguments[i];
-            if (a == u"--data-dir") {
-                if (i + 1 >= arguments.size()) {
-                    err << translatedText(
-                        QT_TRANSLATE_NOOP("korvel-cli", "korvel-cli: --data-dir needs a folder\n"));
-                    return kExitUsage;
-                }
-                dataDir = arguments[++i];
-            } else if (a.startsWith(u"--data-dir=")) {
-                dataDir = a.mid(11);
-            } else if (a == u"--help" || a == u"-h") {
-                out << translatedText(kHelp);
-                return kExitOk;
-            } else {
-                operands << a;
-            }
-        }
-        if (operands.size() != 1) return usage(err);
-        const QString scriptName = operands[0];
+        int status = kExitOk;
+        const auto request = readRequest(arguments, out, err, status);
+        if (!request) return status;
+        return play(*request, out, err);
+    }
 
+private:
+    int play(const RunRequest& request, std::ostream& out, std::ostream& err) {
         std::ifstream file;
         std::istream* script = &in_;
-        if (scriptName != u"-") {
-            errno = 0;
-            file.open(QFile::encodeName(scriptName).toStdString(), std::ios::binary);
-            int error = file ? 0 : (errno ? errno : EIO);
-            // A folder opens like a file, and would read as an empty script.
-            struct stat st {};
-            const QByteArray name = QFile::encodeName(scriptName);
-            if (!error && ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode)) error = EISDIR;
-            if (error) {
-                err << QCoreApplication::translate("korvel-cli",
-                                                   "korvel-cli: cannot read the script '%1': %2")
-                           .arg(scriptName, QString::fromLocal8Bit(std::strerror(error)))
-                           .toStdString()
-                    << '\n';
-                return kExitUsage;
-            }
+        if (request.script != u"-") {
+            if (const auto failed = openScript(request.script, file, err)) return *failed;
             script = &file;
-            // A script in a file is measured before anything runs.
-            const QFileInfo info(scriptName);
-            if (info.isFile() && info.size() > kReadLimit) {
-                err << refusedReadMessage(scriptName, FileError::TooLarge).toStdString() << '\n';
-                return kExitFailed;
-            }
         }
         BoundedInput bounded(*script);
         std::istream boundedScript(&bounded);
 
-        const QString folder = resolveProgramFolder(dataDir);
+        const QString folder = resolveProgramFolder(request.dataDir);
         ProgramLock lock(folder);
         if (!lock.acquired()) {
             err << lock.message().toStdString() << '\n';
@@ -105,13 +137,12 @@ public:
         }
         const int status = runScript(boundedScript, out, err, folder, systemFileSystem());
         if (bounded.exceeded()) {
-            err << refusedReadMessage(scriptName, FileError::TooLarge).toStdString() << '\n';
+            err << refusedReadMessage(request.script, FileError::TooLarge).toStdString() << '\n';
             return kExitFailed;
         }
         return status;
     }
 
-private:
     std::istream& in_;
 };
 

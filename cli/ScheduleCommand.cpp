@@ -1,6 +1,8 @@
 #include "cli/Arguments.h"
 #include "cli/Command.h"
 #include "cli/LoanOptions.h"
+#include "cli/LoanTableText.h"
+#include "cli/OptionTable.h"
 #include "cli/TableOptions.h"
 #include "cli/Translated.h"
 #include "engine/Currency.h"
@@ -19,27 +21,58 @@ namespace korvel::cli {
 
 namespace {
 
-constexpr const char* kHelp = QT_TRANSLATE_NOOP(
-    "korvel-cli",
-    "usage: korvel-cli schedule --amount A --rate R (--years Y | --months M) --start DATE\n"
-    "                           [--name TEXT] [--format csv|json|text] [--with-loan]\n"
-    "                           [--decimal-comma]\n"
-    "  Prints the month-by-month schedule of a fixed-rate loan, computed exactly as the\n"
-    "  New Loan Calculation computes it. The program folder is not touched.\n"
-    "  --amount A        the amount of the loan: 250000, 1234.56\n"
-    "  --rate R          the annual interest rate in percent: 7.5; 0 gives equal\n"
-    "                    payments of A / n\n"
-    "  --years Y         the term in years (2.5 gives 30 payments), or\n"
-    "  --months M        the term in months, a whole number\n"
-    "  --start DATE      the starting date: 1997-01-15, or the locale's short form with a\n"
-    "                    four-digit year (1/15/1997); payment 1 falls a month later\n"
-    "  --name TEXT       the loan description\n"
-    "  --format F        text (the default), csv or json, the forms of korvel-cli export\n");
-
-constexpr const char* kNumbersHelp =
-    QT_TRANSLATE_NOOP("korvel-cli",
-                      "  Numbers take a period for decimals and no grouping, whatever the locale.\n"
-                      "  Exit status: 0 done, 1 the output cannot be written, 2 a bad argument.\n");
+const CommandLine kCommandLine{
+    .command = "schedule",
+    .options =
+        {{.name = "amount",
+          .valueName = "A",
+          .help = QT_TRANSLATE_NOOP("korvel-cli", "the amount of the loan: 250000, 1234.56"),
+          .required = true},
+         {.name = "rate",
+          .valueName = "R",
+          .help = QT_TRANSLATE_NOOP("korvel-cli",
+                                    "the annual interest rate in percent: 7.5; 0 gives equal\n"
+                                    "payments of A / n"),
+          .required = true},
+         {.name = "years",
+          .valueName = "Y",
+          .help = QT_TRANSLATE_NOOP("korvel-cli", "the term in years (2.5 gives 30 payments), or")},
+         {.name = "months",
+          .valueName = "M",
+          .help = QT_TRANSLATE_NOOP("korvel-cli", "the term in months, a whole number")},
+         {.name = "start",
+          .valueName = "DATE",
+          .help =
+              QT_TRANSLATE_NOOP("korvel-cli",
+                                "the starting date: 1997-01-15, or the locale's short form with a\n"
+                                "four-digit year (1/15/1997); payment 1 falls a month later"),
+          .required = true},
+         {.name = "name",
+          .valueName = "TEXT",
+          .help = QT_TRANSLATE_NOOP("korvel-cli", "the loan description")},
+         {.name = "format",
+          .valueName = "F",
+          .help = QT_TRANSLATE_NOOP("korvel-cli",
+                                    "text (the default), csv or json, the forms of korvel-cli "
+                                    "export"),
+          .choices = {{"text"}, {"csv"}, {"json"}},
+          .badChoice =
+              QT_TRANSLATE_NOOP("korvel-cli", "--format must be csv, json or text, not '%1'")},
+         withLoanOption(),
+         decimalCommaOption(),
+         dataDirOption()},
+    .helpHead = QT_TRANSLATE_NOOP(
+        "korvel-cli",
+        "usage: korvel-cli schedule --amount A --rate R (--years Y | --months M) --start DATE\n"
+        "                           [--name TEXT] [--format csv|json|text] [--with-loan]\n"
+        "                           [--decimal-comma]\n"
+        "  Prints the month-by-month schedule of a fixed-rate loan, computed exactly as the\n"
+        "  New Loan Calculation computes it. The program folder is not touched.\n"),
+    .helpTail = QT_TRANSLATE_NOOP(
+        "korvel-cli",
+        "  Numbers take a period for decimals and no grouping, whatever the locale.\n"
+        "  Exit status: 0 done, 1 the output cannot be written, 2 a bad argument.\n"),
+};
 
 // The straight payment amount ÷ months, to the nearest 0.0001 with ties to even.
 Currency straightPayment(Currency amount, int months) {
@@ -50,110 +83,104 @@ Currency straightPayment(Currency amount, int months) {
     return Currency::fromRaw(quotient);
 }
 
+// What schedule is asked for, its arguments checked.
+struct ScheduleRequest {
+    QString name;
+    LoanOptions::Amount amount;
+    LoanOptions::Rate rate;
+    LoanOptions::Term term;
+    int months = 0;
+    QDate start;
+    TableFormat format = TableFormat::Text;
+    CsvForm csv;
+};
+
+// The loan's figures, each checked; the first fault is written to `err`.
+std::optional<ScheduleRequest> readRequest(const Arguments& args, const QLocale& locale,
+                                           std::ostream& err) {
+    const QString command = QStringLiteral("schedule");
+    LoanOptions options(args, command, err);
+    const auto amount = options.amount(QStringLiteral("amount"));
+    if (!amount) return std::nullopt;
+    const auto rate = options.rate();
+    if (!rate) return std::nullopt;
+    const auto term = options.term();
+    if (!term) return std::nullopt;
+    if (!term->inYears && term->months != std::floor(term->months)) {
+        badArgument(
+            err, command,
+            translated(QT_TRANSLATE_NOOP("korvel-cli", "--months must be a whole number, not '%1'"))
+                .arg(term->text));
+        return std::nullopt;
+    }
+    const auto months = numbers::integerFromDouble(term->months);
+    if (!months || *months < 1) {
+        badArgument(err, command,
+                    translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                 "--%1 must give at least one payment, not '%2'"))
+                        .arg(QLatin1String(term->inYears ? "years" : "months"), term->text));
+        return std::nullopt;
+    }
+    const auto start = values::date(args.value(QStringLiteral("start")), locale);
+    if (!start) {
+        badArgument(
+            err, command,
+            translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                         "--start must be a date such as 1997-01-15 or %1, not "
+                                         "'%2'"))
+                .arg(dates::shortDateText(QDate(1997, 1, 15), locale),
+                     args.value(QStringLiteral("start"))));
+        return std::nullopt;
+    }
+    const TableFormat format = tableFormatOf(args);
+    const auto csv = csvFormOf(args, format, command, err);
+    if (!csv) return std::nullopt;
+    return ScheduleRequest{
+        args.value(QStringLiteral("name")), *amount, *rate, *term, *months, *start, format, *csv};
+}
+
 class ScheduleCommand : public Command {
 public:
     int execute(const QStringList& arguments, std::ostream& out, std::ostream& err) override {
-        const QString command = QStringLiteral("schedule");
-        const auto args = Arguments::parse(
-            arguments,
-            {command,
-             {"amount", "rate", "years", "months", "start", "name", "format", "data-dir"},
-             0,
-             {"with-loan", "decimal-comma"},
-             {}},
-            err);
-        if (!args) return kExitUsage;
-        if (args->help()) {
-            out << translatedText(kHelp) << translatedText(kCsvOptionsHelp)
-                << translatedText(kNumbersHelp);
-            return kExitOk;
-        }
-        for (const char* required : {"amount", "rate", "start"}) {
-            if (!args->has(QLatin1String(required))) {
-                return badArgument(err, command,
-                                   translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 is needed"))
-                                       .arg(QLatin1String(required)));
-            }
-        }
+        const ParsedArguments parsed = parseCommandLine(arguments, kCommandLine, out, err);
+        if (!parsed.arguments) return parsed.status;
         const QLocale locale = systemLocale();
-        LoanOptions options(*args, command, err);
-        const auto amount = options.amount(QStringLiteral("amount"));
-        if (!amount) return kExitUsage;
-        const auto rate = options.rate();
-        if (!rate) return kExitUsage;
-        const auto term = options.term();
-        if (!term) return kExitUsage;
-        if (!term->inYears && term->months != std::floor(term->months)) {
-            return badArgument(
-                err, command,
-                translated(
-                    QT_TRANSLATE_NOOP("korvel-cli", "--months must be a whole number, not '%1'"))
-                    .arg(term->text));
-        }
-        const auto months = numbers::integerFromDouble(term->months);
-        if (!months || *months < 1) {
-            return badArgument(
-                err, command,
-                translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                             "--%1 must give at least one payment, not '%2'"))
-                    .arg(QLatin1String(term->inYears ? "years" : "months"), term->text));
-        }
-        const auto start = values::date(args->value(QStringLiteral("start")), locale);
-        if (!start) {
-            return badArgument(
-                err, command,
-                translated(
-                    QT_TRANSLATE_NOOP("korvel-cli",
-                                      "--start must be a date such as 1997-01-15 or %1, not '%2'"))
-                    .arg(dates::shortDateText(QDate(1997, 1, 15), locale),
-                         args->value(QStringLiteral("start"))));
-        }
-        auto format = TableFormat::Text;
-        if (args->has(QStringLiteral("format"))) {
-            const auto named = tableFormatNamed(args->value(QStringLiteral("format")));
-            if (!named) {
-                return badArgument(
-                    err, command,
-                    translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                                 "--format must be csv, json or text, not '%1'"))
-                        .arg(args->value(QStringLiteral("format"))));
-            }
-            format = *named;
-        }
-        const auto csv = csvFormOf(*args, format, command, err);
-        if (!csv) return kExitUsage;
+        const auto request = readRequest(*parsed.arguments, locale, err);
+        if (!request) return kExitUsage;
+        return write(*request, locale, out);
+    }
 
+private:
+    static int write(const ScheduleRequest& request, const QLocale& locale, std::ostream& out) {
         // The window's own calculation, fed the checked figures in one fixed form. Where its
         // payment formula has no value (a rate of 0), the straight payment stands.
         LoanValues state;
-        state.MonthlyPayment = straightPayment(
-            numbers::typedCurrency(amount->text, values::plainNumberLocale()).value_or(Currency()),
-            *months);
-        const NewLoanInput input{
-            args->value(QStringLiteral("name")),           amount->text, rate->text, term->text,
-            start->toString(QStringLiteral("yyyy-MM-dd")), term->inYears};
+        state.MonthlyPayment =
+            straightPayment(numbers::typedCurrency(request.amount.text, values::plainNumberLocale())
+                                .value_or(Currency()),
+                            request.months);
+        const NewLoanInput input{request.name,
+                                 request.amount.text,
+                                 request.rate.text,
+                                 request.term.text,
+                                 request.start.toString(QStringLiteral("yyyy-MM-dd")),
+                                 request.term.inYears};
         const NewLoanResult computed =
             computeNewLoan(input, state, values::plainNumberLocale(), QDate::currentDate());
 
         // The CSV is written from the computed values; the other forms from their table.
-        switch (format) {
-            case TableFormat::Csv: {
-                const auto bytes = writeCsv(computed, *csv);
-                if (!bytes) return kExitFailed;  // cannot happen: the file was just written
-                put(out, *bytes);
-                break;
-            }
-            case TableFormat::Json:
-            case TableFormat::Text: {
-                const auto table = loanTableOf(computed);
-                if (!table) return kExitFailed;  // cannot happen: the file was just written
-                if (format == TableFormat::Json) {
-                    put(out, writeJson(*table));
-                } else {
-                    writeText(*table, locale, out);
-                }
-                break;
-            }
+        if (request.format == TableFormat::Csv) {
+            const auto bytes = writeCsv(computed, request.csv);
+            if (!bytes) return kExitFailed;  // cannot happen: the file was just written
+            put(out, *bytes);
+            return kExitOk;
+        }
+        const auto table = loanTableOf(computed);
+        if (!table) return kExitFailed;  // cannot happen: the file was just written
+        if (request.format == TableFormat::Json) {
+            put(out, writeJson(*table));
+        } else {
+            writeText(*table, locale, out);
         }
         return kExitOk;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/OptionTable.h"
 #include "engine/TableFormats.h"
 
 #include <QString>
@@ -7,28 +8,25 @@
 #include <optional>
 #include <ostream>
 
-class QLocale;
-
 namespace korvel::cli {
 
 class Arguments;
 
 enum class TableFormat { Csv, Json, Text };
-// "csv", "json" or "text"; no value for anything else.
-std::optional<TableFormat> tableFormatNamed(const QString& name);
+// The --format given, or the command's default; the parser has kept it to the command's choices
+// ("csv", "json", "text").
+TableFormat tableFormatOf(const Arguments& args);
 
-// The CSV options --with-loan and --decimal-comma. No value, the error written to `err`, when one
-// is given with a format other than CSV.
+// The CSV options --with-loan and --decimal-comma, as the commands that write a schedule declare
+// them.
+OptionDeclaration withLoanOption();
+OptionDeclaration decimalCommaOption();
+// Their form. No value, the error written to `err`, when one is given with a format other than
+// CSV.
 std::optional<CsvForm> csvFormOf(const Arguments& args, TableFormat format, const QString& command,
                                  std::ostream& err);
-// What --help says of them.
-extern const char* const kCsvOptionsHelp;
 
 // The table's bytes as the engine writes them.
 void put(std::ostream& out, const QByteArray& bytes);
-
-// For reading in a terminal: the header values, then aligned columns with the amounts in the
-// locale's currency form and dates in its short form.
-void writeText(const LoanTable& table, const QLocale& locale, std::ostream& out);
 
 }  // namespace korvel::cli

@@ -1430,10 +1430,6 @@ Optionen:
 </translation>
     </message>
     <message>
-        <source>--%1 must be a %2 number with a period for decimals, such as %3, not &apos;%4&apos;</source>
-        <translation>--%1 muss eine Zahl (%2) mit Punkt als Dezimaltrennzeichen sein, etwa %3, nicht &apos;%4&apos;</translation>
-    </message>
-    <message>
         <source>--%1 must be at most 1000000000000, not &apos;%2&apos;</source>
         <translation>--%1 darf höchstens 1000000000000 sein, nicht &apos;%2&apos;</translation>
     </message>
@@ -1452,43 +1448,6 @@ Optionen:
     <message>
         <source>--%1 must give at most 32767 months, not &apos;%2&apos;</source>
         <translation>--%1 darf höchstens 32767 Monate ergeben, nicht &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)
-                         [--data-dir DIR]
-  Prints one report of the working loan (workfile.dat in the program folder), or of a loan
-  file, as the print dialog does, into FILE (replacing it). Only reads; takes no lock.
-  LAYOUT
-    anniversary       the entire loan by anniversary year
-    calendar          the entire loan by calendar year
-    anniversary-year  one loan year: --year N, counted from 1
-    calendar-year     one calendar year: --year N, e.g. 1998
-  --pdf FILE   a PDF document
-  --text FILE  the text rendering of the printed pages
-  FILE - is standard output.
-  A FILE that holds a loan or is one of the program folder&apos;s own files is refused.
-  Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot be
-  written, 2 a bad argument.
-</source>
-        <translation>Aufruf: korvel-cli report LAYOUT [--year N] [LOANFILE]
-                          (--pdf FILE | --text FILE) [--data-dir DIR]
-  Druckt einen Bericht des aktuellen Darlehens (workfile.dat im Programmordner)
-  oder einer Darlehensdatei, wie der Druckdialog es tut, in FILE (das ersetzt
-  wird). Liest nur; setzt keine Sperre.
-  LAYOUT
-    anniversary       das ganze Darlehen nach Darlehensjahren
-    calendar          das ganze Darlehen nach Kalenderjahren
-    anniversary-year  ein Darlehensjahr: --year N, ab 1 gezählt
-    calendar-year     ein Kalenderjahr: --year N, z. B. 1998
-  --pdf FILE   ein PDF-Dokument
-  --text FILE  die Textfassung der gedruckten Seiten
-  FILE - ist die Standardausgabe.
-  FILE wird abgelehnt, wenn es ein Darlehen enthält oder eine der eigenen
-  Dateien des Programmordners ist.
-  Exit-Status: 0 erledigt, 1 die Datei ist nicht lesbar, ist keine
-  Darlehensdatei oder der Bericht kann nicht geschrieben werden, 2 ein falsches
-  Argument.
-</translation>
     </message>
     <message>
         <source>LAYOUT is missing: anniversary, calendar, anniversary-year or calendar-year</source>
@@ -1550,41 +1509,6 @@ Optionen:
 </translation>
     </message>
     <message>
-        <source>usage: korvel-cli schedule --amount A --rate R (--years Y | --months M) --start DATE
-                           [--name TEXT] [--format csv|json|text] [--with-loan]
-                           [--decimal-comma]
-  Prints the month-by-month schedule of a fixed-rate loan, computed exactly as the
-  New Loan Calculation computes it. The program folder is not touched.
-  --amount A        the amount of the loan: 250000, 1234.56
-  --rate R          the annual interest rate in percent: 7.5; 0 gives equal
-                    payments of A / n
-  --years Y         the term in years (2.5 gives 30 payments), or
-  --months M        the term in months, a whole number
-  --start DATE      the starting date: 1997-01-15, or the locale&apos;s short form with a
-                    four-digit year (1/15/1997); payment 1 falls a month later
-  --name TEXT       the loan description
-  --format F        text (the default), csv or json, the forms of korvel-cli export
-</source>
-        <translation>Aufruf: korvel-cli schedule --amount A --rate R (--years Y | --months M)
-                            --start DATE [--name TEXT] [--format csv|json|text]
-                            [--with-loan] [--decimal-comma]
-  Gibt den Tilgungsplan eines Darlehens mit festem Zinssatz Monat für Monat
-  aus, genau so berechnet wie bei der Neuen Darlehensberechnung. Der
-  Programmordner bleibt unberührt.
-  --amount A        der Darlehensbetrag: 250000, 1234.56
-  --rate R          der Jahreszinssatz in Prozent: 7.5; 0 ergibt gleiche
-                    Raten von A / n
-  --years Y         die Laufzeit in Jahren (2.5 ergibt 30 Raten), oder
-  --months M        die Laufzeit in Monaten, eine ganze Zahl
-  --start DATE      das Startdatum: 1997-01-15 oder die Kurzform des
-                    Gebietsschemas mit vierstelliger Jahreszahl (15.01.1997);
-                    Rate 1 fällt einen Monat später an
-  --name TEXT       die Beschreibung des Darlehens
-  --format F        text (Vorgabe), csv oder json, die Formate von
-                    korvel-cli export
-</translation>
-    </message>
-    <message>
         <source>  Numbers take a period for decimals and no grouping, whatever the locale.
   Exit status: 0 done, 1 the output cannot be written, 2 a bad argument.
 </source>
@@ -1616,27 +1540,6 @@ Optionen:
         <source>korvel-cli: cannot write the output: %1
 </source>
         <translation>korvel-cli: die Ausgabe kann nicht geschrieben werden: %1
-</translation>
-    </message>
-    <message>
-        <source>  --with-loan       with csv: the loan&apos;s values (name, amount, rate, term, term unit,
-                    starting date) as the first six columns of every row
-  --decimal-comma   with csv: fields split by semicolons and numbers with a decimal
-                    comma (1264,136), for a spreadsheet whose locale writes one (de_DE,
-                    fr_FR); without it, commas and a decimal period, for one that writes
-                    a period (en_US). Choose what the spreadsheet reads: the wrong one
-                    gives amounts a thousand times too large, or a single column.
-</source>
-        <translation>  --with-loan       mit csv: die Werte des Darlehens (Name, Betrag, Zinssatz,
-                    Laufzeit, Laufzeiteinheit, Startdatum) als die ersten sechs
-                    Spalten jeder Zeile
-  --decimal-comma   mit csv: Felder durch Semikolons getrennt und Zahlen mit
-                    Dezimalkomma (1264,136), für eine Tabellenkalkulation,
-                    deren Gebietsschema eines schreibt (de_DE, fr_FR); ohne die
-                    Option Kommas und ein Dezimalpunkt, für eine, die einen
-                    Punkt schreibt (en_US). Wählen Sie, was die
-                    Tabellenkalkulation liest: die falsche Wahl ergibt
-                    tausendfach zu große Beträge oder eine einzige Spalte.
 </translation>
     </message>
     <message>
@@ -1710,69 +1613,6 @@ Optionen:
         <translation>Restschuld</translation>
     </message>
     <message>
-        <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
-                          [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
-                          [--biweekly] [--format text|csv|json] [--data-dir DIR]
-  Compares the working loan (workfile.dat in the program folder), or a loan file, with
-  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
-  the payoff, the total interest, the total paid, and the interest and time saved
-  against the loan. Each option adds one scenario, in the order given, and may be given
-  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
-  --extra-monthly AMOUNT[@PAYMENT]
-                    AMOUNT more every month from payment PAYMENT (without it, 1) on
-  --lump-sum AMOUNT@PAYMENT
-                    AMOUNT once, as the extra payment of payment PAYMENT
-  --refinance RATE@PAYMENT
-                    the annual rate RATE in percent from payment PAYMENT on, the payment
-                    worked out anew for the months of the term that are left
-  --biweekly        half the monthly payment every 14 days
-  --format text     (the default) the table Compare Scenarios shows, in the locale&apos;s forms
-  --format csv      one header row, then one row per column, the loan first: the scenario
-                    (kind, amount, rate, payment number), payment, payments, payoff date
-                    and month, total interest, total paid, paid off, interest and months
-                    saved; numbers and dates in the forms of korvel-cli export, an empty
-                    field for what a column does not have
-  --format json     one object with the loan&apos;s amount and starting date and a &quot;columns&quot;
-                    array of the same records, null for what a column does not have
-  Numbers take a period for decimals and no grouping, whatever the locale; a payment
-  is a whole number from 1 to the loan&apos;s last payment.
-</source>
-        <translation>Aufruf: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
-                           [--lump-sum AMOUNT@PAYMENT]
-                           [--refinance RATE@PAYMENT] [--biweekly]
-                           [--format text|csv|json] [--data-dir DIR]
-  Vergleicht das aktuelle Darlehen (workfile.dat im Programmordner) oder eine
-  Darlehensdatei mit Szenarien, wie Szenarien vergleichen es tut: für jedes die
-  Rate, die Anzahl der Raten, das Tilgungsende, die Zinsen gesamt, die
-  Zahlungen gesamt sowie die Zins- und Zeitersparnis gegenüber dem Darlehen.
-  Jede Option fügt ein Szenario hinzu, in der angegebenen Reihenfolge, und darf
-  mehrfach angegeben werden (--biweekly nur einmal); ohne Option nur das
-  Darlehen. Liest nur; setzt keine Sperre.
-  --extra-monthly AMOUNT[@PAYMENT]
-                    AMOUNT mehr jeden Monat ab Rate PAYMENT (ohne Angabe 1)
-  --lump-sum AMOUNT@PAYMENT
-                    AMOUNT einmalig, als Sondertilgung der Rate PAYMENT
-  --refinance RATE@PAYMENT
-                    der Jahreszinssatz RATE in Prozent ab Rate PAYMENT, die
-                    Rate neu berechnet für die restlichen Monate der Laufzeit
-  --biweekly        die Hälfte der Monatsrate alle 14 Tage
-  --format text     (Vorgabe) die Tabelle, die Szenarien vergleichen zeigt, in
-                    den Formaten des Gebietsschemas
-  --format csv      eine Kopfzeile, dann eine Zeile je Spalte, das Darlehen
-                    zuerst: das Szenario (Art, Betrag, Zinssatz, Ratennummer),
-                    Rate, Anzahl Raten, Datum und Monat des Tilgungsendes,
-                    Zinsen gesamt, Zahlungen gesamt, getilgt, Zinsersparnis und
-                    eingesparte Monate; Zahlen und Daten in den Formaten von
-                    korvel-cli export, ein leeres Feld für das, was eine Spalte
-                    nicht hat
-  --format json     ein Objekt mit Betrag und Startdatum des Darlehens und
-                    einem Array &quot;columns&quot; derselben Datensätze, null für das,
-                    was eine Spalte nicht hat
-  Zahlen: Dezimalpunkt, keine Zifferngruppierung, unabhängig vom Gebietsschema;
-  eine Rate ist eine ganze Zahl von 1 bis zur letzten Rate des Darlehens.
-</translation>
-    </message>
-    <message>
         <source>  Exit status: 0 done, 1 the file cannot be read, is no loan file or has no payment, or
   the output cannot be written, 2 a bad argument.
 </source>
@@ -1828,31 +1668,6 @@ Optionen:
         <translation>korvel-cli compare: &apos;%1&apos; hat keine Rate zum Vergleichen</translation>
     </message>
     <message>
-        <source>usage: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan] [--decimal-comma]
-                         [--data-dir DIR]
-  Writes the schedule of the working loan (workfile.dat in the program folder), or of a
-  loan file, to standard output. Only reads; takes no lock.
-  --format csv      (the default) one header row, then one row per payment; RFC 4180
-                    quoting, CR LF. Amounts as the loan file holds them (750, 699.2145),
-                    dates yyyy-mm-dd; a text that a spreadsheet would run as a formula
-                    gets a leading &apos;.
-  --format json     one object with the loan&apos;s values and a &quot;payments&quot; array.
-</source>
-        <translation>Aufruf: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan]
-                          [--decimal-comma] [--data-dir DIR]
-  Schreibt den Tilgungsplan des aktuellen Darlehens (workfile.dat im
-  Programmordner) oder einer Darlehensdatei auf die Standardausgabe. Liest nur;
-  setzt keine Sperre.
-  --format csv      (Vorgabe) eine Kopfzeile, dann eine Zeile je Rate;
-                    Quotierung nach RFC 4180, CR LF. Beträge so, wie die
-                    Darlehensdatei sie enthält (750, 699.2145), Daten als
-                    yyyy-mm-dd; ein Text, den eine Tabellenkalkulation als
-                    Formel ausführen würde, erhält ein vorangestelltes &apos;.
-  --format json     ein Objekt mit den Werten des Darlehens und einem Array
-                    &quot;payments&quot;.
-</translation>
-    </message>
-    <message>
         <source>  Exit status: 0 done, 1 the file cannot be read or is no loan file, or the output
   cannot be written, 2 a bad argument.
 </source>
@@ -1864,6 +1679,247 @@ Optionen:
     <message>
         <source>--format must be csv or json, not &apos;%1&apos;</source>
         <translation>--format muss csv oder json sein, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>AMOUNT more every month from payment PAYMENT (without it, 1) on</source>
+        <translation>AMOUNT mehr jeden Monat ab Rate PAYMENT (ohne Angabe 1)</translation>
+    </message>
+    <message>
+        <source>AMOUNT once, as the extra payment of payment PAYMENT</source>
+        <translation>AMOUNT einmalig, als Sondertilgung der Rate PAYMENT</translation>
+    </message>
+    <message>
+        <source>the annual rate RATE in percent from payment PAYMENT on, the payment
+worked out anew for the months of the term that are left</source>
+        <translation>der Jahreszinssatz RATE in Prozent ab Rate PAYMENT, die
+Rate neu berechnet für die restlichen Monate der Laufzeit</translation>
+    </message>
+    <message>
+        <source>half the monthly payment every 14 days</source>
+        <translation>die Hälfte der Monatsrate alle 14 Tage</translation>
+    </message>
+    <message>
+        <source>(the default) the table Compare Scenarios shows, in the locale&apos;s forms</source>
+        <translation>(Vorgabe) die Tabelle, die Szenarien vergleichen zeigt, in
+den Formaten des Gebietsschemas</translation>
+    </message>
+    <message>
+        <source>one header row, then one row per column, the loan first: the scenario
+(kind, amount, rate, payment number), payment, payments, payoff date
+and month, total interest, total paid, paid off, interest and months
+saved; numbers and dates in the forms of korvel-cli export, an empty
+field for what a column does not have</source>
+        <translation>eine Kopfzeile, dann eine Zeile je Spalte, das Darlehen
+zuerst: das Szenario (Art, Betrag, Zinssatz, Ratennummer),
+Rate, Anzahl Raten, Datum und Monat des Tilgungsendes,
+Zinsen gesamt, Zahlungen gesamt, getilgt, Zinsersparnis und
+eingesparte Monate; Zahlen und Daten in den Formaten von
+korvel-cli export, ein leeres Feld für das, was eine Spalte
+nicht hat</translation>
+    </message>
+    <message>
+        <source>one object with the loan&apos;s amount and starting date and a &quot;columns&quot;
+array of the same records, null for what a column does not have</source>
+        <translation>ein Objekt mit Betrag und Startdatum des Darlehens und
+einem Array &quot;columns&quot; derselben Datensätze, null für das,
+was eine Spalte nicht hat</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
+                          [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
+                          [--biweekly] [--format text|csv|json] [--data-dir DIR]
+  Compares the working loan (workfile.dat in the program folder), or a loan file, with
+  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
+  the payoff, the total interest, the total paid, and the interest and time saved
+  against the loan. Each option adds one scenario, in the order given, and may be given
+  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
+  LOANFILE is a loan file, or - for standard input.
+</source>
+        <translation>Aufruf: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
+                           [--lump-sum AMOUNT@PAYMENT]
+                           [--refinance RATE@PAYMENT] [--biweekly]
+                           [--format text|csv|json] [--data-dir DIR]
+  Vergleicht das aktuelle Darlehen (workfile.dat im Programmordner) oder eine
+  Darlehensdatei mit Szenarien, wie Szenarien vergleichen es tut: für jedes die
+  Rate, die Anzahl der Raten, das Tilgungsende, die Zinsen gesamt, die
+  Zahlungen gesamt sowie die Zins- und Zeitersparnis gegenüber dem Darlehen.
+  Jede Option fügt ein Szenario hinzu, in der angegebenen Reihenfolge, und darf
+  mehrfach angegeben werden (--biweekly nur einmal); ohne Option nur das
+  Darlehen. Liest nur; setzt keine Sperre.
+  LOANFILE ist eine Darlehensdatei oder - für die Standardeingabe.
+</translation>
+    </message>
+    <message>
+        <source>  Numbers take a period for decimals and no grouping, whatever the locale; a payment
+  is a whole number from 1 to the loan&apos;s last payment.
+</source>
+        <translation>  Zahlen: Dezimalpunkt, keine Zifferngruppierung, unabhängig vom Gebietsschema;
+  eine Rate ist eine ganze Zahl von 1 bis zur letzten Rate des Darlehens.
+</translation>
+    </message>
+    <message>
+        <source>(the default) one header row, then one row per payment; RFC 4180
+quoting, CR LF. Amounts as the loan file holds them (750, 699.2145),
+dates yyyy-mm-dd; a text that a spreadsheet would run as a formula
+gets a leading &apos;.</source>
+        <translation>(Vorgabe) eine Kopfzeile, dann eine Zeile je Rate;
+Quotierung nach RFC 4180, CR LF. Beträge so, wie die
+Darlehensdatei sie enthält (750, 699.2145), Daten als
+yyyy-mm-dd; ein Text, den eine Tabellenkalkulation als
+Formel ausführen würde, erhält ein vorangestelltes &apos;.</translation>
+    </message>
+    <message>
+        <source>one object with the loan&apos;s values and a &quot;payments&quot; array.</source>
+        <translation>ein Objekt mit den Werten des Darlehens und einem Array
+&quot;payments&quot;.</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan] [--decimal-comma]
+                         [--data-dir DIR]
+  Writes the schedule of the working loan (workfile.dat in the program folder), or of a
+  loan file, to standard output. Only reads; takes no lock.
+  LOANFILE is a loan file, or - for standard input.
+</source>
+        <translation>Aufruf: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan]
+                          [--decimal-comma] [--data-dir DIR]
+  Schreibt den Tilgungsplan des aktuellen Darlehens (workfile.dat im
+  Programmordner) oder einer Darlehensdatei auf die Standardausgabe. Liest nur;
+  setzt keine Sperre.
+  LOANFILE ist eine Darlehensdatei oder - für die Standardeingabe.
+</translation>
+    </message>
+    <message>
+        <source>a PDF document</source>
+        <translation>ein PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>the text rendering of the printed pages</source>
+        <translation>die Textfassung der gedruckten Seiten</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)
+                         [--data-dir DIR]
+  Prints one report of the working loan (workfile.dat in the program folder), or of a loan
+  file, as the print dialog does, into FILE (replacing it). Only reads; takes no lock.
+  LOANFILE is a loan file, or - for standard input.
+  LAYOUT
+    anniversary       the entire loan by anniversary year
+    calendar          the entire loan by calendar year
+    anniversary-year  one loan year: --year N, counted from 1
+    calendar-year     one calendar year: --year N, e.g. 1998
+</source>
+        <translation>Aufruf: korvel-cli report LAYOUT [--year N] [LOANFILE]
+                          (--pdf FILE | --text FILE) [--data-dir DIR]
+  Druckt einen Bericht des aktuellen Darlehens (workfile.dat im Programmordner)
+  oder einer Darlehensdatei, wie der Druckdialog es tut, in FILE (das ersetzt
+  wird). Liest nur; setzt keine Sperre.
+  LOANFILE ist eine Darlehensdatei oder - für die Standardeingabe.
+  LAYOUT
+    anniversary       das ganze Darlehen nach Darlehensjahren
+    calendar          das ganze Darlehen nach Kalenderjahren
+    anniversary-year  ein Darlehensjahr: --year N, ab 1 gezählt
+    calendar-year     ein Kalenderjahr: --year N, z. B. 1998
+</translation>
+    </message>
+    <message>
+        <source>  FILE - is standard output.
+  A FILE that holds a loan or is one of the program folder&apos;s own files is refused.
+  Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot be
+  written, 2 a bad argument.
+</source>
+        <translation>  FILE - ist die Standardausgabe.
+  FILE wird abgelehnt, wenn es ein Darlehen enthält oder eine der eigenen
+  Dateien des Programmordners ist.
+  Exit-Status: 0 erledigt, 1 die Datei ist nicht lesbar, ist keine
+  Darlehensdatei oder der Bericht kann nicht geschrieben werden, 2 ein falsches
+  Argument.
+</translation>
+    </message>
+    <message>
+        <source>the amount of the loan: 250000, 1234.56</source>
+        <translation>der Darlehensbetrag: 250000, 1234.56</translation>
+    </message>
+    <message>
+        <source>the annual interest rate in percent: 7.5; 0 gives equal
+payments of A / n</source>
+        <translation>der Jahreszinssatz in Prozent: 7.5; 0 ergibt gleiche
+Raten von A / n</translation>
+    </message>
+    <message>
+        <source>the term in years (2.5 gives 30 payments), or</source>
+        <translation>die Laufzeit in Jahren (2.5 ergibt 30 Raten), oder</translation>
+    </message>
+    <message>
+        <source>the term in months, a whole number</source>
+        <translation>die Laufzeit in Monaten, eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the starting date: 1997-01-15, or the locale&apos;s short form with a
+four-digit year (1/15/1997); payment 1 falls a month later</source>
+        <translation>das Startdatum: 1997-01-15 oder die Kurzform des
+Gebietsschemas mit vierstelliger Jahreszahl (15.01.1997);
+Rate 1 fällt einen Monat später an</translation>
+    </message>
+    <message>
+        <source>the loan description</source>
+        <translation>die Beschreibung des Darlehens</translation>
+    </message>
+    <message>
+        <source>text (the default), csv or json, the forms of korvel-cli export</source>
+        <translation>text (Vorgabe), csv oder json, die Formate von
+korvel-cli export</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli schedule --amount A --rate R (--years Y | --months M) --start DATE
+                           [--name TEXT] [--format csv|json|text] [--with-loan]
+                           [--decimal-comma]
+  Prints the month-by-month schedule of a fixed-rate loan, computed exactly as the
+  New Loan Calculation computes it. The program folder is not touched.
+</source>
+        <translation>Aufruf: korvel-cli schedule --amount A --rate R (--years Y | --months M)
+                            --start DATE [--name TEXT] [--format csv|json|text]
+                            [--with-loan] [--decimal-comma]
+  Gibt den Tilgungsplan eines Darlehens mit festem Zinssatz Monat für Monat
+  aus, genau so berechnet wie bei der Neuen Darlehensberechnung. Der
+  Programmordner bleibt unberührt.
+</translation>
+    </message>
+    <message>
+        <source>with csv: the loan&apos;s values (name, amount, rate, term, term unit,
+starting date) as the first six columns of every row</source>
+        <translation>mit csv: die Werte des Darlehens (Name, Betrag, Zinssatz,
+Laufzeit, Laufzeiteinheit, Startdatum) als die ersten sechs
+Spalten jeder Zeile</translation>
+    </message>
+    <message>
+        <source>with csv: fields split by semicolons and numbers with a decimal
+comma (1264,136), for a spreadsheet whose locale writes one (de_DE,
+fr_FR); without it, commas and a decimal period, for one that writes
+a period (en_US). Choose what the spreadsheet reads: the wrong one
+gives amounts a thousand times too large, or a single column.</source>
+        <translation>mit csv: Felder durch Semikolons getrennt und Zahlen mit
+Dezimalkomma (1264,136), für eine Tabellenkalkulation,
+deren Gebietsschema eines schreibt (de_DE, fr_FR); ohne die
+Option Kommas und ein Dezimalpunkt, für eine, die einen
+Punkt schreibt (en_US). Wählen Sie, was die
+Tabellenkalkulation liest: die falsche Wahl ergibt
+tausendfach zu große Beträge oder eine einzige Spalte.</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 250000 or 1234.56, not &apos;%2&apos;</source>
+        <translation>--%1 muss eine positive Zahl mit Punkt als Dezimaltrennzeichen sein, etwa 250000 oder 1234.56, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a non-negative number with a period for decimals, such as 7.5 (percent a year), not &apos;%2&apos;</source>
+        <translation>--%1 muss eine nicht negative Zahl mit Punkt als Dezimaltrennzeichen sein, etwa 7.5 (Prozent pro Jahr), nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 30 or 2.5, not &apos;%2&apos;</source>
+        <translation>--%1 muss eine positive Zahl mit Punkt als Dezimaltrennzeichen sein, etwa 30 oder 2.5, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 360, not &apos;%2&apos;</source>
+        <translation>--%1 muss eine positive Zahl mit Punkt als Dezimaltrennzeichen sein, etwa 360, nicht &apos;%2&apos;</translation>
     </message>
 </context>
 </TS>

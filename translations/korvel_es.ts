@@ -1431,10 +1431,6 @@ opciones:
 </translation>
     </message>
     <message>
-        <source>--%1 must be a %2 number with a period for decimals, such as %3, not &apos;%4&apos;</source>
-        <translation>--%1 debe ser un número %2 con punto decimal, como %3, no &apos;%4&apos;</translation>
-    </message>
-    <message>
         <source>--%1 must be at most 1000000000000, not &apos;%2&apos;</source>
         <translation>--%1 debe ser como máximo 1000000000000, no &apos;%2&apos;</translation>
     </message>
@@ -1453,42 +1449,6 @@ opciones:
     <message>
         <source>--%1 must give at most 32767 months, not &apos;%2&apos;</source>
         <translation>--%1 debe dar como máximo 32767 meses, no &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)
-                         [--data-dir DIR]
-  Prints one report of the working loan (workfile.dat in the program folder), or of a loan
-  file, as the print dialog does, into FILE (replacing it). Only reads; takes no lock.
-  LAYOUT
-    anniversary       the entire loan by anniversary year
-    calendar          the entire loan by calendar year
-    anniversary-year  one loan year: --year N, counted from 1
-    calendar-year     one calendar year: --year N, e.g. 1998
-  --pdf FILE   a PDF document
-  --text FILE  the text rendering of the printed pages
-  FILE - is standard output.
-  A FILE that holds a loan or is one of the program folder&apos;s own files is refused.
-  Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot be
-  written, 2 a bad argument.
-</source>
-        <translation>uso: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)
-                       [--data-dir DIR]
-  Imprime un informe del préstamo en curso (workfile.dat en la carpeta del
-  programa), o de un archivo de préstamo, como lo hace el diálogo de impresión,
-  en FILE (que se reemplaza). Solo lee; no toma ningún bloqueo.
-  LAYOUT
-    anniversary       todo el préstamo por año del préstamo
-    calendar          todo el préstamo por año natural
-    anniversary-year  un año del préstamo: --year N, contado desde 1
-    calendar-year     un año natural: --year N, p. ej. 1998
-  --pdf FILE   un documento PDF
-  --text FILE  la versión en texto de las páginas impresas
-  FILE - es la salida estándar.
-  Se rechaza un FILE que contenga un préstamo o sea uno de los archivos propios
-  de la carpeta del programa.
-  Estado de salida: 0 hecho, 1 no se puede leer el archivo, no es un archivo de
-  préstamo o no se puede escribir el informe, 2 un argumento incorrecto.
-</translation>
     </message>
     <message>
         <source>LAYOUT is missing: anniversary, calendar, anniversary-year or calendar-year</source>
@@ -1551,41 +1511,6 @@ opciones:
 </translation>
     </message>
     <message>
-        <source>usage: korvel-cli schedule --amount A --rate R (--years Y | --months M) --start DATE
-                           [--name TEXT] [--format csv|json|text] [--with-loan]
-                           [--decimal-comma]
-  Prints the month-by-month schedule of a fixed-rate loan, computed exactly as the
-  New Loan Calculation computes it. The program folder is not touched.
-  --amount A        the amount of the loan: 250000, 1234.56
-  --rate R          the annual interest rate in percent: 7.5; 0 gives equal
-                    payments of A / n
-  --years Y         the term in years (2.5 gives 30 payments), or
-  --months M        the term in months, a whole number
-  --start DATE      the starting date: 1997-01-15, or the locale&apos;s short form with a
-                    four-digit year (1/15/1997); payment 1 falls a month later
-  --name TEXT       the loan description
-  --format F        text (the default), csv or json, the forms of korvel-cli export
-</source>
-        <translation>uso: korvel-cli schedule --amount A --rate R (--years Y | --months M)
-                         --start DATE [--name TEXT] [--format csv|json|text]
-                         [--with-loan] [--decimal-comma]
-  Imprime el cuadro de amortización mes a mes de un préstamo a tipo fijo,
-  calculado exactamente como lo calcula Nuevo cálculo de préstamo. No se toca
-  la carpeta del programa.
-  --amount A        el importe del préstamo: 250000, 1234.56
-  --rate R          el tipo de interés anual en porcentaje: 7.5; 0 da cuotas
-                    iguales de A / n
-  --years Y         el plazo en años (2.5 da 30 pagos), o
-  --months M        el plazo en meses, un número entero
-  --start DATE      la fecha de inicio: 1997-01-15, o la forma corta de la
-                    configuración regional con el año en cuatro cifras
-                    (15/01/1997); el pago 1 cae un mes después
-  --name TEXT       la descripción del préstamo
-  --format F        text (predeterminado), csv o json, los formatos de
-                    korvel-cli export
-</translation>
-    </message>
-    <message>
         <source>  Numbers take a period for decimals and no grouping, whatever the locale.
   Exit status: 0 done, 1 the output cannot be written, 2 a bad argument.
 </source>
@@ -1619,27 +1544,6 @@ opciones:
         <source>korvel-cli: cannot write the output: %1
 </source>
         <translation>korvel-cli: no se puede escribir la salida: %1
-</translation>
-    </message>
-    <message>
-        <source>  --with-loan       with csv: the loan&apos;s values (name, amount, rate, term, term unit,
-                    starting date) as the first six columns of every row
-  --decimal-comma   with csv: fields split by semicolons and numbers with a decimal
-                    comma (1264,136), for a spreadsheet whose locale writes one (de_DE,
-                    fr_FR); without it, commas and a decimal period, for one that writes
-                    a period (en_US). Choose what the spreadsheet reads: the wrong one
-                    gives amounts a thousand times too large, or a single column.
-</source>
-        <translation>  --with-loan       con csv: los valores del préstamo (nombre, importe, tipo,
-                    plazo, unidad del plazo, fecha de inicio) como las seis
-                    primeras columnas de cada fila
-  --decimal-comma   con csv: campos separados por punto y coma y números con
-                    coma decimal (1264,136), para una hoja de cálculo cuya
-                    configuración regional la use (de_DE, fr_FR, es_ES); sin
-                    ella, comas y punto decimal, para una que use punto
-                    (en_US). Elija lo que lee la hoja de cálculo: la opción
-                    equivocada da importes mil veces mayores, o una sola
-                    columna.
 </translation>
     </message>
     <message>
@@ -1713,71 +1617,6 @@ opciones:
         <translation>Saldo</translation>
     </message>
     <message>
-        <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
-                          [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
-                          [--biweekly] [--format text|csv|json] [--data-dir DIR]
-  Compares the working loan (workfile.dat in the program folder), or a loan file, with
-  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
-  the payoff, the total interest, the total paid, and the interest and time saved
-  against the loan. Each option adds one scenario, in the order given, and may be given
-  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
-  --extra-monthly AMOUNT[@PAYMENT]
-                    AMOUNT more every month from payment PAYMENT (without it, 1) on
-  --lump-sum AMOUNT@PAYMENT
-                    AMOUNT once, as the extra payment of payment PAYMENT
-  --refinance RATE@PAYMENT
-                    the annual rate RATE in percent from payment PAYMENT on, the payment
-                    worked out anew for the months of the term that are left
-  --biweekly        half the monthly payment every 14 days
-  --format text     (the default) the table Compare Scenarios shows, in the locale&apos;s forms
-  --format csv      one header row, then one row per column, the loan first: the scenario
-                    (kind, amount, rate, payment number), payment, payments, payoff date
-                    and month, total interest, total paid, paid off, interest and months
-                    saved; numbers and dates in the forms of korvel-cli export, an empty
-                    field for what a column does not have
-  --format json     one object with the loan&apos;s amount and starting date and a &quot;columns&quot;
-                    array of the same records, null for what a column does not have
-  Numbers take a period for decimals and no grouping, whatever the locale; a payment
-  is a whole number from 1 to the loan&apos;s last payment.
-</source>
-        <translation>uso: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
-                        [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
-                        [--biweekly] [--format text|csv|json] [--data-dir DIR]
-  Compara el préstamo en curso (workfile.dat en la carpeta del programa), o un
-  archivo de préstamo, con escenarios, como lo hace Comparar escenarios: para
-  cada uno, la cuota, el número de pagos, la liquidación, el total de
-  intereses, el total pagado, y los intereses y el tiempo ahorrados frente al
-  préstamo. Cada opción añade un escenario, en el orden indicado, y puede
-  repetirse (--biweekly solo una vez); sin ninguna, solo el préstamo. Solo
-  lee; no toma ningún bloqueo.
-  --extra-monthly AMOUNT[@PAYMENT]
-                    AMOUNT más cada mes a partir del pago PAYMENT (si no se
-                    indica, 1)
-  --lump-sum AMOUNT@PAYMENT
-                    AMOUNT una sola vez, como pago extra del pago PAYMENT
-  --refinance RATE@PAYMENT
-                    el tipo de interés anual RATE en porcentaje a partir del
-                    pago PAYMENT, con la cuota calculada de nuevo para los
-                    meses que quedan del plazo
-  --biweekly        la mitad de la cuota mensual cada 14 días
-  --format text     (predeterminado) la tabla que muestra Comparar escenarios,
-                    en los formatos de la configuración regional
-  --format csv      una fila de encabezado y luego una fila por columna, el
-                    préstamo primero: el escenario (clase, importe, tipo,
-                    número de pago), cuota, pagos, fecha y mes de
-                    liquidación, total de intereses, total pagado, liquidado,
-                    intereses y meses ahorrados; números y fechas en los
-                    formatos de korvel-cli export, un campo vacío para lo que
-                    una columna no tiene
-  --format json     un objeto con el importe y la fecha de inicio del
-                    préstamo y una matriz &quot;columns&quot; con los mismos registros,
-                    null para lo que una columna no tiene
-  Los números llevan punto decimal y ningún separador de miles, sea cual sea
-  la configuración regional; un pago es un número entero de 1 al último pago
-  del préstamo.
-</translation>
-    </message>
-    <message>
         <source>  Exit status: 0 done, 1 the file cannot be read, is no loan file or has no payment, or
   the output cannot be written, 2 a bad argument.
 </source>
@@ -1833,31 +1672,6 @@ opciones:
         <translation>korvel-cli compare: &apos;%1&apos; no tiene ningún pago que comparar</translation>
     </message>
     <message>
-        <source>usage: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan] [--decimal-comma]
-                         [--data-dir DIR]
-  Writes the schedule of the working loan (workfile.dat in the program folder), or of a
-  loan file, to standard output. Only reads; takes no lock.
-  --format csv      (the default) one header row, then one row per payment; RFC 4180
-                    quoting, CR LF. Amounts as the loan file holds them (750, 699.2145),
-                    dates yyyy-mm-dd; a text that a spreadsheet would run as a formula
-                    gets a leading &apos;.
-  --format json     one object with the loan&apos;s values and a &quot;payments&quot; array.
-</source>
-        <translation>uso: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan]
-                       [--decimal-comma] [--data-dir DIR]
-  Escribe el cuadro de amortización del préstamo en curso (workfile.dat en la
-  carpeta del programa), o de un archivo de préstamo, en la salida estándar.
-  Solo lee; no toma ningún bloqueo.
-  --format csv      (predeterminado) una fila de encabezado y luego una fila
-                    por pago; entrecomillado RFC 4180, CR LF. Los importes,
-                    como los guarda el archivo de préstamo (750, 699.2145);
-                    las fechas, aaaa-mm-dd; un texto que una hoja de cálculo
-                    ejecutaría como fórmula lleva delante un &apos;.
-  --format json     un objeto con los valores del préstamo y una matriz
-                    &quot;payments&quot;.
-</translation>
-    </message>
-    <message>
         <source>  Exit status: 0 done, 1 the file cannot be read or is no loan file, or the output
   cannot be written, 2 a bad argument.
 </source>
@@ -1868,6 +1682,248 @@ opciones:
     <message>
         <source>--format must be csv or json, not &apos;%1&apos;</source>
         <translation>--format debe ser csv o json, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>AMOUNT more every month from payment PAYMENT (without it, 1) on</source>
+        <translation>AMOUNT más cada mes a partir del pago PAYMENT (si no se
+indica, 1)</translation>
+    </message>
+    <message>
+        <source>AMOUNT once, as the extra payment of payment PAYMENT</source>
+        <translation>AMOUNT una sola vez, como pago extra del pago PAYMENT</translation>
+    </message>
+    <message>
+        <source>the annual rate RATE in percent from payment PAYMENT on, the payment
+worked out anew for the months of the term that are left</source>
+        <translation>el tipo de interés anual RATE en porcentaje a partir del
+pago PAYMENT, con la cuota calculada de nuevo para los
+meses que quedan del plazo</translation>
+    </message>
+    <message>
+        <source>half the monthly payment every 14 days</source>
+        <translation>la mitad de la cuota mensual cada 14 días</translation>
+    </message>
+    <message>
+        <source>(the default) the table Compare Scenarios shows, in the locale&apos;s forms</source>
+        <translation>(predeterminado) la tabla que muestra Comparar escenarios,
+en los formatos de la configuración regional</translation>
+    </message>
+    <message>
+        <source>one header row, then one row per column, the loan first: the scenario
+(kind, amount, rate, payment number), payment, payments, payoff date
+and month, total interest, total paid, paid off, interest and months
+saved; numbers and dates in the forms of korvel-cli export, an empty
+field for what a column does not have</source>
+        <translation>una fila de encabezado y luego una fila por columna, el
+préstamo primero: el escenario (clase, importe, tipo,
+número de pago), cuota, pagos, fecha y mes de
+liquidación, total de intereses, total pagado, liquidado,
+intereses y meses ahorrados; números y fechas en los
+formatos de korvel-cli export, un campo vacío para lo que
+una columna no tiene</translation>
+    </message>
+    <message>
+        <source>one object with the loan&apos;s amount and starting date and a &quot;columns&quot;
+array of the same records, null for what a column does not have</source>
+        <translation>un objeto con el importe y la fecha de inicio del
+préstamo y una matriz &quot;columns&quot; con los mismos registros,
+null para lo que una columna no tiene</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
+                          [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
+                          [--biweekly] [--format text|csv|json] [--data-dir DIR]
+  Compares the working loan (workfile.dat in the program folder), or a loan file, with
+  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
+  the payoff, the total interest, the total paid, and the interest and time saved
+  against the loan. Each option adds one scenario, in the order given, and may be given
+  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
+  LOANFILE is a loan file, or - for standard input.
+</source>
+        <translation>uso: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
+                        [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
+                        [--biweekly] [--format text|csv|json] [--data-dir DIR]
+  Compara el préstamo en curso (workfile.dat en la carpeta del programa), o un
+  archivo de préstamo, con escenarios, como lo hace Comparar escenarios: para
+  cada uno, la cuota, el número de pagos, la liquidación, el total de
+  intereses, el total pagado, y los intereses y el tiempo ahorrados frente al
+  préstamo. Cada opción añade un escenario, en el orden indicado, y puede
+  repetirse (--biweekly solo una vez); sin ninguna, solo el préstamo. Solo
+  lee; no toma ningún bloqueo.
+  LOANFILE es un archivo de préstamo, o - para la entrada estándar.
+</translation>
+    </message>
+    <message>
+        <source>  Numbers take a period for decimals and no grouping, whatever the locale; a payment
+  is a whole number from 1 to the loan&apos;s last payment.
+</source>
+        <translation>  Los números llevan punto decimal y ningún separador de miles, sea cual sea
+  la configuración regional; un pago es un número entero de 1 al último pago
+  del préstamo.
+</translation>
+    </message>
+    <message>
+        <source>(the default) one header row, then one row per payment; RFC 4180
+quoting, CR LF. Amounts as the loan file holds them (750, 699.2145),
+dates yyyy-mm-dd; a text that a spreadsheet would run as a formula
+gets a leading &apos;.</source>
+        <translation>(predeterminado) una fila de encabezado y luego una fila
+por pago; entrecomillado RFC 4180, CR LF. Los importes,
+como los guarda el archivo de préstamo (750, 699.2145);
+las fechas, aaaa-mm-dd; un texto que una hoja de cálculo
+ejecutaría como fórmula lleva delante un &apos;.</translation>
+    </message>
+    <message>
+        <source>one object with the loan&apos;s values and a &quot;payments&quot; array.</source>
+        <translation>un objeto con los valores del préstamo y una matriz
+&quot;payments&quot;.</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan] [--decimal-comma]
+                         [--data-dir DIR]
+  Writes the schedule of the working loan (workfile.dat in the program folder), or of a
+  loan file, to standard output. Only reads; takes no lock.
+  LOANFILE is a loan file, or - for standard input.
+</source>
+        <translation>uso: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan]
+                       [--decimal-comma] [--data-dir DIR]
+  Escribe el cuadro de amortización del préstamo en curso (workfile.dat en la
+  carpeta del programa), o de un archivo de préstamo, en la salida estándar.
+  Solo lee; no toma ningún bloqueo.
+  LOANFILE es un archivo de préstamo, o - para la entrada estándar.
+</translation>
+    </message>
+    <message>
+        <source>a PDF document</source>
+        <translation>un documento PDF</translation>
+    </message>
+    <message>
+        <source>the text rendering of the printed pages</source>
+        <translation>la versión en texto de las páginas impresas</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)
+                         [--data-dir DIR]
+  Prints one report of the working loan (workfile.dat in the program folder), or of a loan
+  file, as the print dialog does, into FILE (replacing it). Only reads; takes no lock.
+  LOANFILE is a loan file, or - for standard input.
+  LAYOUT
+    anniversary       the entire loan by anniversary year
+    calendar          the entire loan by calendar year
+    anniversary-year  one loan year: --year N, counted from 1
+    calendar-year     one calendar year: --year N, e.g. 1998
+</source>
+        <translation>uso: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)
+                       [--data-dir DIR]
+  Imprime un informe del préstamo en curso (workfile.dat en la carpeta del
+  programa), o de un archivo de préstamo, como lo hace el diálogo de impresión,
+  en FILE (que se reemplaza). Solo lee; no toma ningún bloqueo.
+  LOANFILE es un archivo de préstamo, o - para la entrada estándar.
+  LAYOUT
+    anniversary       todo el préstamo por año del préstamo
+    calendar          todo el préstamo por año natural
+    anniversary-year  un año del préstamo: --year N, contado desde 1
+    calendar-year     un año natural: --year N, p. ej. 1998
+</translation>
+    </message>
+    <message>
+        <source>  FILE - is standard output.
+  A FILE that holds a loan or is one of the program folder&apos;s own files is refused.
+  Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot be
+  written, 2 a bad argument.
+</source>
+        <translation>  FILE - es la salida estándar.
+  Se rechaza un FILE que contenga un préstamo o sea uno de los archivos propios
+  de la carpeta del programa.
+  Estado de salida: 0 hecho, 1 no se puede leer el archivo, no es un archivo de
+  préstamo o no se puede escribir el informe, 2 un argumento incorrecto.
+</translation>
+    </message>
+    <message>
+        <source>the amount of the loan: 250000, 1234.56</source>
+        <translation>el importe del préstamo: 250000, 1234.56</translation>
+    </message>
+    <message>
+        <source>the annual interest rate in percent: 7.5; 0 gives equal
+payments of A / n</source>
+        <translation>el tipo de interés anual en porcentaje: 7.5; 0 da cuotas
+iguales de A / n</translation>
+    </message>
+    <message>
+        <source>the term in years (2.5 gives 30 payments), or</source>
+        <translation>el plazo en años (2.5 da 30 pagos), o</translation>
+    </message>
+    <message>
+        <source>the term in months, a whole number</source>
+        <translation>el plazo en meses, un número entero</translation>
+    </message>
+    <message>
+        <source>the starting date: 1997-01-15, or the locale&apos;s short form with a
+four-digit year (1/15/1997); payment 1 falls a month later</source>
+        <translation>la fecha de inicio: 1997-01-15, o la forma corta de la
+configuración regional con el año en cuatro cifras
+(15/01/1997); el pago 1 cae un mes después</translation>
+    </message>
+    <message>
+        <source>the loan description</source>
+        <translation>la descripción del préstamo</translation>
+    </message>
+    <message>
+        <source>text (the default), csv or json, the forms of korvel-cli export</source>
+        <translation>text (predeterminado), csv o json, los formatos de
+korvel-cli export</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli schedule --amount A --rate R (--years Y | --months M) --start DATE
+                           [--name TEXT] [--format csv|json|text] [--with-loan]
+                           [--decimal-comma]
+  Prints the month-by-month schedule of a fixed-rate loan, computed exactly as the
+  New Loan Calculation computes it. The program folder is not touched.
+</source>
+        <translation>uso: korvel-cli schedule --amount A --rate R (--years Y | --months M)
+                         --start DATE [--name TEXT] [--format csv|json|text]
+                         [--with-loan] [--decimal-comma]
+  Imprime el cuadro de amortización mes a mes de un préstamo a tipo fijo,
+  calculado exactamente como lo calcula Nuevo cálculo de préstamo. No se toca
+  la carpeta del programa.
+</translation>
+    </message>
+    <message>
+        <source>with csv: the loan&apos;s values (name, amount, rate, term, term unit,
+starting date) as the first six columns of every row</source>
+        <translation>con csv: los valores del préstamo (nombre, importe, tipo,
+plazo, unidad del plazo, fecha de inicio) como las seis
+primeras columnas de cada fila</translation>
+    </message>
+    <message>
+        <source>with csv: fields split by semicolons and numbers with a decimal
+comma (1264,136), for a spreadsheet whose locale writes one (de_DE,
+fr_FR); without it, commas and a decimal period, for one that writes
+a period (en_US). Choose what the spreadsheet reads: the wrong one
+gives amounts a thousand times too large, or a single column.</source>
+        <translation>con csv: campos separados por punto y coma y números con
+coma decimal (1264,136), para una hoja de cálculo cuya
+configuración regional la use (de_DE, fr_FR, es_ES); sin
+ella, comas y punto decimal, para una que use punto
+(en_US). Elija lo que lee la hoja de cálculo: la opción
+equivocada da importes mil veces mayores, o una sola
+columna.</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 250000 or 1234.56, not &apos;%2&apos;</source>
+        <translation>--%1 debe ser un número positivo con punto decimal, como 250000 o 1234.56, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a non-negative number with a period for decimals, such as 7.5 (percent a year), not &apos;%2&apos;</source>
+        <translation>--%1 debe ser un número no negativo con punto decimal, como 7.5 (por ciento anual), no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 30 or 2.5, not &apos;%2&apos;</source>
+        <translation>--%1 debe ser un número positivo con punto decimal, como 30 o 2.5, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 360, not &apos;%2&apos;</source>
+        <translation>--%1 debe ser un número positivo con punto decimal, como 360, no &apos;%2&apos;</translation>
     </message>
 </context>
 </TS>

@@ -1432,10 +1432,6 @@ options :
 </translation>
     </message>
     <message>
-        <source>--%1 must be a %2 number with a period for decimals, such as %3, not &apos;%4&apos;</source>
-        <translation>--%1 doit être un nombre %2 avec un point pour les décimales, comme %3, et non &apos;%4&apos;</translation>
-    </message>
-    <message>
         <source>--%1 must be at most 1000000000000, not &apos;%2&apos;</source>
         <translation>--%1 doit valoir au plus 1000000000000, et non &apos;%2&apos;</translation>
     </message>
@@ -1454,43 +1450,6 @@ options :
     <message>
         <source>--%1 must give at most 32767 months, not &apos;%2&apos;</source>
         <translation>--%1 doit donner au plus 32767 mois, et non &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)
-                         [--data-dir DIR]
-  Prints one report of the working loan (workfile.dat in the program folder), or of a loan
-  file, as the print dialog does, into FILE (replacing it). Only reads; takes no lock.
-  LAYOUT
-    anniversary       the entire loan by anniversary year
-    calendar          the entire loan by calendar year
-    anniversary-year  one loan year: --year N, counted from 1
-    calendar-year     one calendar year: --year N, e.g. 1998
-  --pdf FILE   a PDF document
-  --text FILE  the text rendering of the printed pages
-  FILE - is standard output.
-  A FILE that holds a loan or is one of the program folder&apos;s own files is refused.
-  Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot be
-  written, 2 a bad argument.
-</source>
-        <translation>utilisation : korvel-cli report LAYOUT [--year N] [LOANFILE]
-                                (--pdf FILE | --text FILE) [--data-dir DIR]
-  Imprime un rapport du prêt en cours (workfile.dat dans le dossier du
-  programme), ou d&apos;un fichier de prêt, comme le fait la boîte d&apos;impression,
-  dans FILE (en le remplaçant). Lit seulement ; ne prend aucun verrou.
-  LAYOUT
-    anniversary       le prêt entier par année anniversaire
-    calendar          le prêt entier par année civile
-    anniversary-year  une année du prêt : --year N, comptée à partir de 1
-    calendar-year     une année civile : --year N, par ex. 1998
-  --pdf FILE   un document PDF
-  --text FILE  le rendu texte des pages imprimées
-  FILE - est la sortie standard.
-  Un FILE qui contient un prêt ou qui est l&apos;un des fichiers du dossier du
-  programme est refusé.
-  Code de sortie : 0 terminé, 1 le fichier ne peut pas être lu, n&apos;est pas un
-  fichier de prêt ou le rapport ne peut pas être écrit, 2 un argument
-  incorrect.
-</translation>
     </message>
     <message>
         <source>LAYOUT is missing: anniversary, calendar, anniversary-year or calendar-year</source>
@@ -1553,42 +1512,6 @@ options :
 </translation>
     </message>
     <message>
-        <source>usage: korvel-cli schedule --amount A --rate R (--years Y | --months M) --start DATE
-                           [--name TEXT] [--format csv|json|text] [--with-loan]
-                           [--decimal-comma]
-  Prints the month-by-month schedule of a fixed-rate loan, computed exactly as the
-  New Loan Calculation computes it. The program folder is not touched.
-  --amount A        the amount of the loan: 250000, 1234.56
-  --rate R          the annual interest rate in percent: 7.5; 0 gives equal
-                    payments of A / n
-  --years Y         the term in years (2.5 gives 30 payments), or
-  --months M        the term in months, a whole number
-  --start DATE      the starting date: 1997-01-15, or the locale&apos;s short form with a
-                    four-digit year (1/15/1997); payment 1 falls a month later
-  --name TEXT       the loan description
-  --format F        text (the default), csv or json, the forms of korvel-cli export
-</source>
-        <translation>utilisation : korvel-cli schedule --amount A --rate R (--years Y | --months M)
-                                  --start DATE [--name TEXT]
-                                  [--format csv|json|text] [--with-loan]
-                                  [--decimal-comma]
-  Affiche le tableau d&apos;amortissement mois par mois d&apos;un prêt à taux fixe,
-  calculé exactement comme le calcule Nouveau calcul de prêt. Le dossier du
-  programme n&apos;est pas touché.
-  --amount A        le montant du prêt : 250000, 1234.56
-  --rate R          le taux d&apos;intérêt annuel en pour cent : 7.5 ; 0 donne des
-                    échéances égales de A / n
-  --years Y         la durée en années (2.5 donne 30 échéances), ou
-  --months M        la durée en mois, un nombre entier
-  --start DATE      la date de début : 1997-01-15, ou la forme courte de la
-                    locale avec une année à quatre chiffres (15/01/1997) ;
-                    l&apos;échéance 1 tombe un mois plus tard
-  --name TEXT       la description du prêt
-  --format F        text (par défaut), csv ou json, les formes de
-                    korvel-cli export
-</translation>
-    </message>
-    <message>
         <source>  Numbers take a period for decimals and no grouping, whatever the locale.
   Exit status: 0 done, 1 the output cannot be written, 2 a bad argument.
 </source>
@@ -1622,27 +1545,6 @@ options :
         <source>korvel-cli: cannot write the output: %1
 </source>
         <translation>korvel-cli : impossible d&apos;écrire la sortie : %1
-</translation>
-    </message>
-    <message>
-        <source>  --with-loan       with csv: the loan&apos;s values (name, amount, rate, term, term unit,
-                    starting date) as the first six columns of every row
-  --decimal-comma   with csv: fields split by semicolons and numbers with a decimal
-                    comma (1264,136), for a spreadsheet whose locale writes one (de_DE,
-                    fr_FR); without it, commas and a decimal period, for one that writes
-                    a period (en_US). Choose what the spreadsheet reads: the wrong one
-                    gives amounts a thousand times too large, or a single column.
-</source>
-        <translation>  --with-loan       avec csv : les valeurs du prêt (nom, montant, taux, durée,
-                    unité de durée, date de début) comme six premières colonnes
-                    de chaque ligne
-  --decimal-comma   avec csv : champs séparés par des points-virgules et
-                    nombres à virgule décimale (1264,136), pour un tableur dont
-                    la locale en écrit une (de_DE, fr_FR) ; sans elle, des
-                    virgules et un point décimal, pour un tableur qui écrit un
-                    point (en_US). Choisissez ce que lit le tableur : le
-                    mauvais choix donne des montants mille fois trop grands,
-                    ou une seule colonne.
 </translation>
     </message>
     <message>
@@ -1716,73 +1618,6 @@ options :
         <translation>Capital restant dû</translation>
     </message>
     <message>
-        <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
-                          [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
-                          [--biweekly] [--format text|csv|json] [--data-dir DIR]
-  Compares the working loan (workfile.dat in the program folder), or a loan file, with
-  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
-  the payoff, the total interest, the total paid, and the interest and time saved
-  against the loan. Each option adds one scenario, in the order given, and may be given
-  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
-  --extra-monthly AMOUNT[@PAYMENT]
-                    AMOUNT more every month from payment PAYMENT (without it, 1) on
-  --lump-sum AMOUNT@PAYMENT
-                    AMOUNT once, as the extra payment of payment PAYMENT
-  --refinance RATE@PAYMENT
-                    the annual rate RATE in percent from payment PAYMENT on, the payment
-                    worked out anew for the months of the term that are left
-  --biweekly        half the monthly payment every 14 days
-  --format text     (the default) the table Compare Scenarios shows, in the locale&apos;s forms
-  --format csv      one header row, then one row per column, the loan first: the scenario
-                    (kind, amount, rate, payment number), payment, payments, payoff date
-                    and month, total interest, total paid, paid off, interest and months
-                    saved; numbers and dates in the forms of korvel-cli export, an empty
-                    field for what a column does not have
-  --format json     one object with the loan&apos;s amount and starting date and a &quot;columns&quot;
-                    array of the same records, null for what a column does not have
-  Numbers take a period for decimals and no grouping, whatever the locale; a payment
-  is a whole number from 1 to the loan&apos;s last payment.
-</source>
-        <translation>utilisation : korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
-                                 [--lump-sum AMOUNT@PAYMENT]
-                                 [--refinance RATE@PAYMENT] [--biweekly]
-                                 [--format text|csv|json] [--data-dir DIR]
-  Compare le prêt en cours (workfile.dat dans le dossier du programme), ou un
-  fichier de prêt, avec des scénarios, comme le fait Comparer des scénarios :
-  pour chacun, l&apos;échéance, le nombre d&apos;échéances, la fin du prêt, le total des
-  intérêts, le total payé, ainsi que les intérêts et le temps gagnés par
-  rapport au prêt. Chaque option ajoute un scénario, dans l&apos;ordre donné, et
-  peut être répétée (--biweekly une seule fois) ; sans option, le prêt seul.
-  Lit seulement ; ne prend aucun verrou.
-  --extra-monthly AMOUNT[@PAYMENT]
-                    AMOUNT de plus chaque mois à partir de l&apos;échéance PAYMENT
-                    (sans elle, 1)
-  --lump-sum AMOUNT@PAYMENT
-                    AMOUNT une fois, comme remboursement anticipé de
-                    l&apos;échéance PAYMENT
-  --refinance RATE@PAYMENT
-                    le taux annuel RATE en pour cent à partir de l&apos;échéance
-                    PAYMENT, l&apos;échéance recalculée pour les mois restants de
-                    la durée
-  --biweekly        la moitié de la mensualité tous les 14 jours
-  --format text     (par défaut) le tableau que montre Comparer des scénarios,
-                    dans les formes de la locale
-  --format csv      une ligne d&apos;en-tête, puis une ligne par colonne, le prêt
-                    d&apos;abord : le scénario (type, montant, taux, numéro
-                    d&apos;échéance), échéance, nombre d&apos;échéances, date et mois de
-                    fin, total des intérêts, total payé, remboursé ou non,
-                    intérêts et mois gagnés ; nombres et dates dans les formes
-                    de korvel-cli export, un champ vide pour ce qu&apos;une colonne
-                    n&apos;a pas
-  --format json     un objet avec le montant et la date de début du prêt et
-                    un tableau &quot;columns&quot; des mêmes enregistrements, null pour
-                    ce qu&apos;une colonne n&apos;a pas
-  Les nombres prennent un point pour les décimales et aucun séparateur de
-  milliers, quelle que soit la locale ; une échéance est un nombre entier de 1
-  à la dernière échéance du prêt.
-</translation>
-    </message>
-    <message>
         <source>  Exit status: 0 done, 1 the file cannot be read, is no loan file or has no payment, or
   the output cannot be written, 2 a bad argument.
 </source>
@@ -1838,30 +1673,6 @@ options :
         <translation>korvel-cli compare : &apos;%1&apos; n&apos;a aucune échéance à comparer</translation>
     </message>
     <message>
-        <source>usage: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan] [--decimal-comma]
-                         [--data-dir DIR]
-  Writes the schedule of the working loan (workfile.dat in the program folder), or of a
-  loan file, to standard output. Only reads; takes no lock.
-  --format csv      (the default) one header row, then one row per payment; RFC 4180
-                    quoting, CR LF. Amounts as the loan file holds them (750, 699.2145),
-                    dates yyyy-mm-dd; a text that a spreadsheet would run as a formula
-                    gets a leading &apos;.
-  --format json     one object with the loan&apos;s values and a &quot;payments&quot; array.
-</source>
-        <translation>utilisation : korvel-cli export [LOANFILE] [--format csv|json] [--with-loan]
-                                [--decimal-comma] [--data-dir DIR]
-  Écrit le tableau d&apos;amortissement du prêt en cours (workfile.dat dans le
-  dossier du programme), ou d&apos;un fichier de prêt, sur la sortie standard. Lit
-  seulement ; ne prend aucun verrou.
-  --format csv      (par défaut) une ligne d&apos;en-tête, puis une ligne par
-                    échéance ; guillemets selon la RFC 4180, CR LF. Les
-                    montants tels que le fichier de prêt les contient (750,
-                    699.2145), les dates en yyyy-mm-dd ; un texte qu&apos;un
-                    tableur prendrait pour une formule est précédé d&apos;un &apos;.
-  --format json     un objet avec les valeurs du prêt et un tableau &quot;payments&quot;.
-</translation>
-    </message>
-    <message>
         <source>  Exit status: 0 done, 1 the file cannot be read or is no loan file, or the output
   cannot be written, 2 a bad argument.
 </source>
@@ -1873,6 +1684,251 @@ options :
     <message>
         <source>--format must be csv or json, not &apos;%1&apos;</source>
         <translation>--format doit être csv ou json, et non &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>AMOUNT more every month from payment PAYMENT (without it, 1) on</source>
+        <translation>AMOUNT de plus chaque mois à partir de l&apos;échéance PAYMENT
+(sans elle, 1)</translation>
+    </message>
+    <message>
+        <source>AMOUNT once, as the extra payment of payment PAYMENT</source>
+        <translation>AMOUNT une fois, comme remboursement anticipé de
+l&apos;échéance PAYMENT</translation>
+    </message>
+    <message>
+        <source>the annual rate RATE in percent from payment PAYMENT on, the payment
+worked out anew for the months of the term that are left</source>
+        <translation>le taux annuel RATE en pour cent à partir de l&apos;échéance
+PAYMENT, l&apos;échéance recalculée pour les mois restants de
+la durée</translation>
+    </message>
+    <message>
+        <source>half the monthly payment every 14 days</source>
+        <translation>la moitié de la mensualité tous les 14 jours</translation>
+    </message>
+    <message>
+        <source>(the default) the table Compare Scenarios shows, in the locale&apos;s forms</source>
+        <translation>(par défaut) le tableau que montre Comparer des scénarios,
+dans les formes de la locale</translation>
+    </message>
+    <message>
+        <source>one header row, then one row per column, the loan first: the scenario
+(kind, amount, rate, payment number), payment, payments, payoff date
+and month, total interest, total paid, paid off, interest and months
+saved; numbers and dates in the forms of korvel-cli export, an empty
+field for what a column does not have</source>
+        <translation>une ligne d&apos;en-tête, puis une ligne par colonne, le prêt
+d&apos;abord : le scénario (type, montant, taux, numéro
+d&apos;échéance), échéance, nombre d&apos;échéances, date et mois de
+fin, total des intérêts, total payé, remboursé ou non,
+intérêts et mois gagnés ; nombres et dates dans les formes
+de korvel-cli export, un champ vide pour ce qu&apos;une colonne
+n&apos;a pas</translation>
+    </message>
+    <message>
+        <source>one object with the loan&apos;s amount and starting date and a &quot;columns&quot;
+array of the same records, null for what a column does not have</source>
+        <translation>un objet avec le montant et la date de début du prêt et
+un tableau &quot;columns&quot; des mêmes enregistrements, null pour
+ce qu&apos;une colonne n&apos;a pas</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
+                          [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
+                          [--biweekly] [--format text|csv|json] [--data-dir DIR]
+  Compares the working loan (workfile.dat in the program folder), or a loan file, with
+  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
+  the payoff, the total interest, the total paid, and the interest and time saved
+  against the loan. Each option adds one scenario, in the order given, and may be given
+  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
+  LOANFILE is a loan file, or - for standard input.
+</source>
+        <translation>utilisation : korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
+                                 [--lump-sum AMOUNT@PAYMENT]
+                                 [--refinance RATE@PAYMENT] [--biweekly]
+                                 [--format text|csv|json] [--data-dir DIR]
+  Compare le prêt en cours (workfile.dat dans le dossier du programme), ou un
+  fichier de prêt, avec des scénarios, comme le fait Comparer des scénarios :
+  pour chacun, l&apos;échéance, le nombre d&apos;échéances, la fin du prêt, le total des
+  intérêts, le total payé, ainsi que les intérêts et le temps gagnés par
+  rapport au prêt. Chaque option ajoute un scénario, dans l&apos;ordre donné, et
+  peut être répétée (--biweekly une seule fois) ; sans option, le prêt seul.
+  Lit seulement ; ne prend aucun verrou.
+  LOANFILE est un fichier de prêt, ou - pour l&apos;entrée standard.
+</translation>
+    </message>
+    <message>
+        <source>  Numbers take a period for decimals and no grouping, whatever the locale; a payment
+  is a whole number from 1 to the loan&apos;s last payment.
+</source>
+        <translation>  Les nombres prennent un point pour les décimales et aucun séparateur de
+  milliers, quelle que soit la locale ; une échéance est un nombre entier de 1
+  à la dernière échéance du prêt.
+</translation>
+    </message>
+    <message>
+        <source>(the default) one header row, then one row per payment; RFC 4180
+quoting, CR LF. Amounts as the loan file holds them (750, 699.2145),
+dates yyyy-mm-dd; a text that a spreadsheet would run as a formula
+gets a leading &apos;.</source>
+        <translation>(par défaut) une ligne d&apos;en-tête, puis une ligne par
+échéance ; guillemets selon la RFC 4180, CR LF. Les
+montants tels que le fichier de prêt les contient (750,
+699.2145), les dates en yyyy-mm-dd ; un texte qu&apos;un
+tableur prendrait pour une formule est précédé d&apos;un &apos;.</translation>
+    </message>
+    <message>
+        <source>one object with the loan&apos;s values and a &quot;payments&quot; array.</source>
+        <translation>un objet avec les valeurs du prêt et un tableau &quot;payments&quot;.</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli export [LOANFILE] [--format csv|json] [--with-loan] [--decimal-comma]
+                         [--data-dir DIR]
+  Writes the schedule of the working loan (workfile.dat in the program folder), or of a
+  loan file, to standard output. Only reads; takes no lock.
+  LOANFILE is a loan file, or - for standard input.
+</source>
+        <translation>utilisation : korvel-cli export [LOANFILE] [--format csv|json] [--with-loan]
+                                [--decimal-comma] [--data-dir DIR]
+  Écrit le tableau d&apos;amortissement du prêt en cours (workfile.dat dans le
+  dossier du programme), ou d&apos;un fichier de prêt, sur la sortie standard. Lit
+  seulement ; ne prend aucun verrou.
+  LOANFILE est un fichier de prêt, ou - pour l&apos;entrée standard.
+</translation>
+    </message>
+    <message>
+        <source>a PDF document</source>
+        <translation>un document PDF</translation>
+    </message>
+    <message>
+        <source>the text rendering of the printed pages</source>
+        <translation>le rendu texte des pages imprimées</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli report LAYOUT [--year N] [LOANFILE] (--pdf FILE | --text FILE)
+                         [--data-dir DIR]
+  Prints one report of the working loan (workfile.dat in the program folder), or of a loan
+  file, as the print dialog does, into FILE (replacing it). Only reads; takes no lock.
+  LOANFILE is a loan file, or - for standard input.
+  LAYOUT
+    anniversary       the entire loan by anniversary year
+    calendar          the entire loan by calendar year
+    anniversary-year  one loan year: --year N, counted from 1
+    calendar-year     one calendar year: --year N, e.g. 1998
+</source>
+        <translation>utilisation : korvel-cli report LAYOUT [--year N] [LOANFILE]
+                                (--pdf FILE | --text FILE) [--data-dir DIR]
+  Imprime un rapport du prêt en cours (workfile.dat dans le dossier du
+  programme), ou d&apos;un fichier de prêt, comme le fait la boîte d&apos;impression,
+  dans FILE (en le remplaçant). Lit seulement ; ne prend aucun verrou.
+  LOANFILE est un fichier de prêt, ou - pour l&apos;entrée standard.
+  LAYOUT
+    anniversary       le prêt entier par année anniversaire
+    calendar          le prêt entier par année civile
+    anniversary-year  une année du prêt : --year N, comptée à partir de 1
+    calendar-year     une année civile : --year N, par ex. 1998
+</translation>
+    </message>
+    <message>
+        <source>  FILE - is standard output.
+  A FILE that holds a loan or is one of the program folder&apos;s own files is refused.
+  Exit status: 0 done, 1 the file cannot be read, is no loan file or the report cannot be
+  written, 2 a bad argument.
+</source>
+        <translation>  FILE - est la sortie standard.
+  Un FILE qui contient un prêt ou qui est l&apos;un des fichiers du dossier du
+  programme est refusé.
+  Code de sortie : 0 terminé, 1 le fichier ne peut pas être lu, n&apos;est pas un
+  fichier de prêt ou le rapport ne peut pas être écrit, 2 un argument
+  incorrect.
+</translation>
+    </message>
+    <message>
+        <source>the amount of the loan: 250000, 1234.56</source>
+        <translation>le montant du prêt : 250000, 1234.56</translation>
+    </message>
+    <message>
+        <source>the annual interest rate in percent: 7.5; 0 gives equal
+payments of A / n</source>
+        <translation>le taux d&apos;intérêt annuel en pour cent : 7.5 ; 0 donne des
+échéances égales de A / n</translation>
+    </message>
+    <message>
+        <source>the term in years (2.5 gives 30 payments), or</source>
+        <translation>la durée en années (2.5 donne 30 échéances), ou</translation>
+    </message>
+    <message>
+        <source>the term in months, a whole number</source>
+        <translation>la durée en mois, un nombre entier</translation>
+    </message>
+    <message>
+        <source>the starting date: 1997-01-15, or the locale&apos;s short form with a
+four-digit year (1/15/1997); payment 1 falls a month later</source>
+        <translation>la date de début : 1997-01-15, ou la forme courte de la
+locale avec une année à quatre chiffres (15/01/1997) ;
+l&apos;échéance 1 tombe un mois plus tard</translation>
+    </message>
+    <message>
+        <source>the loan description</source>
+        <translation>la description du prêt</translation>
+    </message>
+    <message>
+        <source>text (the default), csv or json, the forms of korvel-cli export</source>
+        <translation>text (par défaut), csv ou json, les formes de
+korvel-cli export</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli schedule --amount A --rate R (--years Y | --months M) --start DATE
+                           [--name TEXT] [--format csv|json|text] [--with-loan]
+                           [--decimal-comma]
+  Prints the month-by-month schedule of a fixed-rate loan, computed exactly as the
+  New Loan Calculation computes it. The program folder is not touched.
+</source>
+        <translation>utilisation : korvel-cli schedule --amount A --rate R (--years Y | --months M)
+                                  --start DATE [--name TEXT]
+                                  [--format csv|json|text] [--with-loan]
+                                  [--decimal-comma]
+  Affiche le tableau d&apos;amortissement mois par mois d&apos;un prêt à taux fixe,
+  calculé exactement comme le calcule Nouveau calcul de prêt. Le dossier du
+  programme n&apos;est pas touché.
+</translation>
+    </message>
+    <message>
+        <source>with csv: the loan&apos;s values (name, amount, rate, term, term unit,
+starting date) as the first six columns of every row</source>
+        <translation>avec csv : les valeurs du prêt (nom, montant, taux, durée,
+unité de durée, date de début) comme six premières colonnes
+de chaque ligne</translation>
+    </message>
+    <message>
+        <source>with csv: fields split by semicolons and numbers with a decimal
+comma (1264,136), for a spreadsheet whose locale writes one (de_DE,
+fr_FR); without it, commas and a decimal period, for one that writes
+a period (en_US). Choose what the spreadsheet reads: the wrong one
+gives amounts a thousand times too large, or a single column.</source>
+        <translation>avec csv : champs séparés par des points-virgules et
+nombres à virgule décimale (1264,136), pour un tableur dont
+la locale en écrit une (de_DE, fr_FR) ; sans elle, des
+virgules et un point décimal, pour un tableur qui écrit un
+point (en_US). Choisissez ce que lit le tableur : le
+mauvais choix donne des montants mille fois trop grands,
+ou une seule colonne.</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 250000 or 1234.56, not &apos;%2&apos;</source>
+        <translation>--%1 doit être un nombre positif avec un point pour les décimales, comme 250000 ou 1234.56, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a non-negative number with a period for decimals, such as 7.5 (percent a year), not &apos;%2&apos;</source>
+        <translation>--%1 doit être un nombre positif ou nul avec un point pour les décimales, comme 7.5 (pour cent par an), et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 30 or 2.5, not &apos;%2&apos;</source>
+        <translation>--%1 doit être un nombre positif avec un point pour les décimales, comme 30 ou 2.5, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a positive number with a period for decimals, such as 360, not &apos;%2&apos;</source>
+        <translation>--%1 doit être un nombre positif avec un point pour les décimales, comme 360, et non &apos;%2&apos;</translation>
     </message>
 </context>
 </TS>
