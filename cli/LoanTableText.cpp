@@ -38,12 +38,13 @@ QString dateText(const Cell& cell, const QLocale& locale) {
     return cell.text;
 }
 
+// The term as written in the file ("2.5" stays "2.5"), so the unit is not a counted plural.
 QString termText(const LoanTable& table) {
     switch (table.termUnit) {
         case LoanTable::TermUnit::Years:
-            return table.term.text + QLatin1String(" years");
+            return translated(QT_TRANSLATE_NOOP("korvel-cli", "%1 years")).arg(table.term.text);
         case LoanTable::TermUnit::Months:
-            return table.term.text + QLatin1String(" months");
+            return translated(QT_TRANSLATE_NOOP("korvel-cli", "%1 months")).arg(table.term.text);
         case LoanTable::TermUnit::Unknown:
             break;
     }

@@ -1921,5 +1921,13 @@ tausendfach zu große Beträge oder eine einzige Spalte.</translation>
         <source>--%1 must be a positive number with a period for decimals, such as 360, not &apos;%2&apos;</source>
         <translation>--%1 muss eine positive Zahl mit Punkt als Dezimaltrennzeichen sein, etwa 360, nicht &apos;%2&apos;</translation>
     </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 Monate</translation>
+    </message>
 </context>
 </TS>

@@ -1925,5 +1925,13 @@ columna.</translation>
         <source>--%1 must be a positive number with a period for decimals, such as 360, not &apos;%2&apos;</source>
         <translation>--%1 debe ser un número positivo con punto decimal, como 360, no &apos;%2&apos;</translation>
     </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 años</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 meses</translation>
+    </message>
 </context>
 </TS>

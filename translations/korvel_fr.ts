@@ -1930,5 +1930,13 @@ ou une seule colonne.</translation>
         <source>--%1 must be a positive number with a period for decimals, such as 360, not &apos;%2&apos;</source>
         <translation>--%1 doit être un nombre positif avec un point pour les décimales, comme 360, et non &apos;%2&apos;</translation>
     </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 mois</translation>
+    </message>
 </context>
 </TS>
