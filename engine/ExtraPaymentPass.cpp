@@ -97,6 +97,14 @@ struct LaterYears {
     std::int16_t termMonths = 0;
     // The dates are worked out only for rows that are written: the next Update reads none of them.
     bool dated = true;
+    // The extra payments of the file the Update reads: those first stored, up to the row where
+    // the shortest file written since ended; none after it.
+    const std::vector<PassRow>* stored = nullptr;
+    int storedUpTo = 0;
+
+    Currency storedExtra(int payment) const {
+        return payment <= storedUpTo ? (*stored)[std::size_t(payment - 1)].a.extra : Currency();
+    }
 
     void keepFirstWhileOneRate() {
         if (!oneRate) return;
@@ -108,8 +116,8 @@ struct LaterYears {
         keepFirstWhileOneRate();
     }
 
-    // The rows of the years after the one shown, up to `lastYear`; every extra payment in them
-    // is 0, as the pass takes only files that store none there.
+    // The rows of the years after the one shown, up to `lastYear`, each with the extra payment
+    // the file read holds for it.
     std::vector<PassRow> run(int lastYear) {
         std::vector<PassRow> rows;
         loan.LoanMonths = termMonths;
@@ -118,7 +126,7 @@ struct LaterYears {
         for (int y = yearShown + 1; y <= std::min(loanYears, lastYear); ++y) {
             const int first = 12 * (y - 1) + 1;
             for (int m = first; m <= first + 11; ++m) {
-                loan.MonthExtra = Currency();
+                loan.MonthExtra = storedExtra(m);
                 if (rowDate && dated) rowDate = rowDate->addMonths(1);
                 assignIf(loan.MonthInterest, monthly::interestInDouble(running, values.NewRate));
                 monthly::payPrincipal(values.NewPayment, loan.MonthInterest, loan.MonthExtra,
@@ -220,9 +228,13 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
     const int firstYear = (firstPayment - 1) / 12 + 1;
     const int lastYear = (lastPayment - 1) / 12 + 1;
     const std::size_t firstRow = std::size_t(12 * (firstYear - 1));
-    for (std::size_t i = firstRow; i < original.size(); ++i) {
-        if (original[i].a.extra != Currency()) return std::nullopt;
+    // The payments after the first year concerned with an extra payment stored: each Update
+    // carries it on while every file before it reached that row.
+    std::vector<int> storedAfter;
+    for (std::size_t i = firstRow + 12; i < original.size(); ++i) {
+        if (original[i].a.extra != Currency()) storedAfter.push_back(int(i) + 1);
     }
+    int storedUpTo = int(original.size());
 
     // The window's load leaves the last row and the loan amount in the shared variables.
     auto opened = [&amount](LoanValues state, const PassRow& last) {
@@ -333,11 +345,24 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         }
         later = LaterYears{loan.Balance, loan,        values,    rowDate,    year,
                            oneRate,      firstOfLoan, firstRate, *termMonths};
-        // Only the next year of them is read before the next Update rewrites them.
+        later->stored = &original;
+        later->storedUpTo = storedUpTo;
+        // Only the next year of them is read before the next Update rewrites them, and of the
+        // years after it only whether the file reaches the last stored extra payment still read.
         if (year < lastYear) {
+            while (!storedAfter.empty() && storedAfter.back() > storedUpTo)
+                storedAfter.pop_back();
+            const int nextEnd = 12 * (year + 1);
+            const int reach = storedAfter.empty() ? nextEnd : std::max(nextEnd, storedAfter.back());
             LaterYears next = *later;
             next.dated = false;
-            yearRows = next.run(year + 1);
+            std::vector<PassRow> ahead = next.run((reach - 1) / 12 + 1);
+            const int written = ahead.empty() ? 12 * year : ahead.back().payment;
+            if (written < reach) storedUpTo = std::min(storedUpTo, written);
+            for (const PassRow& row : ahead) {
+                if (row.payment > nextEnd) break;
+                yearRows.push_back(row);
+            }
             laterHasTwoRows = yearRows.size() >= 2;
         }
         result.loan = loan;

@@ -35,9 +35,9 @@ std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QS
 // out in one forward pass over the rows instead of rereading and rewriting the whole file once a
 // year: each year with the rule of the year an Update shows, the years after the last with the
 // rule of its later years. The file and the values are those the Updates give one after the other.
-// None where the pass does not apply (a row that is not a plain payment row of the program's own
-// numbering, an extra payment stored from the first year concerned on, a header it cannot read):
-// the caller then runs the Updates themselves.
+// Extra payments stored in the later years are carried on as each Update carries them. None where
+// the pass does not apply (a row that is not a plain payment row of the program's own numbering,
+// a header it cannot read): the caller then runs the Updates themselves.
 std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(const QByteArray& workFile,
                                                               const QString& loanName, int first,
                                                               int last, const AddedExtra& added,
