@@ -12,6 +12,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
 
 namespace korvel {
 
@@ -57,17 +58,27 @@ private:
     int year_ = 0, month_ = 0, day_ = 0;
 };
 
+// Whether `label` is `prefix` followed by `number` as the program writes it, without building
+// that text for every row.
+bool isLabel(const QString& label, const char* prefix, int number) {
+    const QLatin1StringView start(prefix);
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return label.size() == start.size() + (end - digits) && label.startsWith(start) &&
+           QStringView(label).sliced(start.size()) == QLatin1StringView(digits, end);
+}
+
 // The rows of a file the pass can take: every field converts and each row carries the program's
 // own labels in order ("Year y", "Payment m", m counting from 1).
-std::optional<std::vector<PassRow>> plainRows(RecordReader& reader) {
+std::optional<std::vector<PassRow>> plainRows(RecordReader& reader, std::size_t expected) {
     std::vector<PassRow> rows;
+    rows.reserve(expected);
     while (const std::optional<ScheduleRow> row = readRow(reader)) {
         PassRow r;
         r.payment = int(rows.size()) + 1;
         r.year = (r.payment - 1) / 12 + 1;
-        if (row->yearLabel() != QLatin1String(workfile::kYearPrefix) + QString::number(r.year) ||
-            row->paymentLabel() !=
-                QLatin1String(workfile::kPaymentPrefix) + QString::number(r.payment)) {
+        if (!isLabel(row->yearLabel(), workfile::kYearPrefix, r.year) ||
+            !isLabel(row->paymentLabel(), workfile::kPaymentPrefix, r.payment)) {
             return std::nullopt;
         }
         const auto rate = row->rate();
@@ -181,10 +192,14 @@ QString withDecimalPoint(QString recordText, const QLocale& locale) {
 std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QString& rateText,
                                    const QString& paymentText, const std::vector<ShownExtra>& shown,
                                    int first, int last, const AddedExtra& added,
-                                   const QLocale& locale) {
-    YearBoxes boxes{{loanName, before, rateText, paymentText, {}}, {}};
+                                   const QLocale& locale, bool typedTexts) {
+    YearBoxes boxes{{loanName, before, rateText, paymentText, {}}, {}, 0, {}};
     UpdateInput& update = boxes.update;
-    if (!typed::rate(rateText, locale) || !typed::amount(paymentText, locale)) return std::nullopt;
+    const std::optional<float> rate = typed::rate(rateText, locale);
+    const std::optional<Currency> payment = typed::amount(paymentText, locale);
+    if (!rate || !payment) return std::nullopt;
+    boxes.rate = *rate;
+    boxes.payment = *payment;
     for (int i = 0; i < 12; ++i) {
         const int payment = before + i + 1;
         const bool stored = std::size_t(i) < shown.size();
@@ -194,7 +209,7 @@ std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QS
             const Currency extra = stored ? shown[std::size_t(i)].stored : Currency();
             const std::optional<Currency> sum = Currency::add(extra, added(payment));
             if (!sum || !typed::amountInBounds(*sum)) return std::nullopt;
-            update.extraTexts[i] = withDecimalPoint(sum->toRecordText(), locale);
+            if (typedTexts) update.extraTexts[i] = withDecimalPoint(sum->toRecordText(), locale);
             boxes.extras[std::size_t(i)] = *sum;
         } else {
             // A row the window does not show keeps its box's initial 0.
@@ -222,7 +237,9 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
                                workfile::UnknownUnit::Months);
     if (!amount || !termMonths) return std::nullopt;
     const PaymentDates dates(header.startDate() ? header.startDate()->toDate() : std::nullopt);
-    const std::optional<std::vector<PassRow>> read = plainRows(reader);
+    // Room for the rows at once: the program writes some 50 to 80 bytes a row.
+    const std::optional<std::vector<PassRow>> read =
+        plainRows(reader, std::size_t(workFile.size() / 48));
     if (!read || read->empty()) return std::nullopt;
     const std::vector<PassRow>& original = *read;
     const int firstYear = (firstPayment - 1) / 12 + 1;
@@ -244,8 +261,10 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
     };
     RecurringExtraResult result{workFile, opened(carried, original.back()), carriedValues, 0};
 
-    std::vector<PassRow> rows(
-        original.begin(), original.begin() + std::ptrdiff_t(std::min(firstRow, original.size())));
+    std::vector<PassRow> rows;
+    rows.reserve(original.size() + 12);
+    rows.assign(original.begin(),
+                original.begin() + std::ptrdiff_t(std::min(firstRow, original.size())));
     std::vector<PassRow> yearRows;
     for (std::size_t i = firstRow; i < original.size() && i < firstRow + 12; ++i)
         yearRows.push_back(original[i]);
@@ -268,12 +287,11 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         const std::optional<YearBoxes> boxes =
             yearBoxes(loanName, before, numbers::singleRecordText(yearRows.back().a.rate),
                       yearRows.front().a.payment.toCurrencyText(locale), shown, firstPayment,
-                      lastPayment, added, locale);
+                      lastPayment, added, locale, false);
         if (!boxes) break;
-        const UpdateInput* update = &boxes->update;
-
-        // The Update of this year, on the file the previous one left.
-        const std::optional<float> typedRate = numbers::typedSingle(update->rateText, locale);
+        // The Update of this year, on the file the previous one left: its boxes as yearBoxes
+        // read them.
+        const std::optional<float> typedRate = boxes->rate;
         LoanValues loan = result.loan;
         UpdateValues values = result.values;
         loan.LoanAmount = *amount;
@@ -302,7 +320,7 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         }
         if (!rows.empty()) keepRow(loan, rows.back());
         assignIf(values.NewRate, typedRate);
-        assignIf(values.NewPayment, numbers::typedCurrency(update->paymentText, locale));
+        values.NewPayment = boxes->payment;
         if (oneRate) {
             values.NewPayment = firstOfLoan;
             values.NewRate = firstRate;
