@@ -4,6 +4,7 @@
 #include "engine/PaymentRowCheck.h"
 #include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"
+#include "forms/WorkingLoan.h"
 #include "forms/YearOpening.h"
 
 #include <QCoreApplication>
@@ -103,8 +104,7 @@ std::vector<TypedBox> frmCompare::typedBoxes(int last) {
 void frmCompare::compare() {
     const QLocale& locale = program_.locale();
     // Every payment named must be one of the loan's.
-    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
-    if (!acceptTyped(program_, typedBoxes(workFile ? lastRowOf(*workFile) : 0))) return;
+    if (!acceptTyped(program_, typedBoxes(readWorkingLoan(program_).lastPayment))) return;
     std::vector<Scenario> scenarios;
     for (const ScenarioSlot& s : slots_) {
         if (const std::optional<Scenario> scenario = s.scenario(locale)) {

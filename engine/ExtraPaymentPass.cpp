@@ -12,6 +12,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
 
 namespace korvel {
 
@@ -57,17 +58,27 @@ private:
     int year_ = 0, month_ = 0, day_ = 0;
 };
 
+// Whether `label` is `prefix` followed by `number` as the program writes it, without building
+// that text for every row.
+bool isLabel(const QString& label, const char* prefix, int number) {
+    const QLatin1StringView start(prefix);
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return label.size() == start.size() + (end - digits) && label.startsWith(start) &&
+           QStringView(label).sliced(start.size()) == QLatin1StringView(digits, end);
+}
+
 // The rows of a file the pass can take: every field converts and each row carries the program's
 // own labels in order ("Year y", "Payment m", m counting from 1).
-std::optional<std::vector<PassRow>> plainRows(RecordReader& reader) {
+std::optional<std::vector<PassRow>> plainRows(RecordReader& reader, std::size_t expected) {
     std::vector<PassRow> rows;
+    rows.reserve(expected);
     while (const std::optional<ScheduleRow> row = readRow(reader)) {
         PassRow r;
         r.payment = int(rows.size()) + 1;
         r.year = (r.payment - 1) / 12 + 1;
-        if (row->yearLabel() != QLatin1String(workfile::kYearPrefix) + QString::number(r.year) ||
-            row->paymentLabel() !=
-                QLatin1String(workfile::kPaymentPrefix) + QString::number(r.payment)) {
+        if (!isLabel(row->yearLabel(), workfile::kYearPrefix, r.year) ||
+            !isLabel(row->paymentLabel(), workfile::kPaymentPrefix, r.payment)) {
             return std::nullopt;
         }
         const auto rate = row->rate();
@@ -97,6 +108,14 @@ struct LaterYears {
     std::int16_t termMonths = 0;
     // The dates are worked out only for rows that are written: the next Update reads none of them.
     bool dated = true;
+    // The extra payments of the file the Update reads: those first stored, up to the row where
+    // the shortest file written since ended; none after it.
+    const std::vector<PassRow>* stored = nullptr;
+    int storedUpTo = 0;
+
+    Currency storedExtra(int payment) const {
+        return payment <= storedUpTo ? (*stored)[std::size_t(payment - 1)].a.extra : Currency();
+    }
 
     void keepFirstWhileOneRate() {
         if (!oneRate) return;
@@ -108,8 +127,8 @@ struct LaterYears {
         keepFirstWhileOneRate();
     }
 
-    // The rows of the years after the one shown, up to `lastYear`; every extra payment in them
-    // is 0, as the pass takes only files that store none there.
+    // The rows of the years after the one shown, up to `lastYear`, each with the extra payment
+    // the file read holds for it.
     std::vector<PassRow> run(int lastYear) {
         std::vector<PassRow> rows;
         loan.LoanMonths = termMonths;
@@ -118,7 +137,7 @@ struct LaterYears {
         for (int y = yearShown + 1; y <= std::min(loanYears, lastYear); ++y) {
             const int first = 12 * (y - 1) + 1;
             for (int m = first; m <= first + 11; ++m) {
-                loan.MonthExtra = Currency();
+                loan.MonthExtra = storedExtra(m);
                 if (rowDate && dated) rowDate = rowDate->addMonths(1);
                 assignIf(loan.MonthInterest, monthly::interestInDouble(running, values.NewRate));
                 monthly::payPrincipal(values.NewPayment, loan.MonthInterest, loan.MonthExtra,
@@ -173,10 +192,14 @@ QString withDecimalPoint(QString recordText, const QLocale& locale) {
 std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QString& rateText,
                                    const QString& paymentText, const std::vector<ShownExtra>& shown,
                                    int first, int last, const AddedExtra& added,
-                                   const QLocale& locale) {
-    YearBoxes boxes{{loanName, before, rateText, paymentText, {}}, {}};
+                                   const QLocale& locale, bool typedTexts) {
+    YearBoxes boxes{{loanName, before, rateText, paymentText, {}}, {}, 0, {}};
     UpdateInput& update = boxes.update;
-    if (!typed::rate(rateText, locale) || !typed::amount(paymentText, locale)) return std::nullopt;
+    const std::optional<float> rate = typed::rate(rateText, locale);
+    const std::optional<Currency> payment = typed::amount(paymentText, locale);
+    if (!rate || !payment) return std::nullopt;
+    boxes.rate = *rate;
+    boxes.payment = *payment;
     for (int i = 0; i < 12; ++i) {
         const int payment = before + i + 1;
         const bool stored = std::size_t(i) < shown.size();
@@ -186,7 +209,7 @@ std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QS
             const Currency extra = stored ? shown[std::size_t(i)].stored : Currency();
             const std::optional<Currency> sum = Currency::add(extra, added(payment));
             if (!sum || !typed::amountInBounds(*sum)) return std::nullopt;
-            update.extraTexts[i] = withDecimalPoint(sum->toRecordText(), locale);
+            if (typedTexts) update.extraTexts[i] = withDecimalPoint(sum->toRecordText(), locale);
             boxes.extras[std::size_t(i)] = *sum;
         } else {
             // A row the window does not show keeps its box's initial 0.
@@ -214,15 +237,21 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
                                workfile::UnknownUnit::Months);
     if (!amount || !termMonths) return std::nullopt;
     const PaymentDates dates(header.startDate() ? header.startDate()->toDate() : std::nullopt);
-    const std::optional<std::vector<PassRow>> read = plainRows(reader);
+    // Room for the rows at once: the program writes some 50 to 80 bytes a row.
+    const std::optional<std::vector<PassRow>> read =
+        plainRows(reader, std::size_t(workFile.size() / 48));
     if (!read || read->empty()) return std::nullopt;
     const std::vector<PassRow>& original = *read;
     const int firstYear = (firstPayment - 1) / 12 + 1;
     const int lastYear = (lastPayment - 1) / 12 + 1;
     const std::size_t firstRow = std::size_t(12 * (firstYear - 1));
-    for (std::size_t i = firstRow; i < original.size(); ++i) {
-        if (original[i].a.extra != Currency()) return std::nullopt;
+    // The payments after the first year concerned with an extra payment stored: each Update
+    // carries it on while every file before it reached that row.
+    std::vector<int> storedAfter;
+    for (std::size_t i = firstRow + 12; i < original.size(); ++i) {
+        if (original[i].a.extra != Currency()) storedAfter.push_back(int(i) + 1);
     }
+    int storedUpTo = int(original.size());
 
     // The window's load leaves the last row and the loan amount in the shared variables.
     auto opened = [&amount](LoanValues state, const PassRow& last) {
@@ -232,8 +261,10 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
     };
     RecurringExtraResult result{workFile, opened(carried, original.back()), carriedValues, 0};
 
-    std::vector<PassRow> rows(
-        original.begin(), original.begin() + std::ptrdiff_t(std::min(firstRow, original.size())));
+    std::vector<PassRow> rows;
+    rows.reserve(original.size() + 12);
+    rows.assign(original.begin(),
+                original.begin() + std::ptrdiff_t(std::min(firstRow, original.size())));
     std::vector<PassRow> yearRows;
     for (std::size_t i = firstRow; i < original.size() && i < firstRow + 12; ++i)
         yearRows.push_back(original[i]);
@@ -256,12 +287,11 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         const std::optional<YearBoxes> boxes =
             yearBoxes(loanName, before, numbers::singleRecordText(yearRows.back().a.rate),
                       yearRows.front().a.payment.toCurrencyText(locale), shown, firstPayment,
-                      lastPayment, added, locale);
+                      lastPayment, added, locale, false);
         if (!boxes) break;
-        const UpdateInput* update = &boxes->update;
-
-        // The Update of this year, on the file the previous one left.
-        const std::optional<float> typedRate = numbers::typedSingle(update->rateText, locale);
+        // The Update of this year, on the file the previous one left: its boxes as yearBoxes
+        // read them.
+        const std::optional<float> typedRate = boxes->rate;
         LoanValues loan = result.loan;
         UpdateValues values = result.values;
         loan.LoanAmount = *amount;
@@ -290,7 +320,7 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         }
         if (!rows.empty()) keepRow(loan, rows.back());
         assignIf(values.NewRate, typedRate);
-        assignIf(values.NewPayment, numbers::typedCurrency(update->paymentText, locale));
+        values.NewPayment = boxes->payment;
         if (oneRate) {
             values.NewPayment = firstOfLoan;
             values.NewRate = firstRate;
@@ -333,11 +363,24 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         }
         later = LaterYears{loan.Balance, loan,        values,    rowDate,    year,
                            oneRate,      firstOfLoan, firstRate, *termMonths};
-        // Only the next year of them is read before the next Update rewrites them.
+        later->stored = &original;
+        later->storedUpTo = storedUpTo;
+        // Only the next year of them is read before the next Update rewrites them, and of the
+        // years after it only whether the file reaches the last stored extra payment still read.
         if (year < lastYear) {
+            while (!storedAfter.empty() && storedAfter.back() > storedUpTo)
+                storedAfter.pop_back();
+            const int nextEnd = 12 * (year + 1);
+            const int reach = storedAfter.empty() ? nextEnd : std::max(nextEnd, storedAfter.back());
             LaterYears next = *later;
             next.dated = false;
-            yearRows = next.run(year + 1);
+            std::vector<PassRow> ahead = next.run((reach - 1) / 12 + 1);
+            const int written = ahead.empty() ? 12 * year : ahead.back().payment;
+            if (written < reach) storedUpTo = std::min(storedUpTo, written);
+            for (const PassRow& row : ahead) {
+                if (row.payment > nextEnd) break;
+                yearRows.push_back(row);
+            }
             laterHasTwoRows = yearRows.size() >= 2;
         }
         result.loan = loan;

@@ -33,16 +33,33 @@ void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> rea
     }
 }
 
+namespace {
+
+// YearItem shown on the year after payment `before` of `workFile`, with the focus on `focus`.
+void showYearAfter(WindowServices& program, const QByteArray& workFile, int before,
+                   SkipMatch match, const QString& focus) {
+    auto reader = std::make_unique<RecordReader>(workFile);
+    workfile::readHeader(*reader);
+    skipToPayment(*reader, program.state(), before, match);
+    showYearItemFrom(program, std::move(reader), before / 12 + 1, focus);
+}
+
+}  // namespace
+
 bool reopenYear(WindowServices& program, int before, SkipMatch match) {
     const QString focus = yearItemFocus(program);
     unloadYearItem(program);
     const std::optional<QByteArray> bytes = program.files().read(program.paths().workFile);
     if (!bytes) return false;
-    auto reader = std::make_unique<RecordReader>(*bytes);
-    workfile::readHeader(*reader);
-    skipToPayment(*reader, program.state(), before, match);
-    showYearItemFrom(program, std::move(reader), before / 12 + 1, focus);
+    showYearAfter(program, *bytes, before, match, focus);
     return true;
+}
+
+void reopenYearOn(WindowServices& program, const QByteArray& workFile, int before,
+                  SkipMatch match) {
+    const QString focus = yearItemFocus(program);
+    unloadYearItem(program);
+    showYearAfter(program, workFile, before, match, focus);
 }
 
 bool rotateIn(WindowServices& program, const QByteArray& schedule) {

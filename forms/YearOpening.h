@@ -36,6 +36,9 @@ void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> rea
 // (a whole number of loan years), and shows YearItem on the year that follows. False when the
 // working file cannot be read: then nothing is shown.
 bool reopenYear(WindowServices& program, int before, SkipMatch match);
+// The same on the working file's bytes, known to its caller (it has just put them in).
+void reopenYearOn(WindowServices& program, const QByteArray& workFile, int before,
+                  SkipMatch match);
 
 // Puts an updated schedule in as the working file: written whole and flushed as workfile.tmp,
 // then renamed over workfile.dat, the old one kept as workfile.bk1 by a second name made before

@@ -1,11 +1,11 @@
 #include "yearitem/frmExtra.h"
 
-#include "engine/Comparison.h"
 #include "engine/RecurringExtra.h"
 #include "engine/TypedInput.h"
 #include "engine/WhatIfInput.h"
 #include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"
+#include "forms/WorkingLoan.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
 
@@ -25,9 +25,8 @@ frmExtra::frmExtra(WindowServices& program)
 
 void frmExtra::load() {
     FirstPay.text = QString::number(firstPaymentOfYearShown(program_));
-    const std::optional<QByteArray> file = program_.files().read(program_.paths().workFile);
     // The loan's last row; the term's months where there is none.
-    const int end = lastRowOf(file.value_or(QByteArray()));
+    const int end = readWorkingLoan(program_).lastPayment;
     LastPay.text = QString::number(std::max(end > 0 ? end : int(program_.state().LoanMonths), 1));
     focusFirst();
 }
@@ -49,8 +48,8 @@ void frmExtra::apply() {
     const QLocale& locale = program_.locale();
     const whatif::ValueForm form = whatif::ValueForm::typed(locale);
     // The loan's last payment bounds both payment numbers; without a working loan none is one.
-    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
-    const int last = workFile ? lastRowOf(*workFile) : 0;
+    const WorkingLoan loan = readWorkingLoan(program_);
+    const int last = loan.lastPayment;
     if (!acceptTyped(program_, typedBoxes(last))) return;
     const int first = *whatif::payment(FirstPay.text, form, 1, last);
     const int lastPayment = *whatif::payment(LastPay.text, form, first, last);
@@ -58,7 +57,7 @@ void frmExtra::apply() {
     MDIForm1& m = MDIForm1::of(program);
     setMousePointer(Pointer::Hourglass);
     const RecurringExtraResult applied =
-        applyRecurringExtra(*workFile, {m.LoanName.text, XPay.text, first, lastPayment},
+        applyRecurringExtra(*loan.file, {m.LoanName.text, XPay.text, first, lastPayment},
                             program.state(), m.yearValues, locale);
     if (applied.yearsUpdated == 0) {
         // The loan was paid off before the first payment named: there is nothing to update.
@@ -70,7 +69,8 @@ void frmExtra::apply() {
     const bool written = rotateIn(program, applied.file);
     program.unload(kName);  // this window is gone from here on
     if (!written) return;
-    reopenYear(program, 12 * ((first - 1) / 12), SkipMatch::Number);
+    // The file just put in is the one shown: no need to read it back.
+    reopenYearOn(program, applied.file, 12 * ((first - 1) / 12), SkipMatch::Number);
     m.UndoUpdate.enabled = true;
 }
 

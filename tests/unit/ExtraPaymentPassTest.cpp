@@ -1,12 +1,15 @@
 // The extra payment every month worked out in one pass gives every byte of the file and every
 // value carried on that the Updates of each year give one after the other, on loans of every
 // kind: rates from 0 to 25 %, terms from one month to forty years and odd months, with and
-// without a start date, after a rate change, with extra payments stored before the first year.
+// without a start date, after a rate change, with extra payments stored before the first year,
+// in the years concerned and after them (some of them past the end the new schedule comes to).
 
 #include "engine/ExtraPaymentPass.h"
 #include "engine/NewLoan.h"
 #include "engine/RecurringExtra.h"
 #include "engine/ScheduleUpdate.h"
+#include "engine/WorkFile.h"
+#include "engine/YearRows.h"
 
 #include <QLocale>
 
@@ -20,6 +23,12 @@ const QLocale& enUS() {
     return locale;
 }
 
+// An extra payment typed into the yearly window's box of a payment.
+struct StoredExtra {
+    int payment;
+    const char* amount;
+};
+
 struct PassCase {
     const char* name;
     NewLoanInput loan;
@@ -30,8 +39,8 @@ struct PassCase {
     const char* storedExtra;
     const char* amount;
     int first, last;
-    // Whether the pass takes the file; where it does not, the Updates run themselves.
-    bool inOnePass;
+    // Typed in by the Updates of their years after all that, in order.
+    std::vector<StoredExtra> stored = {};
 };
 
 void PrintTo(const PassCase& c, std::ostream* out) {
@@ -56,6 +65,26 @@ QByteArray workingFile(const PassCase& c, LoanValues& loan, UpdateValues& values
         loan = updated.loan;
         values = updated.values;
     }
+    for (std::size_t k = 0; k < c.stored.size();) {
+        // One Update a year, its window opened as a year button opens it.
+        const int before = 12 * ((c.stored[k].payment - 1) / 12);
+        RecordReader reader(file);
+        workfile::readHeader(reader);
+        skipToPayment(reader, loan, before, SkipMatch::Label);
+        const YearRows year = readYearRows(&reader, loan, enUS());
+        UpdateInput update{c.loan.loanName, before, year.rateText, year.paymentText, {}};
+        for (std::size_t i = 0; i < 12; ++i)
+            update.extraTexts[i] = i < year.rows.size() ? year.rows[i].e1 : QStringLiteral("0");
+        while (k < c.stored.size() && c.stored[k].payment > before &&
+               c.stored[k].payment <= before + 12) {
+            update.extraTexts[c.stored[k].payment - before - 1] = c.stored[k].amount;
+            ++k;
+        }
+        const UpdateResult updated = computeUpdate(file, update, loan, values, enUS());
+        file = updated.file;
+        loan = updated.loan;
+        values = updated.values;
+    }
     return file;
 }
 
@@ -72,8 +101,7 @@ TEST_P(ExtraPaymentPass, GivesWhatTheUpdatesOfEachYearGive) {
         file, c.loan.loanName, c.first, c.last, added, loan, values, enUS());
     const std::optional<RecurringExtraResult> pass = addExtraPaymentsInOnePass(
         file, c.loan.loanName, c.first, c.last, added, loan, values, enUS());
-    ASSERT_EQ(pass.has_value(), c.inOnePass);
-    if (!pass) return;
+    ASSERT_TRUE(pass.has_value());
     ASSERT_GT(sequence.yearsUpdated, 0);
     EXPECT_EQ(pass->yearsUpdated, sequence.yearsUpdated);
     EXPECT_EQ(pass->file, sequence.file);
@@ -103,32 +131,91 @@ INSTANTIATE_TEST_SUITE_P(
     Loans, ExtraPaymentPass,
     ::testing::Values(
         PassCase{"ThirtyYearsToTheEnd", loanOf("200000", "6.5", "30", "1/15/2025", true), 0, "", "",
-                 "200", 1, 360, true},
+                 "200", 1, 360},
         PassCase{"ZeroRateOneCentUndated", loanOf("1000", "0", "1200", "", false), 0, "", "",
-                 "0.01", 1, 1200, true},
+                 "0.01", 1, 1200},
         PassCase{"HighRateOddMonthsFromTheMiddle",
-                 loanOf("534858.72", "24.3", "431", "1/15/2025", false), 0, "", "", "50", 100, 431,
-                 true},
+                 loanOf("534858.72", "24.3", "431", "1/15/2025", false), 0, "", "", "50", 100, 431},
         PassCase{"AfterARateChange", loanOf("75000", "11.25", "7", "3/31/2024", true), 3, "9.5", "",
-                 "100", 13, 84, true},
+                 "100", 13, 84},
         PassCase{"RateChangeThenAStretchInTheMiddle",
-                 loanOf("300000", "6.1", "30", "1/31/2025", true), 5, "7", "", "500", 61, 200,
-                 true},
+                 loanOf("300000", "6.1", "30", "1/31/2025", true), 5, "7", "", "500", 61, 200},
         PassCase{"ShortOddMonths", loanOf("30000", "3.9", "14", "8/31/2023", false), 0, "", "",
-                 "25", 2, 14, true},
+                 "25", 2, 14},
         PassCase{"StoredExtraBeforeTheFirstYear", loanOf("150000", "17.9", "40", "1/1/2020", true),
-                 3, "", "2000.0021", "10", 37, 480, true},
-        PassCase{"OneMonth", loanOf("5000", "25", "1", "6/15/2022", false), 0, "", "", "100", 1, 1,
-                 true},
+                 3, "", "2000.0021", "10", 37, 480},
+        PassCase{"OneMonth", loanOf("5000", "25", "1", "6/15/2022", false), 0, "", "", "100", 1, 1},
         PassCase{"PaidOffInTheFirstYearShown", loanOf("100000", "7.5", "30", "1/15/1997", true), 0,
-                 "", "", "50000", 1, 360, true},
+                 "", "", "50000", 1, 360},
         PassCase{"OnePayment", loanOf("200000", "6.5", "30", "1/15/2025", true), 0, "", "", "200",
-                 60, 60, true},
+                 60, 60},
         PassCase{"HalfYearTerm", loanOf("12000", "9", "2.5", "2/29/2024", true), 0, "", "", "30", 5,
-                 30, true},
-        // An extra payment stored in a year concerned: the Updates run themselves.
+                 30},
+        // Extra payments stored in and after the years concerned: each concerned box holds its
+        // own plus the amount, the others are carried on as long as the schedule reaches them.
         PassCase{"StoredExtraInAYearConcerned", loanOf("200000", "6.5", "30", "1/15/2025", true), 5,
-                 "", "10000", "200", 1, 360, false}),
+                 "", "10000", "200", 1, 360},
+        // The extra payment of payment 320 is carried while the files reach it, then dropped once
+        // one ends before it.
+        PassCase{"StoredInTheFirstYearLaterAndPastTheNewEnd",
+                 loanOf("200000", "6.5", "30", "1/15/2025", true),
+                 0,
+                 "",
+                 "",
+                 "200",
+                 13,
+                 360,
+                 {{14, "500.5"}, {100, "10000.0021"}, {320, "3000"}}},
+        // Not one rate: each later year's payment is worked out from a balance that the stored
+        // extra payments bring down; payment 130, in the last year but after the last payment
+        // concerned, keeps what its box shows, to the cent.
+        PassCase{"StoredAfterARateChangeAndAfterTheLastPayment",
+                 loanOf("300000", "6.1", "30", "1/31/2025", true),
+                 5,
+                 "7",
+                 "",
+                 "50",
+                 61,
+                 126,
+                 {{70, "2500"}, {130, "1.2345"}, {200, "7000.5"}}},
+        PassCase{"StoredNearTheEndOfAZeroRateLoan",
+                 loanOf("1000", "0", "1200", "", false),
+                 0,
+                 "",
+                 "",
+                 "0.01",
+                 1,
+                 1200,
+                 {{600, "100"}, {1075, "0.5"}}},
+        PassCase{"StoredAtHighRateInTheMiddle",
+                 loanOf("534858.72", "24.3", "431", "1/15/2025", false),
+                 0,
+                 "",
+                 "",
+                 "50",
+                 100,
+                 431,
+                 {{150, "20000"}, {300, "100000"}}},
+        // A stored extra payment pays the loan off in a later year, before the last payment concerned.
+        PassCase{"StoredPaysOffBeforeAnotherStored",
+                 loanOf("75000", "11.25", "7", "3/31/2024", true),
+                 0,
+                 "",
+                 "",
+                 "100",
+                 13,
+                 84,
+                 {{30, "500"}, {40, "40000"}}},
+        // A box before the first payment concerned in the first year keeps what it shows.
+        PassCase{"StoredBeforeTheFirstPaymentInItsYear",
+                 loanOf("30000", "3.9", "14", "8/31/2023", false),
+                 0,
+                 "",
+                 "",
+                 "25",
+                 5,
+                 14,
+                 {{2, "12.3456"}, {13, "7.891"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "forms/WorkingLoan.h"
+
+#include "engine/Comparison.h"
+#include "forms/WindowServices.h"
+
+namespace korvel {
+
+WorkingLoan readWorkingLoan(WindowServices& program) {
+    WorkingLoan loan{program.files().read(program.paths().workFile), 0};
+    if (loan.file) loan.lastPayment = lastRowOf(*loan.file);
+    return loan;
+}
+
+}  // namespace korvel
