@@ -125,15 +125,15 @@ public:
 
         // The window's own calculation, fed the checked figures in one fixed form. Where its
         // payment formula has no value (a rate of 0), the straight payment stands.
+        const auto loanAmount = typed::amountOf(amount->text, values::plainNumberLocale());
+        const auto loanRate = typed::rate(rate->text, values::plainNumberLocale());
+        const auto loanTerm = typed::term(term->text, term->inYears, values::plainNumberLocale());
+        if (!loanAmount || !loanRate || !loanTerm) return kExitFailed;  // cannot happen: checked
         LoanValues state;
-        state.MonthlyPayment = straightPayment(
-            numbers::typedCurrency(amount->text, values::plainNumberLocale()).value_or(Currency()),
-            *months);
-        const NewLoanInput input{
-            args->value(QStringLiteral("name")),           amount->text, rate->text, term->text,
-            start->toString(QStringLiteral("yyyy-MM-dd")), term->inYears};
-        const NewLoanResult computed =
-            computeNewLoan(input, state, values::plainNumberLocale(), QDate::currentDate());
+        state.MonthlyPayment = straightPayment(loanAmount->currency, *months);
+        const NewLoanResult computed = computeNewLoan(
+            {args->value(QStringLiteral("name")), *loanAmount, *loanRate, *loanTerm, *start},
+            state);
 
         // The CSV is written from the computed values; the other forms from their table.
         switch (format) {

@@ -290,7 +290,8 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         }
         if (!rows.empty()) keepRow(loan, rows.back());
         assignIf(values.NewRate, typedRate);
-        assignIf(values.NewPayment, numbers::typedCurrency(update->paymentText, locale));
+        if (const auto payment = typed::amountOf(update->paymentText, locale))
+            values.NewPayment = payment->currency;
         if (oneRate) {
             values.NewPayment = firstOfLoan;
             values.NewRate = firstRate;

@@ -7,6 +7,7 @@
 #include "engine/NewLoan.h"
 #include "engine/RecurringExtra.h"
 #include "engine/ScheduleUpdate.h"
+#include "tests/support/NewLoanTexts.h"
 
 #include <QLocale>
 
@@ -22,7 +23,7 @@ const QLocale& enUS() {
 
 struct PassCase {
     const char* name;
-    NewLoanInput loan;
+    NewLoanTexts loan;
     // An Update of this year first, at this rate (none when empty) with this extra payment in its
     // first month (none when empty).
     int updateYear;
@@ -94,7 +95,7 @@ TEST_P(ExtraPaymentPass, GivesWhatTheUpdatesOfEachYearGive) {
     EXPECT_EQ(pass->values.NewRate, sequence.values.NewRate);
 }
 
-NewLoanInput loanOf(const char* amount, const char* rate, const char* term, const char* start,
+NewLoanTexts loanOf(const char* amount, const char* rate, const char* term, const char* start,
                     bool years) {
     return {"Loan", amount, rate, term, start, years};
 }
