@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/Currency.h"
-
 #include <QString>
 
 #include <cstdint>
