@@ -1,7 +1,7 @@
 #include "calculator/CalculatorText.h"
 
 #include "engine/Currency.h"
-#include "engine/Numbers.h"
+#include "engine/TypedInput.h"
 
 #include <QLocale>
 
@@ -13,8 +13,8 @@ std::optional<QString> boxText(double value, const QLocale& locale) {
     const QString text = amount->toNumberText(locale);
     // Some locales group digits in a way typed numbers are not read with (Indian lakhs, a
     // first group of four): there the digits go ungrouped, so that the result still reads back.
-    const auto back = numbers::typedCurrency(text, locale);
-    if (back && back->roundedCents() == amount->roundedCents()) return text;
+    const auto back = typed::amountOf(text, locale);
+    if (back && back->currency.roundedCents() == amount->roundedCents()) return text;
     QLocale ungrouped = locale;
     ungrouped.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return amount->toNumberText(ungrouped);

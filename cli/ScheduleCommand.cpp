@@ -154,19 +154,15 @@ private:
     static int write(const ScheduleRequest& request, const QLocale& locale, std::ostream& out) {
         // The window's own calculation, fed the checked figures in one fixed form. Where its
         // payment formula has no value (a rate of 0), the straight payment stands.
+        const auto loanAmount = typed::amountOf(request.amount.text, values::plainNumberLocale());
+        const auto loanRate = typed::rate(request.rate.text, values::plainNumberLocale());
+        const auto loanTerm =
+            typed::term(request.term.text, request.term.inYears, values::plainNumberLocale());
+        if (!loanAmount || !loanRate || !loanTerm) return kExitFailed;  // cannot happen: checked
         LoanValues state;
-        state.MonthlyPayment =
-            straightPayment(numbers::typedCurrency(request.amount.text, values::plainNumberLocale())
-                                .value_or(Currency()),
-                            request.months);
-        const NewLoanInput input{request.name,
-                                 request.amount.text,
-                                 request.rate.text,
-                                 request.term.text,
-                                 request.start.toString(QStringLiteral("yyyy-MM-dd")),
-                                 request.term.inYears};
+        state.MonthlyPayment = straightPayment(loanAmount->currency, request.months);
         const NewLoanResult computed =
-            computeNewLoan(input, state, values::plainNumberLocale(), QDate::currentDate());
+            computeNewLoan({request.name, *loanAmount, *loanRate, *loanTerm, request.start}, state);
 
         // The CSV is written from the computed values; the other forms from their table.
         if (request.format == TableFormat::Csv) {

@@ -227,10 +227,11 @@ ComparisonColumn refinanceColumn(const Schedule& working, const Scenario& scenar
         const QString name = workfile::textOf(working.header.loanName());
         const QLocale& plain = QLocale::c();
         const int monthsLeft = std::max(1, working.term - from + 1);
-        const NewLoanResult loan =
-            computeNewLoan({name, balance.toRecordText(), rateTextOf(scenario),
-                            QString::number(monthsLeft), QString(), false},
-                           LoanValues(), plain, QDate());
+        const typed::Term term{std::int16_t(monthsLeft), std::nullopt};
+        const NewLoanResult loan = computeNewLoan(
+            {name, typed::amountOf(balance.toRecordText(), plain).value_or(typed::Amount{}),
+             typed::rate(rateTextOf(scenario), plain).value_or(typed::Rate{}), term, std::nullopt},
+            LoanValues());
         QByteArray file = loan.file;
         int firstExtra = 0, lastExtra = 0;
         for (const Month& m : working.months) {

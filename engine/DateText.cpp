@@ -38,36 +38,44 @@ int windowedYear(int twoDigits, int currentYear) {
     return base + (((twoDigits - base) % 100) + 100) % 100;
 }
 
-}  // namespace
-
-std::optional<QDate> parseTypedDate(const QString& text, const QLocale& locale,
-                                    const QDate& today) {
-    // The locale's own digits and its direction marks are read as plain digits.
-    const QString s = plainLocaleText(text).trimmed();
+// The date of a text in the form yyyy-mm-dd, whatever the locale: an invalid date for a day that
+// does not exist, nothing for a text of another form.
+std::optional<QDate> isoFormDate(const QString& s) {
     static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
-    if (const auto m = iso.match(s); m.hasMatch()) {
-        const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-        if (date.isValid()) return date;
-        return std::nullopt;
-    }
+    const auto m = iso.match(s);
+    if (!m.hasMatch()) return std::nullopt;
+    return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+}
 
-    // Field order and separators come from the locale's short format; blanks between the fields
-    // are free, and a separator may end the date where the format ends with one (2026. 1. 15.).
-    const QString format = plainLocaleText(locale.dateFormat(QLocale::ShortFormat)).trimmed();
+// What a typed date takes from the locale's short format: the order of day, month and year
+// ("mdy"), the separators between them, and whether the format ends with one (2026. 1. 15.).
+struct ShortForm {
     QString order;
     QString separators;
+    bool endsWithSeparator = false;
+};
+
+std::optional<ShortForm> shortFormOf(const QLocale& locale) {
+    const QString format = plainLocaleText(locale.dateFormat(QLocale::ShortFormat)).trimmed();
+    ShortForm form;
     for (QChar c : format) {
         const QChar lower = c.toLower();
         if (lower == u'd' || lower == u'm' || lower == u'y') {
-            if (!order.endsWith(lower)) order += lower;
+            if (!form.order.endsWith(lower)) form.order += lower;
         } else if (c != u'\'' && !c.isSpace()) {
-            separators += c;
+            form.separators += c;
         }
     }
-    if (order.size() != 3) return std::nullopt;
-    const bool formatEndsWithSeparator = !format.isEmpty() && separators.contains(format.back());
+    if (form.order.size() != 3) return std::nullopt;
+    form.endsWithSeparator = !format.isEmpty() && form.separators.contains(format.back());
+    return form;
+}
 
-    std::vector<QString> parts;
+// The runs of digits of a typed date, split at blanks (which are free between the fields) and at
+// the form's separators. Nothing when the text holds anything else, or a separator stands where
+// no field ends, or the text ends with one the form does not end with.
+std::optional<std::vector<QString>> fieldsOf(const QString& s, const ShortForm& form) {
+    std::vector<QString> fields;
     QString current;
     bool separatorLast = false;
     for (QChar c : s) {
@@ -75,11 +83,11 @@ std::optional<QDate> parseTypedDate(const QString& text, const QLocale& locale,
             current += c;
             separatorLast = false;
         } else if (c.isSpace()) {
-            if (!current.isEmpty()) parts.push_back(std::exchange(current, QString()));
-        } else if (separators.contains(c)) {
+            if (!current.isEmpty()) fields.push_back(std::exchange(current, QString()));
+        } else if (form.separators.contains(c)) {
             if (!current.isEmpty()) {
-                parts.push_back(std::exchange(current, QString()));
-            } else if (parts.empty() || separatorLast) {
+                fields.push_back(std::exchange(current, QString()));
+            } else if (fields.empty() || separatorLast) {
                 return std::nullopt;
             }
             separatorLast = true;
@@ -88,38 +96,57 @@ std::optional<QDate> parseTypedDate(const QString& text, const QLocale& locale,
         }
     }
     if (!current.isEmpty()) {
-        parts.push_back(current);
-    } else if (!separatorLast || !formatEndsWithSeparator) {
+        fields.push_back(current);
+    } else if (!separatorLast || !form.endsWithSeparator) {
         return std::nullopt;
     }
-    if (parts.size() != 3) return std::nullopt;
+    return fields;
+}
 
+// A year field: four digits as they are, two placed in the window around `currentYear`.
+std::optional<int> yearOf(const QString& field, int currentYear) {
+    if (field.size() == 4) return field.toInt();
+    if (field.size() == 2) return windowedYear(field.toInt(), currentYear);
+    return std::nullopt;
+}
+
+// The date of three fields in the form's order; a day or month of more than two digits is none.
+std::optional<QDate> dateOfFields(const std::vector<QString>& fields, const QString& order,
+                                  int currentYear) {
+    if (fields.size() != 3) return std::nullopt;
     int day = 0, month = 0, year = 0;
     for (int i = 0; i < 3; ++i) {
-        const QString& part = parts[std::size_t(i)];
-        const int value = part.toInt();
-        switch (order[i].unicode()) {
-            case u'd':
-                if (part.size() > 2) return std::nullopt;
-                day = value;
-                break;
-            case u'm':
-                if (part.size() > 2) return std::nullopt;
-                month = value;
-                break;
-            default:
-                if (part.size() == 4) {
-                    year = value;
-                } else if (part.size() == 2) {
-                    year = windowedYear(value, today.year());
-                } else {
-                    return std::nullopt;
-                }
+        const QString& field = fields[std::size_t(i)];
+        if (order[i] == u'y') {
+            const std::optional<int> value = yearOf(field, currentYear);
+            if (!value) return std::nullopt;
+            year = *value;
+        } else if (field.size() > 2) {
+            return std::nullopt;
+        } else {
+            (order[i] == u'd' ? day : month) = field.toInt();
         }
     }
     const QDate date(year, month, day);
     if (!date.isValid()) return std::nullopt;
     return date;
+}
+
+}  // namespace
+
+std::optional<QDate> parseTypedDate(const QString& text, const QLocale& locale,
+                                    const QDate& today) {
+    // The locale's own digits and its direction marks are read as plain digits.
+    const QString s = plainLocaleText(text).trimmed();
+    if (const std::optional<QDate> iso = isoFormDate(s)) {
+        if (!iso->isValid()) return std::nullopt;
+        return iso;
+    }
+    const std::optional<ShortForm> form = shortFormOf(locale);
+    if (!form) return std::nullopt;
+    const std::optional<std::vector<QString>> fields = fieldsOf(s, *form);
+    if (!fields) return std::nullopt;
+    return dateOfFields(*fields, form->order, today.year());
 }
 
 int monthsBetween(const QDate& from, const QDate& to) {

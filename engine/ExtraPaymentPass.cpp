@@ -195,11 +195,11 @@ std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QS
                                    const QLocale& locale, bool typedTexts) {
     YearBoxes boxes{{loanName, before, rateText, paymentText, {}}, {}, 0, {}};
     UpdateInput& update = boxes.update;
-    const std::optional<float> rate = typed::rate(rateText, locale);
-    const std::optional<Currency> payment = typed::amount(paymentText, locale);
+    const auto rate = typed::rate(rateText, locale);
+    const auto payment = typed::amount(paymentText, locale);
     if (!rate || !payment) return std::nullopt;
-    boxes.rate = *rate;
-    boxes.payment = *payment;
+    boxes.rate = rate->single;
+    boxes.payment = payment->currency;
     for (int i = 0; i < 12; ++i) {
         const int payment = before + i + 1;
         const bool stored = std::size_t(i) < shown.size();

@@ -1,25 +1,25 @@
 #pragma once
 
 #include "engine/LoanValues.h"
+#include "engine/TypedInput.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include <vector>
-
-class QLocale;
 
 namespace korvel {
 
-// What the main window holds when a new loan is calculated: the texts of its boxes as typed.
+// The loan a New Loan Calculation computes, as its boxes were read: the arithmetic takes numbers,
+// never the texts.
 struct NewLoanInput {
     QString loanName;
-    QString amount;
-    QString rate;
-    QString term;
-    QString startDate;
-    bool termInYears = true;
+    typed::Amount amount;
+    typed::Rate rate;
+    typed::Term term;            // with its years when the term is in years
+    std::optional<QDate> start;  // none: a schedule without dates
 };
 
 // One row of the schedule as computed, for a caller that shows the schedule without reading the
@@ -39,10 +39,8 @@ struct NewLoanResult {
     std::vector<NewLoanRow> rows;  // the file's rows
 };
 
-// Computes a fixed-rate schedule from the typed loan. A text that is not a number leaves the
-// variable it would have set as `carried` has it, and the schedule is written with that value.
-// `today` only places two-digit years.
-NewLoanResult computeNewLoan(const NewLoanInput& input, const LoanValues& carried,
-                             const QLocale& locale, const QDate& today);
+// Computes a fixed-rate schedule of the loan. The variables it does not set keep the values
+// `carried` has, the monthly payment among them where the payment formula has no value.
+NewLoanResult computeNewLoan(const NewLoanInput& input, const LoanValues& carried);
 
 }  // namespace korvel

@@ -19,13 +19,6 @@ std::optional<std::int16_t> integerFromDouble(double value) {
     return static_cast<std::int16_t>(rounded);
 }
 
-std::optional<float> singleFromDouble(double value) {
-    if (!std::isfinite(value)) return std::nullopt;
-    const float single = static_cast<float>(value);
-    if (!std::isfinite(single)) return std::nullopt;
-    return single;
-}
-
 std::optional<double> toDouble(const DecimalNumber& value) {
     return value.toDouble();
 }
@@ -38,12 +31,6 @@ std::optional<std::int16_t> toInteger(const DecimalNumber& value) {
     const auto d = value.toDouble();
     if (!d) return std::nullopt;
     return integerFromDouble(*d);
-}
-
-std::optional<Currency> typedCurrency(const QString& text, const QLocale& locale) {
-    const auto n = DecimalNumber::parseTyped(text, locale);
-    if (!n) return std::nullopt;
-    return Currency::fromDecimal(*n);
 }
 
 std::optional<double> typedDouble(const QString& text, const QLocale& locale) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/Currency.h"
-
 #include <QString>
 
 #include <cstdint>
@@ -19,15 +17,13 @@ namespace numbers {
 
 // Nearest whole number, halves to the even one; fails outside the 16-bit range.
 std::optional<std::int16_t> integerFromDouble(double value);
-// Fails for values a Single cannot hold.
-std::optional<float> singleFromDouble(double value);
 
 std::optional<double> toDouble(const DecimalNumber& value);
 std::optional<float> toSingle(const DecimalNumber& value);
 std::optional<std::int16_t> toInteger(const DecimalNumber& value);
 
-// Typed input in the locale's forms (blanks, sign or parentheses, currency symbol, grouping).
-std::optional<Currency> typedCurrency(const QString& text, const QLocale& locale);
+// Typed input in the locale's forms (blanks, sign or parentheses, currency symbol, grouping). An
+// amount is read by typed::amountOf (engine/TypedInput.h), into both forms a loan takes it in.
 std::optional<double> typedDouble(const QString& text, const QLocale& locale);
 std::optional<float> typedSingle(const QString& text, const QLocale& locale);
 std::optional<std::int16_t> typedInteger(const QString& text, const QLocale& locale);

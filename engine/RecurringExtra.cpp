@@ -79,11 +79,11 @@ RecurringExtraResult applyRecurringExtra(const QByteArray& workFile,
                                          const RecurringExtraInput& input,
                                          const LoanValues& carried,
                                          const UpdateValues& carriedValues, const QLocale& locale) {
-    const std::optional<Currency> amount = typed::amount(input.amountText, locale);
+    const std::optional<typed::Amount> amount = typed::amount(input.amountText, locale);
     if (!amount) return {workFile, carried, carriedValues, 0};
     return addExtraPayments(
-        workFile, input.loanName, input.first, input.last, [&amount](int) { return *amount; },
-        carried, carriedValues, locale);
+        workFile, input.loanName, input.first, input.last,
+        [&amount](int) { return amount->currency; }, carried, carriedValues, locale);
 }
 
 }  // namespace korvel

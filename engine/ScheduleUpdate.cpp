@@ -199,7 +199,8 @@ std::int16_t UpdateRun::termMonths() const {
 
 void UpdateRun::takeTypedRateAndPayment(const std::optional<float>& typedRate) {
     assignIf(values_.NewRate, typedRate);
-    assignIf(values_.NewPayment, numbers::typedCurrency(input_.paymentText, locale_));
+    if (const auto payment = typed::amountOf(input_.paymentText, locale_))
+        values_.NewPayment = payment->currency;
     keepFirstWhileOneRate();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/DateText.h"
 #include "engine/DecimalNumber.h"
 #include "engine/Numbers.h"
+#include "engine/WorkFile.h"
 
 #include <QLocale>
 
@@ -28,16 +29,42 @@ bool amountInBounds(Currency value) {
     return value <= kLargestAmount && value >= kSmallestAmount;
 }
 
-std::optional<Currency> amount(const QString& text, const QLocale& locale) {
-    const std::optional<Currency> value = numbers::typedCurrency(text, locale);
-    if (!value || !amountInBounds(*value)) return std::nullopt;
+std::optional<Amount> amountOf(const QString& text, const QLocale& locale) {
+    const std::optional<DecimalNumber> number = DecimalNumber::parseTyped(text, locale);
+    if (!number) return std::nullopt;
+    const std::optional<Currency> currency = Currency::fromDecimal(*number);
+    const std::optional<double> real = number->toDouble();
+    if (!currency || !real) return std::nullopt;
+    return Amount{*currency, *real};
+}
+
+std::optional<Amount> amount(const QString& text, const QLocale& locale) {
+    const std::optional<Amount> value = amountOf(text, locale);
+    if (!value || !amountInBounds(value->currency)) return std::nullopt;
     return value;
 }
 
-std::optional<float> rate(const QString& text, const QLocale& locale) {
-    const std::optional<float> value = numbers::typedSingle(text, locale);
-    if (!value || std::fabs(*value) > kLargestRate) return std::nullopt;
-    return value;
+std::optional<Rate> rate(const QString& text, const QLocale& locale) {
+    const std::optional<DecimalNumber> number = DecimalNumber::parseTyped(text, locale);
+    if (!number) return std::nullopt;
+    const std::optional<float> single = number->toSingle();
+    const std::optional<double> real = number->toDouble();
+    if (!single || !real || std::fabs(*single) > kLargestRate) return std::nullopt;
+    return Rate{*single, *real};
+}
+
+std::optional<Term> term(const QString& text, bool inYears, const QLocale& locale) {
+    const std::optional<DecimalNumber> number = DecimalNumber::parseTyped(text, locale);
+    if (!number) return std::nullopt;
+    const std::optional<std::int16_t> months =
+        workfile::termMonths(inYears ? workfile::TermUnit::Years : workfile::TermUnit::Months,
+                             number->toDouble(), numbers::toInteger(*number));
+    if (!months) return std::nullopt;
+    if (!inYears) return Term{*months, std::nullopt};
+    // Whatever gives a payment count is within a Single's range.
+    const std::optional<float> years = number->toSingle();
+    if (!years) return std::nullopt;
+    return Term{*months, *years};
 }
 
 std::optional<QString> recordFormOf(const QString& text, const QLocale& locale) {
@@ -51,7 +78,9 @@ std::optional<QString> recordFormOf(const QString& text, const QLocale& locale) 
 
 std::optional<Currency> extraPayment(const QString& text, const QLocale& locale) {
     if (isBlank(text)) return Currency();
-    return amount(text, locale);
+    const std::optional<Amount> value = amount(text, locale);
+    if (!value) return std::nullopt;
+    return value->currency;
 }
 
 std::optional<int> paymentNumber(const QString& text, const QLocale& locale) {

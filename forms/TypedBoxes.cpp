@@ -1,9 +1,7 @@
 #include "forms/TypedBoxes.h"
 
 #include "engine/DateText.h"
-#include "engine/TypedInput.h"
 #include "engine/WhatIfInput.h"
-#include "engine/WorkFile.h"
 #include "forms/Form.h"
 #include "forms/WindowServices.h"
 
@@ -25,38 +23,38 @@ QString paymentNumberHint() {
 
 }  // namespace
 
-TypedBox amountOfLoan(Control& box, const QLocale& locale) {
+TypedValue<typed::Amount> amountOfLoan(Control& box, const QLocale& locale) {
     return {
         box, QCoreApplication::translate("TypedBoxes", "the amount of the loan"),
         QCoreApplication::translate("TypedBoxes", "type a number such as 200000 or 200,000.00."),
-        typed::amount(box.text, locale).has_value()};
+        typed::amount(box.text, locale)};
 }
 
-TypedBox interestRate(Control& box, const QLocale& locale) {
+TypedValue<typed::Rate> interestRate(Control& box, const QLocale& locale) {
     return {box, QCoreApplication::translate("TypedBoxes", "the interest rate"), rateHint(),
-            typed::rate(box.text, locale).has_value()};
+            typed::rate(box.text, locale)};
 }
 
-TypedBox term(Control& box, bool inYears, const QLocale& locale) {
+TypedValue<typed::Term> term(Control& box, bool inYears, const QLocale& locale) {
     return {
         box, QCoreApplication::translate("TypedBoxes", "the term"),
         QCoreApplication::translate("TypedBoxes", "type a number of years or months such as 30."),
-        workfile::typedLoanMonths(box.text, inYears, locale).has_value()};
+        typed::term(box.text, inYears, locale)};
 }
 
-TypedBox startingDate(Control& box, const QLocale& locale, const QDate& today) {
+TypedValue<typed::StartDate> startingDate(Control& box, const QLocale& locale, const QDate& today) {
     // 15 January of this year, in the locale's short form and as yyyy-mm-dd.
     const QDate example(today.year(), 1, 15);
     return {box, QCoreApplication::translate("TypedBoxes", "the starting date"),
             QCoreApplication::translate("TypedBoxes", "type a date such as %1 or %2.")
                 .arg(dates::shortDateText(example, locale), example.toString(Qt::ISODate)),
-            typed::startDate(box.text, locale, today).has_value()};
+            typed::startDate(box.text, locale, today)};
 }
 
-TypedBox monthlyPayment(Control& box, const QLocale& locale) {
+TypedValue<typed::Amount> monthlyPayment(Control& box, const QLocale& locale) {
     return {box, QCoreApplication::translate("TypedBoxes", "the monthly payment"),
             QCoreApplication::translate("TypedBoxes", "type an amount such as 1,264.14."),
-            typed::amount(box.text, locale).has_value()};
+            typed::amount(box.text, locale)};
 }
 
 TypedBox extraPayment(Control& box, int paymentNumber, const QLocale& locale) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/TypedInput.h"
+
 #include <QDate>
 #include <QString>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QLocale;
@@ -21,13 +25,23 @@ struct TypedBox {
     bool usable;
 };
 
+// A box together with what its text is read as: a value exactly when the box can be used. The
+// command that checked it takes the value from here, so the text is read once.
+template <typename T>
+struct TypedValue : TypedBox {
+    TypedValue(Control& box, QString field, QString hint, std::optional<T> read)
+        : TypedBox{box, std::move(field), std::move(hint), read.has_value()},
+          value(std::move(read)) {}
+    std::optional<T> value;
+};
+
 // The fields and hints of the kinds of box, in one place for every window that reads them.
 namespace boxes {
-TypedBox amountOfLoan(Control& box, const QLocale& locale);
-TypedBox interestRate(Control& box, const QLocale& locale);
-TypedBox term(Control& box, bool inYears, const QLocale& locale);
-TypedBox startingDate(Control& box, const QLocale& locale, const QDate& today);
-TypedBox monthlyPayment(Control& box, const QLocale& locale);
+TypedValue<typed::Amount> amountOfLoan(Control& box, const QLocale& locale);
+TypedValue<typed::Rate> interestRate(Control& box, const QLocale& locale);
+TypedValue<typed::Term> term(Control& box, bool inYears, const QLocale& locale);
+TypedValue<typed::StartDate> startingDate(Control& box, const QLocale& locale, const QDate& today);
+TypedValue<typed::Amount> monthlyPayment(Control& box, const QLocale& locale);
 TypedBox extraPayment(Control& box, int paymentNumber, const QLocale& locale);
 // The what-if boxes, checked as korvel-cli compare checks its options (engine/WhatIfInput.h):
 // the extra payment made every month, and the payments it runs from and to, up to `last`, the

@@ -10,11 +10,34 @@
 
 namespace korvel {
 
+namespace {
+
+// The boxes the calculation reads, each read once: checked in this order, then taken as the
+// loan's figures.
+struct NewLoanBoxes {
+    TypedValue<typed::Amount> amount;
+    TypedValue<typed::Rate> rate;
+    TypedValue<typed::Term> term;
+    TypedValue<typed::StartDate> start;
+
+    std::vector<TypedBox> all() const { return {amount, rate, term, start}; }
+    // Only once every box can be used.
+    NewLoanInput input(const QString& loanName) const {
+        return {loanName, *amount.value, *rate.value, *term.value, start.value->date};
+    }
+};
+
+NewLoanBoxes newLoanBoxes(MDIForm1& form, WindowServices& program) {
+    const QLocale& locale = program.locale();
+    return {boxes::amountOfLoan(form.p, locale), boxes::interestRate(form.r, locale),
+            boxes::term(form.YM, form.OptionYear.selected, locale),
+            boxes::startingDate(form.d, locale, program.clock().today())};
+}
+
+}  // namespace
+
 std::vector<TypedBox> MDIForm1::typedBoxes() {
-    const QLocale& locale = program_.locale();
-    return {boxes::amountOfLoan(p, locale), boxes::interestRate(r, locale),
-            boxes::term(YM, OptionYear.selected, locale),
-            boxes::startingDate(d, locale, program_.clock().today())};
+    return newLoanBoxes(*this, program_).all();
 }
 
 std::vector<Form::ToolTip> MDIForm1::toolTips() {
@@ -29,8 +52,8 @@ std::vector<Form::ToolTip> MDIForm1::toolTips() {
 }
 
 void MDIForm1::newLoanCalculation() {
-    if (!acceptTyped(program_, typedBoxes())) return;
-    const QLocale& locale = program_.locale();
+    const NewLoanBoxes typed = newLoanBoxes(*this, program_);
+    if (!acceptTyped(program_, typed.all())) return;
     LoanState& s = program_.state();
     unloadYearItem(program_);
 
@@ -41,8 +64,7 @@ void MDIForm1::newLoanCalculation() {
     Hourglass hourglass(*this);
     disableYearButtons();
 
-    const NewLoanInput input{LoanName.text, p.text, r.text, YM.text, d.text, OptionYear.selected};
-    const NewLoanResult calculated = computeNewLoan(input, s, locale, program_.clock().today());
+    const NewLoanResult calculated = computeNewLoan(typed.input(LoanName.text), s);
     s.keep(calculated.values);
     // The working file, its backup and korvel.lst share the program folder: it is flushed once,
     // after the last of them is in place, however the command ends.

@@ -44,13 +44,6 @@ void appendPage(QByteArray& out, const PrintedPage& page, bool first) {
 
 }  // namespace
 
-QByteArray renderPrintedText(const std::vector<PrintedPage>& pages) {
-    QByteArray out;
-    for (std::size_t p = 0; p < pages.size(); ++p)
-        appendPage(out, pages[p], p == 0);
-    return out;
-}
-
 PagedPrinter::Measure TextPrinter::measure(const QString& text, const PrintFont&) {
     return {double(characters(text))};
 }
@@ -63,22 +56,6 @@ bool TextPrinter::takePage(const PrintedPage& page) {
 PrintResult TextPrinter::render(const std::vector<PrintedPage>&) {
     // Every page was taken as it was finished: none is left here.
     return deliver_(text_, pagesTaken());
-}
-
-PrintService& discardPrinting() {
-    class Discard final : public PrintService {
-    public:
-        std::unique_ptr<Printer> beginJob() override {
-            return std::make_unique<TextPrinter>([](const QByteArray&, int pages) {
-                PrintResult result;
-                result.printed = true;
-                result.pages = pages;
-                return result;
-            });
-        }
-    };
-    static Discard service;
-    return service;
 }
 
 }  // namespace korvel

@@ -8,13 +8,10 @@
 
 namespace korvel {
 
-// The text rendering of a print job, page by page: every character one column wide, text column n
-// is character column n, trailing blanks dropped, each line ended by LF, and pages separated by a
-// line holding only a form feed. Font name, size and weight are not shown.
-QByteArray renderPrintedText(const std::vector<PrintedPage>& pages);
-
 // A print job rendered as text, page by page as each is finished, and handed to `deliver` when
-// it ends.
+// it ends: every character one column wide, text column n is character column n, trailing blanks
+// dropped, each line ended by LF, and pages separated by a line holding only a form feed. Font
+// name, size and weight are not shown.
 class TextPrinter final : public PagedPrinter {
 public:
     using Deliver = std::function<PrintResult(const QByteArray& text, int pages)>;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace korvel {
 
 // The folder that holds the working file, its backups and korvel.lst: --data-dir, else
@@ -45,6 +47,14 @@ private:
     // this program must not write and cannot replace.
     enum class Taken { Yes, Busy, Unsupported, Failed, Refused };
     Taken lockFile();
+    // The steps of lockFile, each with no value where the attempt starts again: korvel.lock that
+    // cannot be opened, one opened and to be locked, one locked and to be kept or replaced.
+    std::optional<Taken> notOpened(int error);
+    std::optional<Taken> lockOpened(int fd, bool created);
+    // `otherNames`: the file has more names than korvel.lock; `othersFile`: another user's.
+    std::optional<Taken> keepLocked(int fd, bool otherNames, bool othersFile);
+    // removeForeign, to start again once it is removed.
+    std::optional<Taken> replaceForeign();
     Taken lockByContents();
     void busy(const QString& holderHost);
     // Removes a korvel.lock this program may not write; anything but Yes ends the attempt.

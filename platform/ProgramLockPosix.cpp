@@ -152,82 +152,88 @@ ProgramLock::Taken ProgramLock::lockFile() {
             fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             if (fd < 0 && errno == ENOENT) continue;  // it went between the two opens
         }
-        if (fd < 0) {
-            const int error = errno;
-            struct stat st {};
-            if ((error == ELOOP || error == ENXIO || error == EISDIR) &&
-                ::lstat(name.constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
-                // A link or the like in the folder's own name.
-                if (const Taken removed = removeForeign(); removed != Taken::Yes) return removed;
-                continue;
-            }
-            if (error == EACCES || error == EPERM) {
-                // Another user's lock: it may still say another host holds the folder, and is
-                // replaced otherwise.
-                if (const Holder holder = holderOf(path_);
-                    holder.readable && holder.host != thisHost()) {
-                    busy(holder.host);
-                    return Taken::Busy;
-                }
-                if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-                    if (const Taken removed = removeForeign(); removed != Taken::Yes) {
-                        return removed;
-                    }
-                    continue;
-                }
-            }
-            message_ = couldNotWrite(error);
-            return Taken::Failed;
-        }
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            // A FIFO or device planted as korvel.lock is replaced by a lock file.
-            ::close(fd);
-            if (const Taken removed = removeForeign(); removed != Taken::Yes) return removed;
-            continue;
-        }
-        if (const int error = lockWhole(fd)) {
-            if (wouldBlock(error)) {
-                ::close(fd);
-                busy(holderOf(path_).host);
-                return Taken::Busy;
-            }
-            ::close(fd);
-            // Nobody made the file ours to keep: the contents decide from here.
-            if (created) ::unlink(name.constData());
-            return Taken::Unsupported;
-        }
-        if (!sameFile(fd, path_)) {
-            ::close(fd);  // removed or replaced while it was locked: lock the name anew
-            continue;
-        }
-        // A second name of some other file is never written: whatever it is, it is not a lock.
-        if (!created && st.st_nlink > 1) {
-            ::close(fd);
-            if (const Taken removed = removeForeign(); removed != Taken::Yes) return removed;
-            continue;
-        }
-        // Held: whoever wrote it has gone, whatever it says, unless it names another host, whose
-        // lock a network folder may not show here.
-        const Holder holder = holderIn(readSmall(fd));
-        if (holder.readable && holder.host != thisHost()) {
-            ::close(fd);
-            busy(holder.host);
-            return Taken::Busy;
-        }
-        // Another user's file, even one this user may write, is replaced rather than written.
-        if (!created && st.st_uid != ::geteuid()) {
-            ::close(fd);
-            if (const Taken removed = removeForeign(); removed != Taken::Yes) return removed;
-            continue;
-        }
-        writeOwn(fd);
-        fileFd_ = fd;
-        ownsFile_ = true;
-        return Taken::Yes;
+        const std::optional<Taken> taken = fd < 0 ? notOpened(errno) : lockOpened(fd, created);
+        if (taken) return *taken;
     }
     message_ = busyMessage(folder_);
     return Taken::Busy;
+}
+
+std::optional<ProgramLock::Taken> ProgramLock::replaceForeign() {
+    if (const Taken removed = removeForeign(); removed != Taken::Yes) return removed;
+    return std::nullopt;
+}
+
+std::optional<ProgramLock::Taken> ProgramLock::notOpened(int error) {
+    const QByteArray name = QFile::encodeName(path_);
+    struct stat st {};
+    if ((error == ELOOP || error == ENXIO || error == EISDIR) &&
+        ::lstat(name.constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+        // A link or the like in the folder's own name.
+        return replaceForeign();
+    }
+    if (error == EACCES || error == EPERM) {
+        // Another user's lock: it may still say another host holds the folder, and is replaced
+        // otherwise.
+        if (const Holder holder = holderOf(path_); holder.readable && holder.host != thisHost()) {
+            busy(holder.host);
+            return Taken::Busy;
+        }
+        if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) return replaceForeign();
+    }
+    message_ = couldNotWrite(error);
+    return Taken::Failed;
+}
+
+std::optional<ProgramLock::Taken> ProgramLock::lockOpened(int fd, bool created) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        // A FIFO or device planted as korvel.lock is replaced by a lock file.
+        ::close(fd);
+        return replaceForeign();
+    }
+    if (const int error = lockWhole(fd)) {
+        ::close(fd);
+        if (wouldBlock(error)) {
+            busy(holderOf(path_).host);
+            return Taken::Busy;
+        }
+        // Nobody made the file ours to keep: the contents decide from here.
+        if (created) ::unlink(QFile::encodeName(path_).constData());
+        return Taken::Unsupported;
+    }
+    if (!sameFile(fd, path_)) {
+        ::close(fd);  // removed or replaced while it was locked: lock the name anew
+        return std::nullopt;
+    }
+    // Made here, it is this user's file with this one name.
+    return keepLocked(fd, !created && st.st_nlink > 1, !created && st.st_uid != ::geteuid());
+}
+
+std::optional<ProgramLock::Taken> ProgramLock::keepLocked(int fd, bool otherNames,
+                                                          bool othersFile) {
+    // A second name of some other file is never written: whatever it is, it is not a lock.
+    if (otherNames) {
+        ::close(fd);
+        return replaceForeign();
+    }
+    // Held: whoever wrote it has gone, whatever it says, unless it names another host, whose
+    // lock a network folder may not show here.
+    const Holder holder = holderIn(readSmall(fd));
+    if (holder.readable && holder.host != thisHost()) {
+        ::close(fd);
+        busy(holder.host);
+        return Taken::Busy;
+    }
+    // Another user's file, even one this user may write, is replaced rather than written.
+    if (othersFile) {
+        ::close(fd);
+        return replaceForeign();
+    }
+    writeOwn(fd);
+    fileFd_ = fd;
+    ownsFile_ = true;
+    return Taken::Yes;
 }
 
 ProgramLock::Taken ProgramLock::removeForeign() {

@@ -6,6 +6,7 @@
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
 #include "program/Program.h"
+#include "tests/support/NewLoanTexts.h"
 #include "tests/support/TestDialogs.h"
 
 #include <QLocale>
@@ -23,7 +24,7 @@ const QLocale& enUS() {
 }
 
 void computeFortyYears(benchmark::State& bench) {
-    const NewLoanInput input{"Home", "100000", "7.5", "40", "1/15/1997", true};
+    const NewLoanTexts input{"Home", "100000", "7.5", "40", "1/15/1997", true};
     const QDate today(1998, 2, 3);
     LoanValues values;
     for (auto _ : bench) {

@@ -7,6 +7,7 @@
 #include "platform/PrinterPdf.h"
 #include "platform/PrinterText.h"
 #include "printing/AmortizationReport.h"
+#include "tests/support/NewLoanTexts.h"
 
 #include <QLocale>
 

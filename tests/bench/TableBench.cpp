@@ -7,6 +7,7 @@
 #include "engine/LoanValues.h"
 #include "engine/NewLoan.h"
 #include "engine/TableFormats.h"
+#include "tests/support/NewLoanTexts.h"
 
 #include <QLocale>
 

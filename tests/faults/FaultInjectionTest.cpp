@@ -8,6 +8,7 @@
 #include "printing/frmPrint.h"
 #include "program/Program.h"
 #include "tests/faults/FaultyFileSystem.h"
+#include "tests/support/NewLoanTexts.h"
 #include "tests/support/TestDialogs.h"
 #include "yearitem/YearItem.h"
 #include "yearitem/frmExtra.h"

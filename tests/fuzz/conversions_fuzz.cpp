@@ -5,6 +5,7 @@
 #include "engine/DateText.h"
 #include "engine/DecimalNumber.h"
 #include "engine/Numbers.h"
+#include "engine/TypedInput.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <cstdint>
@@ -25,13 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(fuzz::bytesOf(data, size));
     const QLocale& locale = fuzz::enUS();
 
-    if (const auto typed = numbers::typedCurrency(text, locale)) {
+    if (const auto amount = typed::amountOf(text, locale)) {
         // Shown as currency and typed back in, an amount keeps its cents.
-        const QString shown = typed->toCurrencyText(locale);
-        const auto back = numbers::typedCurrency(shown, locale);
+        const Currency& typed = amount->currency;
+        const QString shown = typed.toCurrencyText(locale);
+        const auto back = typed::amountOf(shown, locale);
         check(back.has_value());
-        check(back->raw() == typed->roundedCents() * 100);
-        const auto record = DecimalNumber::parseRecord(typed->toRecordText());
+        check(back->currency.raw() == typed.roundedCents() * 100);
+        const auto record = DecimalNumber::parseRecord(typed.toRecordText());
         check(record && Currency::fromDecimal(*record) == typed);
     }
     numbers::typedDouble(text, locale);

@@ -6,6 +6,7 @@
 #include "engine/NewLoan.h"
 #include "tests/faults/FaultyFileSystem.h"
 #include "tests/fuzz/FuzzSupport.h"
+#include "tests/support/NewLoanTexts.h"
 
 #include <sstream>
 

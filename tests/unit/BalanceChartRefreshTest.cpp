@@ -6,6 +6,7 @@
 #include "chart/frmChart.h"
 #include "engine/LoanValues.h"
 #include "engine/NewLoan.h"
+#include "tests/support/NewLoanTexts.h"
 #include "yearitem/YearItem.h"
 
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #include "calculator/CalculatorText.h"
 #include "calculator/LoanCalculation.h"
 #include "engine/Numbers.h"
+#include "engine/TypedInput.h"
 
 #include <QLocale>
 
@@ -251,11 +252,11 @@ TEST(CalculatorCalculation, ResultsReadBackInEveryLocaleForm) {
             const auto text = korvel::calculator::boxText(value, locale);
             ASSERT_TRUE(text.has_value());
             EXPECT_FALSE(text->contains(locale.currencySymbol())) << text->toStdString();
-            const auto back = korvel::numbers::typedCurrency(*text, locale);
+            const auto back = korvel::typed::amountOf(*text, locale);
             ASSERT_TRUE(back.has_value()) << text->toStdString();
             const auto expected =
-                korvel::numbers::typedCurrency(QString::number(value, 'f', 2), QLocale::c());
-            EXPECT_EQ(back->raw(), expected->raw());
+                korvel::typed::amountOf(QString::number(value, 'f', 2), QLocale::c());
+            EXPECT_EQ(back->currency.raw(), expected->currency.raw());
         }
     }
 }

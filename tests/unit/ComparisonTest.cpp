@@ -8,6 +8,7 @@
 #include "engine/RecurringExtra.h"
 #include "engine/ScheduleUpdate.h"
 #include "engine/WholeLoanSummary.h"
+#include "tests/support/NewLoanTexts.h"
 
 #include <QLocale>
 

@@ -2,6 +2,7 @@
 #include "engine/DecimalNumber.h"
 #include "engine/Numbers.h"
 #include "engine/Record.h"
+#include "engine/TypedInput.h"
 
 #include <QLocale>
 
@@ -77,7 +78,8 @@ TEST(CurrencyFromText, RoundsTheExactDecimalValueTiesToEven) {
         ASSERT_TRUE(decimal.has_value());
         EXPECT_EQ(rawOf(Currency::fromDecimal(*decimal)), c.raw);
         // The typed form and a record field take the same road.
-        EXPECT_EQ(rawOf(numbers::typedCurrency(QString::fromLatin1(c.text), enUS())), c.raw);
+        const auto typedAmount = typed::amountOf(QString::fromLatin1(c.text), enUS());
+        EXPECT_EQ(typedAmount ? rawOf(typedAmount->currency) : std::nullopt, c.raw);
         Field field{Field::Kind::Number, QString::fromLatin1(c.text), {}};
         EXPECT_EQ(rawOf(field.toCurrency()), c.raw);
     }

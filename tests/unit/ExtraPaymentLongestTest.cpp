@@ -5,6 +5,7 @@
 
 #include "engine/NewLoan.h"
 #include "engine/RecurringExtra.h"
+#include "tests/support/NewLoanTexts.h"
 
 #include <QCryptographicHash>
 #include <QLocale>

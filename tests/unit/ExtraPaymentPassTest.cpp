@@ -10,6 +10,7 @@
 #include "engine/ScheduleUpdate.h"
 #include "engine/WorkFile.h"
 #include "engine/YearRows.h"
+#include "tests/support/NewLoanTexts.h"
 
 #include <QLocale>
 
@@ -31,7 +32,7 @@ struct StoredExtra {
 
 struct PassCase {
     const char* name;
-    NewLoanInput loan;
+    NewLoanTexts loan;
     // An Update of this year first, at this rate (none when empty) with this extra payment in its
     // first month (none when empty).
     int updateYear;
@@ -122,7 +123,7 @@ TEST_P(ExtraPaymentPass, GivesWhatTheUpdatesOfEachYearGive) {
     EXPECT_EQ(pass->values.NewRate, sequence.values.NewRate);
 }
 
-NewLoanInput loanOf(const char* amount, const char* rate, const char* term, const char* start,
+NewLoanTexts loanOf(const char* amount, const char* rate, const char* term, const char* start,
                     bool years) {
     return {"Loan", amount, rate, term, start, years};
 }

@@ -8,6 +8,7 @@
 #include "mainwindow/MDIForm1.h"
 #include "printing/frmPrint.h"
 #include "program/Program.h"
+#include "tests/support/NewLoanTexts.h"
 #include "tests/support/TestDialogs.h"
 #include "yearitem/YearItem.h"
 

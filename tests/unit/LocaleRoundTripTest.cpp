@@ -6,6 +6,7 @@
 #include "engine/Currency.h"
 #include "engine/DateText.h"
 #include "engine/Numbers.h"
+#include "engine/TypedInput.h"
 
 #include <QLocale>
 
@@ -54,10 +55,10 @@ TEST(LocaleRoundTrip, ShownAmountsReadBack) {
             const Currency amount = Currency::fromRaw(raw);
             const QString shown = amount.toCurrencyText(l.locale);
             SCOPED_TRACE(std::string(l.name) + " '" + shown.toStdString() + "'");
-            const std::optional<Currency> read = numbers::typedCurrency(shown, l.locale);
+            const std::optional<typed::Amount> read = typed::amountOf(shown, l.locale);
             ASSERT_TRUE(read.has_value());
             // The text shows cents: it reads back as the amount rounded to cents.
-            EXPECT_EQ(read->raw(), amount.roundedCents() * 100);
+            EXPECT_EQ(read->currency.raw(), amount.roundedCents() * 100);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
 #include "program/Program.h"
+#include "tests/support/NewLoanTexts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -174,7 +175,7 @@ TEST(ComputeNewLoan, WithoutGrowthTheAmountIsPaidInEqualParts) {
         const int months = QByteArray(c.months).toInt();
         ASSERT_EQ(rows.size(), 5u + std::size_t(months));
         EXPECT_EQ(result.values.MonthlyPayment.toRecordText().toStdString(), c.payment);
-        Currency balance = *numbers::typedCurrency(c.amount, enUS());
+        Currency balance = typed::amountOf(c.amount, enUS())->currency;
         for (int m = 1; m <= months; ++m) {
             const Row& row = rows[4 + m];
             balance = *Currency::subtract(balance, result.values.MonthlyPayment);
@@ -187,49 +188,20 @@ TEST(ComputeNewLoan, WithoutGrowthTheAmountIsPaidInEqualParts) {
     }
 }
 
-// A failed conversion keeps the value of the loan before, and the schedule is written with it.
-TEST(ComputeNewLoan, TextsThatAreNotNumbersKeepThePreviousValues) {
-    // Each calculation starts from the values the one before left, as the main window keeps them.
-    LoanValues state;
-    auto calculate = [&state](const NewLoanInput& input) {
-        NewLoanResult result = computeNewLoan(input, state, enUS(), QDate(1998, 2, 3));
-        state = result.values;
-        return rowsOf(result.file);
-    };
-    calculate({"", "100000", "7.5", "30", "1/15/1997", true});
-
-    // A loan of 10000 at 0 % over 12 months: 10000 / 12 a month.
-    auto rows = calculate({"", "10000", "0", "12", "1/15/1997", false});
-    EXPECT_EQ(state.MonthlyPayment, Currency::fromRaw(8333333));
-
-    // An amount that is not a number: the amount and the payment of the loan before.
-    rows = calculate({"", "ten", "6", "12", "1/15/1997", false});
+// The payment formula takes the amount and the rate as Doubles; the file and every row's interest
+// take the Currency and the Single. Given apart, each form shows where it goes.
+TEST(ComputeNewLoan, ThePaymentTakesTheDoublesTheRowsTheKeptForms) {
+    const NewLoanInput input{"",
+                             {Currency::fromUnits(10000), 20000.0},
+                             {6.0f, 12.0},
+                             {12, std::nullopt},
+                             QDate(1997, 1, 15)};
+    const auto rows = rowsOf(computeNewLoan(input, LoanValues()).file);
+    ASSERT_EQ(rows.size(), 17u);
     EXPECT_EQ(rows[1][1], "10000");
     EXPECT_EQ(rows[2][1], "6");
-    EXPECT_EQ(rows[5][4], "833.3333");
-    EXPECT_EQ(rows[5][5], "50");  // 10000 × 6 / 1200
-
-    // A term that is not a number: LoanMonths stays 12, and the years written are those the
-    // loan before left (the ceiling of 12 / 12).
-    rows = calculate({"", "10000", "6", "twelve", "1/15/1997", true});
-    ASSERT_EQ(rows.size(), 17u);
-    EXPECT_EQ(rows[3].join(), "\"Years in Loan: \",1");
-    EXPECT_EQ(rows[5][4], "860.6643");  // computed again: 10000 at 6 % over the kept 12 months
-
-    // A term past the 16-bit range: 5000 years are written as typed, the 12 months are kept.
-    rows = calculate({"", "10000", "6", "5000", "1/15/1997", true});
-    EXPECT_EQ(rows[3].join(), "\"Years in Loan: \",5000");
-    EXPECT_EQ(rows.size(), 17u);
-    EXPECT_EQ(state.LoanMonths, 12);
-    EXPECT_EQ(state.LoanYears, 1.0f);
-    rows = calculate({"", "10000", "6", "32768", "1/15/1997", false});
     EXPECT_EQ(rows[3].join(), "\"Months in Loan: \",12");
-
-    // A date that is not a date: the header's date and every row's date are empty.
-    rows = calculate({"", "10000", "6", "12", "2/30/1997", false});
-    EXPECT_EQ(rows[4].join(), "\"Loan Starting Date: \",");
-    EXPECT_EQ(rows[5][2], "");
-    EXPECT_EQ(rows[5].size(), 9);
+    EXPECT_EQ(rows[5].join(2), "#1997-02-15#,6,1776.9758,50,1726.9758,0,8273.0242");
 }
 
 TEST(ComputeNewLoan, TwoDigitYearsFollowTheClock) {

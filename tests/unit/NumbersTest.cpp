@@ -1,6 +1,7 @@
 #include "engine/Currency.h"
 #include "engine/Numbers.h"
 #include "engine/Record.h"
+#include "engine/TypedInput.h"
 
 #include <QLocale>
 
@@ -85,7 +86,12 @@ TEST(TypedNumber, AcceptsTheLocaleFormsAndNothingElse) {
     };
     for (const TypedCase& c : cases) {
         SCOPED_TRACE(c.text.left(60).toStdString());
-        EXPECT_EQ(rawOf(numbers::typedCurrency(c.text, enUS())), c.currency);
+        // An amount is read into both forms at once, as a Double is read on its own.
+        const std::optional<typed::Amount> amount = typed::amountOf(c.text, enUS());
+        EXPECT_EQ(amount ? rawOf(amount->currency) : std::nullopt, c.currency);
+        if (amount) {
+            EXPECT_EQ(amount->real, c.real);
+        }
         EXPECT_EQ(numbers::typedDouble(c.text, enUS()), c.real);
     }
 }
@@ -162,9 +168,6 @@ TEST(NumberConversions, FromDouble) {
     EXPECT_EQ(numbers::integerFromDouble(32768.0), std::nullopt);
     EXPECT_EQ(numbers::integerFromDouble(std::nan("")), std::nullopt);
     EXPECT_EQ(numbers::integerFromDouble(std::numeric_limits<double>::infinity()), std::nullopt);
-    EXPECT_EQ(numbers::singleFromDouble(7.5), 7.5f);
-    EXPECT_EQ(numbers::singleFromDouble(1e39), std::nullopt);
-    EXPECT_EQ(numbers::singleFromDouble(std::nan("")), std::nullopt);
 }
 
 struct SingleTextCase {

@@ -5,6 +5,7 @@
 #include "platform/PrintApplication.h"
 #include "platform/PrinterPdf.h"
 #include "printing/AmortizationReport.h"
+#include "tests/support/NewLoanTexts.h"
 
 #include <QFile>
 #include <QLocale>

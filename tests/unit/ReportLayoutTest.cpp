@@ -5,6 +5,7 @@
 #include "engine/NewLoan.h"
 #include "platform/PrinterText.h"
 #include "printing/AmortizationReport.h"
+#include "tests/support/NewLoanTexts.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -8,6 +8,7 @@
 #include "engine/ScheduleUpdate.h"
 #include "engine/WholeLoanSummary.h"
 #include "engine/WorkFile.h"
+#include "tests/support/NewLoanTexts.h"
 
 #include <QLocale>
 

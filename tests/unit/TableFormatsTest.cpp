@@ -2,6 +2,7 @@
 #include "engine/LoanValues.h"
 #include "engine/NewLoan.h"
 #include "engine/TableFormats.h"
+#include "tests/support/NewLoanTexts.h"
 
 #include <QLocale>
 
@@ -180,7 +181,7 @@ TEST(TableFormats, AHeaderWithoutRowsGivesAnEmptyTable) {
 // amount's form, a year label) would differ from the file it stands for.
 struct ComputedCase {
     const char* name;
-    korvel::NewLoanInput input;
+    korvel::NewLoanTexts input;
 };
 
 const ComputedCase kComputed[] = {
