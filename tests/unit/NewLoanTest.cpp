@@ -601,7 +601,7 @@ TEST_F(NewLoanCommand, YesThatCannotCopyEndsTheCommand) {
     put("home.dat", "an older loan\r\n");
     firstLoan(path("home.dat"));
     const std::string work = contents("workfile.dat");
-    fs_.before = [this](const char* op, const QString& p) {
+    fs_.before = [](const char* op, const QString& p) {
         if (QLatin1String(op) == QLatin1String("create") && p.contains(QLatin1String("home.dat")))
             return errorOf(std::errc::no_space_on_device);
         return std::error_code();
