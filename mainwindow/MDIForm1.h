@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/ScheduleUpdate.h"
 #include "forms/Form.h"
 
 #include <memory>
@@ -161,10 +160,6 @@ public:
     Control Disclaimer{*this, "Disclaimer", ControlKind::MenuItem,
                        QT_TRANSLATE_NOOP("MDIForm1", "Disclaimer")};
     Control About{*this, "About", ControlKind::MenuItem, QT_TRANSLATE_NOOP("MDIForm1", "About")};
-
-    // NewPayment and NewRate: what the yearly window's Calculate and Update apply from the year
-    // shown on, kept for the run like the other shared loan variables.
-    UpdateValues yearValues;
 
 private:
     void startUp();
