@@ -219,7 +219,7 @@ private:
         Control* control = token.contains(u'.') ? &enabledControl(token) : nullptr;
         Form& form = control ? control->form() : *resolve(token).form;
         if (name != u"Tab" && name != u"Enter" && name != u"Escape" &&
-            !Form::isMenuShortcut(name)) {
+            !program_->mainForm().isMenuShortcut(name)) {
             scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "unknown key %1"), name);
         }
         driver_->key(form, control, name);
