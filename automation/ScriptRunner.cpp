@@ -2,7 +2,7 @@
 
 #include "automation/LogicDriver.h"
 #include "automation/ScriptedDialogs.h"
-#include "mainwindow/MDIForm1.h"
+#include "forms/Form.h"
 #include "platform/PrintToFile.h"
 #include "platform/SystemLocale.h"
 #include "program/Program.h"
