@@ -2,7 +2,7 @@
 
 #include "automation/LogicDriver.h"
 #include "automation/ScriptedDialogs.h"
-#include "mainwindow/MDIForm1.h"
+#include "forms/Form.h"
 #include "platform/PrintToFile.h"
 #include "platform/SystemLocale.h"
 #include "program/Program.h"
@@ -219,7 +219,7 @@ private:
         Control* control = token.contains(u'.') ? &enabledControl(token) : nullptr;
         Form& form = control ? control->form() : *resolve(token).form;
         if (name != u"Tab" && name != u"Enter" && name != u"Escape" &&
-            !Form::isMenuShortcut(name)) {
+            !program_->mainForm().isMenuShortcut(name)) {
             scriptError(QT_TRANSLATE_NOOP("ScriptRunner", "unknown key %1"), name);
         }
         driver_->key(form, control, name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Form.h"
+#include "forms/WindowNames.h"
 
 namespace korvel {
 
@@ -13,7 +14,7 @@ class frmLoan : public Form {
 public:
     explicit frmLoan(WindowServices& program);
 
-    static inline const QString kName = QStringLiteral("frmLoan");
+    static inline const QString kName = kFrmLoan;
 
     // Calculate: fills the one empty box, or does nothing when the calculation fails; either
     // way the focus then moves on as after a Tab.

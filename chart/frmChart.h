@@ -2,6 +2,7 @@
 
 #include "engine/BalanceChart.h"
 #include "forms/Form.h"
+#include "forms/WindowNames.h"
 
 #include <vector>
 
@@ -17,7 +18,7 @@ class frmChart : public Form {
 public:
     explicit frmChart(WindowServices& program);
 
-    static inline const QString kName = QStringLiteral("frmChart");
+    static inline const QString kName = kFrmChart;
 
     void load() override;
     // The working file changed while the window is open: the chart is read again.

@@ -4,6 +4,7 @@
 #include "engine/BalanceChart.h"
 #include "engine/Comparison.h"
 #include "forms/Form.h"
+#include "forms/WindowNames.h"
 
 #include <QtGlobal>
 
@@ -25,7 +26,7 @@ public:
     explicit frmCompare(WindowServices& program);
     ~frmCompare() override;
 
-    static inline const QString kName = QStringLiteral("frmCompare");
+    static inline const QString kName = kFrmCompare;
     static constexpr int kSlots = 3;
     // The working loan and one column per slot.
     static constexpr int kColumns = kSlots + 1;

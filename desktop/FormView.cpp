@@ -59,9 +59,9 @@ void setColours(QWidget& widget, const ControlLayout& row, QPalette::ColorRole f
     widget.setPalette(palette);
 }
 
-bool isMenuShortcut(const QKeyEvent& event) {
+bool isMenuShortcut(Form& form, const QKeyEvent& event) {
     const QKeySequence pressed(event.keyCombination());
-    return Form::isMenuShortcut(pressed.toString(QKeySequence::PortableText));
+    return form.isMenuShortcut(pressed.toString(QKeySequence::PortableText));
 }
 
 }  // namespace
@@ -279,7 +279,13 @@ void FormView::sync() {
     syncing_ = true;
     for (const Bound& b : bound_)
         syncControl(b);
-    syncToolTips();
+    // Working out the tips parses the boxes' texts, so they are set once, and again only when a
+    // list's choice (a scenario's kind) may have changed which boxes are read.
+    if (QStringList choices = listChoices(); !tipsSet_ || choices != tipChoices_) {
+        syncToolTips();
+        tipChoices_ = std::move(choices);
+        tipsSet_ = true;
+    }
     syncing_ = false;
     // The title of the window that frames the view (the main window sets its own).
     QWidget* frame =
@@ -409,6 +415,14 @@ void FormView::syncControl(const Bound& bound) {
     }
 }
 
+QStringList FormView::listChoices() const {
+    QStringList choices;
+    for (const Bound& b : bound_) {
+        if (b.control->kind() == ControlKind::ComboBox) choices << b.control->text;
+    }
+    return choices;
+}
+
 void FormView::syncToolTips() {
     const std::vector<Form::ToolTip> tips = form_->toolTips();
     for (const Bound& b : bound_) {
@@ -494,7 +508,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::ShortcutOverride: {
             // A text box would take Ctrl+A as select-all: the menu's keys go to the menu.
             auto* key = static_cast<QKeyEvent*>(event);
-            if (menuShortcutsReach_ && isMenuShortcut(*key)) {
+            if (menuShortcutsReach_ && isMenuShortcut(*form_, *key)) {
                 key->ignore();
                 return true;
             }

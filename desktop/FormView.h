@@ -12,7 +12,7 @@
 //      containers before what they hold) to FormView. Override sync() only to draw more than the
 //      controls show (call the base first).
 //   2. One row in viewTypes() in desktop/ViewTable.cpp:
-//        {"Foo", Placement::TopLevel, makeView<FooView, Foo>},
+//        viewOf<FooView, Foo>(Placement::TopLevel),
 //      Placement::MdiChild for a borderless child of the main window's client area. A form whose
 //      isModal() is true is shown application-modal.
 // The registry then creates the view when the program loads the form, raises it when the form is
@@ -90,6 +90,8 @@ private:
     void syncControl(const Bound& bound);
     // The tips of the boxes, as the window logic words them.
     void syncToolTips();
+    // The texts of the window's list boxes, in the order they were drawn.
+    QStringList listChoices() const;
     QString accessibleName(const Bound& bound) const;
     QString accessibleOf(const ControlLayout& row) const;
     // The caption a screen reader names another control by (its layout's name when it shows
@@ -108,6 +110,9 @@ private:
     const Control* mirroredFocus_ = nullptr;
     bool syncing_ = false;
     bool menuShortcutsReach_ = false;
+    // Whether the tips have been set, and the lists' choices they were set for.
+    bool tipsSet_ = false;
+    QStringList tipChoices_;
 };
 
 }  // namespace korvel::desktop

@@ -2,6 +2,7 @@
 
 #include "forms/Control.h"
 #include "forms/Form.h"
+#include "forms/WindowNames.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -15,16 +16,14 @@ namespace {
 
 // By window and control name; every element of a control array alike.
 struct Box {
-    const char* form;
+    const QString& form;
     const char* control;
 };
-constexpr Box kSelectingBoxes[] = {
-    {"MDIForm1", "p"},        {"MDIForm1", "r"},       {"MDIForm1", "YM"},
-    {"MDIForm1", "d"},        {"YearItem", "IRate"},   {"YearItem", "MPay"},
-    {"YearItem", "e1"},       {"frmLoan", "P"},        {"frmLoan", "R"},
-    {"frmLoan", "Y"},         {"frmLoan", "M"},        {"frmExtra", "XPay"},
-    {"frmExtra", "FirstPay"}, {"frmExtra", "LastPay"}, {"frmCompare", "Text1"},
-    {"frmCompare", "Text2"},
+const Box kSelectingBoxes[] = {
+    {kMDIForm1, "p"},        {kMDIForm1, "r"},       {kMDIForm1, "YM"},      {kMDIForm1, "d"},
+    {kYearItem, "IRate"},    {kYearItem, "MPay"},    {kYearItem, "e1"},      {kFrmLoan, "P"},
+    {kFrmLoan, "R"},         {kFrmLoan, "Y"},        {kFrmLoan, "M"},        {kFrmExtra, "XPay"},
+    {kFrmExtra, "FirstPay"}, {kFrmExtra, "LastPay"}, {kFrmCompare, "Text1"}, {kFrmCompare, "Text2"},
 };
 
 // Watches one box. A focus that came with a mouse press waits for the release: the press places
@@ -103,7 +102,7 @@ private:
 bool selectsOnFocus(const Control& control) {
     const QString& form = control.form().name();
     for (const Box& box : kSelectingBoxes) {
-        if (form == QLatin1String(box.form) && control.name() == QLatin1String(box.control)) {
+        if (form == box.form && control.name() == QLatin1String(box.control)) {
             return true;
         }
     }

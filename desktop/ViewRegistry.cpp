@@ -3,6 +3,7 @@
 #include "desktop/FormView.h"
 #include "desktop/MainWindow.h"
 #include "desktop/WindowPlacement.h"
+#include "forms/WindowNames.h"
 #include "mainwindow/MDIForm1.h"
 #include "program/Program.h"
 
@@ -58,7 +59,7 @@ ViewRegistry::ViewRegistry(Program& program) : program_(program), events_(progra
         syncPointer();
         if (onEnded) onEnded();
     };
-    Form::onPointerChange = [this](Form&) { syncPointer(); };
+    program_.onPointerChange = [this](Form&) { syncPointer(); };
 }
 
 ViewRegistry::~ViewRegistry() {
@@ -66,7 +67,7 @@ ViewRegistry::~ViewRegistry() {
     program_.onFormRaised = nullptr;
     program_.onFormUnloaded = nullptr;
     program_.onEnded = nullptr;
-    Form::onPointerChange = nullptr;
+    program_.onPointerChange = nullptr;
     for (Entry& e : entries_) {
         e.view->detach();
         leaving_.push_back(e.frame);
@@ -101,7 +102,7 @@ QWidget* ViewRegistry::frame(const QString& formName) const {
 void ViewRegistry::forward(const std::function<void()>& act) {
     act();
     syncAll();
-    focus_.settle(main_, view(QStringLiteral("YearItem")));
+    focus_.settle(main_, view(kYearItem));
 }
 
 void ViewRegistry::syncAll() {

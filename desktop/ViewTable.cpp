@@ -21,18 +21,28 @@
 
 namespace korvel::desktop {
 
+namespace {
+
+// A view by the name its window's class gives.
+template <typename View, typename Logic>
+ViewType viewOf(Placement placement) {
+    return {Logic::kName, placement, makeView<View, Logic>};
+}
+
+}  // namespace
+
 // The views of the windows besides the main window, by form name.
 const std::vector<ViewType>& viewTypes() {
     static const std::vector<ViewType> types = {
-        {"YearItem", Placement::MdiChild, makeView<YearItemView, YearItem>},
-        {"Instruction", Placement::TopLevel, makeView<InstructionView, Instruction>},
-        {"frmInfo", Placement::TopLevel, makeView<FrmInfoView, frmInfo>},
-        {"frmLoan", Placement::TopLevel, makeView<FrmLoanView, frmLoan>},
-        {"frmPrint", Placement::TopLevel, makeView<FrmPrintView, frmPrint>},
-        {"frmPreview", Placement::TopLevel, makeView<FrmPreviewView, frmPreview>},
-        {"frmChart", Placement::TopLevel, makeView<FrmChartView, frmChart>},
-        {"frmCompare", Placement::TopLevel, makeView<FrmCompareView, frmCompare>},
-        {"frmExtra", Placement::TopLevel, makeView<FrmExtraView, frmExtra>},
+        viewOf<YearItemView, YearItem>(Placement::MdiChild),
+        viewOf<InstructionView, Instruction>(Placement::TopLevel),
+        viewOf<FrmInfoView, frmInfo>(Placement::TopLevel),
+        viewOf<FrmLoanView, frmLoan>(Placement::TopLevel),
+        viewOf<FrmPrintView, frmPrint>(Placement::TopLevel),
+        viewOf<FrmPreviewView, frmPreview>(Placement::TopLevel),
+        viewOf<FrmChartView, frmChart>(Placement::TopLevel),
+        viewOf<FrmCompareView, frmCompare>(Placement::TopLevel),
+        viewOf<FrmExtraView, frmExtra>(Placement::TopLevel),
     };
     return types;
 }

@@ -1,6 +1,7 @@
 #include "desktop/WindowPlacement.h"
 
 #include "desktop/FormView.h"
+#include "forms/WindowNames.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -194,8 +195,7 @@ QString placementFile() {
 }
 
 bool isResizable(const QString& formName) {
-    return formName == QLatin1String("frmCompare") || formName == QLatin1String("frmChart") ||
-           formName == QLatin1String("frmPreview");
+    return formName == kFrmCompare || formName == kFrmChart || formName == kFrmPreview;
 }
 
 bool hasKeptPlacement(const QString& formName) {

@@ -20,6 +20,10 @@ struct LoanState : LoanValues {
     QString Bk1FilePath;
     QString CurrentLoanFile;
 
+    // NewPayment and NewRate: what the yearly window's Calculate and Update apply from the year
+    // shown on.
+    UpdateValues yearValues;
+
     // The working file left open and positioned by a year view for the yearly window to read on,
     // and the loan year it was opened for (whether or not the loan reaches it).
     std::unique_ptr<RecordReader> channel1;

@@ -27,6 +27,13 @@ struct LoanValues {
     QString LoanNameValue;
 };
 
+// The payment and rate applied from the year shown on; they outlive one Update, since a box
+// that is not a number leaves them as the last command set them.
+struct UpdateValues {
+    Currency NewPayment;
+    float NewRate = 0;
+};
+
 // Sets `target` only when there is a value: how a failed conversion keeps the value before.
 template <typename T>
 void assignIf(T& target, const std::optional<T>& value) {

@@ -25,13 +25,6 @@ struct UpdateInput {
     QString extraTexts[12];  // e1(0) to e1(11)
 };
 
-// The payment and rate applied from the year shown on; they outlive one Update, since a box
-// that is not a number leaves them as the last command set them.
-struct UpdateValues {
-    Currency NewPayment;
-    float NewRate = 0;
-};
-
 // The new working file and the values it leaves: the loan variables of the last row handled
 // (the balance is the year shown's closing one), and the payment and rate applied last.
 struct UpdateResult {

@@ -4,7 +4,6 @@
 #include "platform/Translations.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace korvel {
 
@@ -113,22 +112,15 @@ void Form::pressKey(const QString& key) {
     } else if (key == u"Escape") {
         Control* button = cancelButton();
         if (button && button->enabled && button->onClick) button->onClick();
-    } else if (isMenuShortcut(key)) {
-        Form* menu = menuForm();
-        if (!menu) return;
-        for (Control* c : menu->controls()) {
-            if (c->shortcut == key) {
-                if (c->enabled && c->onClick) c->onClick();
-                return;
-            }
-        }
+    } else if (Form* menu = menuForm()) {
+        Control* item = menu->menuItemFor(key);
+        if (item && item->enabled && item->onClick) item->onClick();
     }
 }
 
 bool Form::isMenuShortcut(const QString& key) {
-    static const char* keys[] = {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+A", "Ctrl+P", "F1"};
-    return std::any_of(std::begin(keys), std::end(keys),
-                       [&key](const char* k) { return key == QLatin1String(k); });
+    Form* menu = menuForm();
+    return menu && menu->menuItemFor(key);
 }
 
 std::vector<TypedBox> Form::typedBoxes() {

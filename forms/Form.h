@@ -27,10 +27,9 @@ public:
     const QString& name() const { return name_; }
     QString Caption;
     Pointer MousePointer() const { return pointer_; }
-    // Every change of a window's pointer is announced, so the desktop binding can show the busy
-    // pointer while a command runs, not only after it.
+    // Every change of a window's pointer is announced to the program that loaded the window.
     void setMousePointer(Pointer pointer);
-    static inline std::function<void(Form&)> onPointerChange;
+    std::function<void(Form&)> onPointerChange;
 
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find(const QString& name, int index = -1) const;
@@ -55,10 +54,12 @@ public:
     // button or, from a text box, the default button, Escape presses the cancel button, and a menu
     // shortcut runs the command of the menu this window shares.
     void pressKey(const QString& key);
-    // The keys that run a command of a menu.
-    static bool isMenuShortcut(const QString& key);
+    // Whether `key` runs a command of the menu this window shares.
+    bool isMenuShortcut(const QString& key);
     // The window whose menu bar this window shows and whose shortcuts it takes, if any.
     virtual Form* menuForm() { return nullptr; }
+    // The item of this window's own menu that `key` is the shortcut of, if any.
+    virtual Control* menuItemFor(const QString& /*key*/) { return nullptr; }
 
     // Runs when the window is shown (loaded); the program calls it once per showing.
     virtual void load() {}

@@ -39,7 +39,8 @@ public:
     Form* loadedForm(const QString& name) const;
 
     // Shows a window: loads it (running its load) when it is not loaded, else brings it to the
-    // front. Returns nullptr for a window the program does not have.
+    // front. A name the program has no window for is a fault in the code: a debug build stops,
+    // a release build logs it as a critical message and returns nullptr.
     virtual Form* show(const QString& name) = 0;
     // Unloads a window if it is loaded (its unload runs first). It is gone from the program at
     // once; the object itself lives on until the act that asked for it has returned, so that a

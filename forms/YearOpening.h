@@ -2,6 +2,7 @@
 
 #include "engine/Record.h"
 #include "engine/YearRows.h"
+#include "forms/WindowNames.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,8 +17,6 @@ class WindowServices;
 // Update) and the yearly window (its Update) open the working file at a year, and the yearly window
 // reads its rows from there. Both stand on this; neither needs the other's class for it.
 
-// The yearly details window, by name.
-inline const QString kYearItem = QStringLiteral("YearItem");
 void unloadYearItem(WindowServices& program);
 // The first payment of the loan year the yearly window shows, or 1 while none is shown: where a
 // window that works from a payment on starts.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Form.h"
+#include "forms/WindowNames.h"
 
 namespace korvel {
 
@@ -12,7 +13,7 @@ class Instruction : public Form {
 public:
     explicit Instruction(WindowServices& program);
 
-    static inline const QString kName = QStringLiteral("Instruction");
+    static inline const QString kName = kInstruction;
 
     bool isModal() const override { return true; }
     void clickForm() override;

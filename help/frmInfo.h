@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Form.h"
+#include "forms/WindowNames.h"
 
 namespace korvel {
 
@@ -12,7 +13,7 @@ class frmInfo : public Form {
 public:
     explicit frmInfo(WindowServices& program);
 
-    static inline const QString kName = QStringLiteral("frmInfo");
+    static inline const QString kName = kFrmInfo;
     // "Version 1.2.3": the version this program was built as. It is no control of the window, so
     // a script's view of the window stays as it was.
     static QString versionText();

@@ -9,8 +9,20 @@
 
 namespace korvel {
 
+namespace {
+
+Control* itemWithShortcut(const std::vector<MDIForm1::MenuEntry>& entries, const QString& key) {
+    for (const MDIForm1::MenuEntry& entry : entries) {
+        if (entry.item && entry.item->shortcut == key) return entry.item;
+        if (Control* item = itemWithShortcut(entry.children, key)) return item;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 MDIForm1::MDIForm1(WindowServices& program)
-    : Form("MDIForm1", QT_TRANSLATE_NOOP("MDIForm1", "Korvel")), program_(program) {
+    : Form(kName, QT_TRANSLATE_NOOP("MDIForm1", "Korvel")), program_(program) {
     OptionYear.selected = true;
     for (int k = 1; k <= 30; ++k) {
         auto button = std::make_unique<Control>(*this, QStringLiteral("YearButton%1").arg(k),
@@ -79,28 +91,20 @@ MDIForm1::MDIForm1(WindowServices& program)
     CurrentYear.onClick = [this] { openCurrentYear(); };
     for (int k = 1; k <= 30; ++k)
         YearButton(k).onClick = [this, k] { openYear(k); };
-    Print.onClick = [this] { program_.show(QStringLiteral("frmPrint")); };
-    PrintPreview.onClick = [this] { program_.show(QStringLiteral("frmPreview")); };
-    BalanceChart.onClick = [this] { program_.show(QStringLiteral("frmChart")); };
-    CompareScenarios.onClick = [this] { program_.show(QStringLiteral("frmCompare")); };
-    LoanCalculator.onClick = [this] { program_.show(QStringLiteral("frmLoan")); };
-    ExtraMonthly.onClick = [this] { program_.show(QStringLiteral("frmExtra")); };
-    About.onClick = [this] { program_.show(QStringLiteral("frmInfo")); };
-    Help1.onClick = [this] { program_.show(QStringLiteral("Instruction")); };
+    Print.onClick = [this] { program_.show(kFrmPrint); };
+    PrintPreview.onClick = [this] { program_.show(kFrmPreview); };
+    BalanceChart.onClick = [this] { program_.show(kFrmChart); };
+    CompareScenarios.onClick = [this] { program_.show(kFrmCompare); };
+    LoanCalculator.onClick = [this] { program_.show(kFrmLoan); };
+    ExtraMonthly.onClick = [this] { program_.show(kFrmExtra); };
+    About.onClick = [this] { program_.show(kFrmInfo); };
+    Help1.onClick = [this] { program_.show(kInstruction); };
     Exit.onClick = [this] { closeRequested(); };
     clear.onClick = [this] { clearFields(); };
     Disclaimer.onClick = [this] { showDisclaimer(program_); };
     PrinterSetup.onClick = [this] { program_.dialogs().printerSetup(); };
-    OptionYear.onClick = [this] {
-        OptionYear.selected = true;
-        OptionMonth.selected = false;
-        YearOrMonth.text = termUnitCaption(OptionYear.selected);
-    };
-    OptionMonth.onClick = [this] {
-        OptionMonth.selected = true;
-        OptionYear.selected = false;
-        YearOrMonth.text = termUnitCaption(!OptionMonth.selected);
-    };
+    OptionYear.onClick = [this] { setTermUnit(true); };
+    OptionMonth.onClick = [this] { setTermUnit(false); };
     d.onDblClick = [this] {
         d.text = dates::shortDateText(program_.clock().today(), program_.locale());
     };
@@ -119,6 +123,10 @@ void MDIForm1::load() {
 
 void MDIForm1::clickForm() {
     openCurrentYear();
+}
+
+Control* MDIForm1::menuItemFor(const QString& key) {
+    return key.isEmpty() ? nullptr : itemWithShortcut(menuBar_, key);
 }
 
 void MDIForm1::enableYearButtons(double loanYears) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ScheduleUpdate.h"
 #include "forms/Form.h"
+#include "forms/WindowNames.h"
 
 #include <memory>
 #include <optional>
@@ -21,7 +21,7 @@ public:
     explicit MDIForm1(WindowServices& program);
     ~MDIForm1() override;
 
-    static inline const QString kName = QStringLiteral("MDIForm1");
+    static inline const QString kName = kMDIForm1;
     // The main window of the program the other windows run in.
     static MDIForm1& of(WindowServices& program);
 
@@ -89,6 +89,8 @@ public:
 
     void clickForm() override;
     Form* menuForm() override { return this; }
+    // The shortcuts are those of the items in the menu bar's table.
+    Control* menuItemFor(const QString& key) override;
 
     Control Picture1{*this, "Picture1", ControlKind::PictureBox};
     Control Label6{*this, "Label6", ControlKind::Label,
@@ -161,10 +163,6 @@ public:
     Control Disclaimer{*this, "Disclaimer", ControlKind::MenuItem,
                        QT_TRANSLATE_NOOP("MDIForm1", "Disclaimer")};
     Control About{*this, "About", ControlKind::MenuItem, QT_TRANSLATE_NOOP("MDIForm1", "About")};
-
-    // NewPayment and NewRate: what the yearly window's Calculate and Update apply from the year
-    // shown on, kept for the run like the other shared loan variables.
-    UpdateValues yearValues;
 
 private:
     void startUp();

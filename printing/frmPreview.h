@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/WindowNames.h"
 #include "printing/ReportWindow.h"
 
 namespace korvel {
@@ -12,7 +13,7 @@ class frmPreview : public ReportWindow {
 public:
     explicit frmPreview(WindowServices& program);
 
-    static inline const QString kName = QStringLiteral("frmPreview");
+    static inline const QString kName = kFrmPreview;
 
     // Shows one layout of the working file in a preview, with the hourglass over the window
     // while it is made; a job that could not be rendered says why. The window stays open.

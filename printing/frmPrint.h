@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/WindowNames.h"
 #include "printing/ReportWindow.h"
 
 namespace korvel {
@@ -13,7 +14,7 @@ class frmPrint : public ReportWindow {
 public:
     explicit frmPrint(WindowServices& program);
 
-    static inline const QString kName = QStringLiteral("frmPrint");
+    static inline const QString kName = kFrmPrint;
     // Where the dialog opens, from the main window's top-left corner, in twips.
     static constexpr int kLeftOffsetTwips = 1620;
     static constexpr int kTopOffsetTwips = 1875;

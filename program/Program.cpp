@@ -3,6 +3,8 @@
 #include "engine/LoanRowLimit.h"
 #include "mainwindow/MDIForm1.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace korvel {
@@ -40,6 +42,7 @@ void Program::start() {
     ended_ = false;
     files_.removeStaleTemporaries(folder_);
     main_ = std::make_unique<MDIForm1>(*this);
+    announcePointer(*main_);
     if (onFormLoaded) onFormLoaded(*main_);
     main_->load();
 }
@@ -74,11 +77,19 @@ std::vector<Form*> Program::loadedForms() const {
     return forms;
 }
 
-bool Program::isKnownForm(const QString& name) {
-    if (name == QLatin1String("MDIForm1")) return true;
+namespace {
+
+const WindowType* windowTypeNamed(const QString& name) {
     const auto& types = windowTypes();
-    return std::any_of(types.begin(), types.end(),
-                       [&name](const WindowType& t) { return t.name == name; });
+    const auto type = std::find_if(types.begin(), types.end(),
+                                   [&name](const WindowType& t) { return t.name == name; });
+    return type == types.end() ? nullptr : &*type;
+}
+
+}  // namespace
+
+bool Program::isKnownForm(const QString& name) {
+    return name == MDIForm1::kName || windowTypeNamed(name) != nullptr;
 }
 
 Form* Program::show(const QString& name) {
@@ -86,16 +97,28 @@ Form* Program::show(const QString& name) {
         if (onFormRaised) onFormRaised(*loaded);
         return loaded;
     }
-    for (const WindowType& type : windowTypes()) {
-        if (type.name != name) continue;
-        windows_.push_back(type.create(*this));
-        Form& form = *windows_.back();
-        if (onFormLoaded) onFormLoaded(form);
-        form.focusFirst();
-        form.load();
-        return &form;
+    const WindowType* type = windowTypeNamed(name);
+    if (!type) {
+        // A name in the code that no window has: a menu item would do nothing, silently. A
+        // debug build stops here; a release build says so through the message handler, which
+        // keeps critical messages.
+        qCritical("Korvel has no window named '%s'", qUtf8Printable(name));
+        Q_ASSERT_X(false, "Program::show", "no window of that name");
+        return nullptr;
     }
-    return nullptr;
+    windows_.push_back(type->create(*this));
+    Form& form = *windows_.back();
+    announcePointer(form);
+    if (onFormLoaded) onFormLoaded(form);
+    form.focusFirst();
+    form.load();
+    return &form;
+}
+
+void Program::announcePointer(Form& form) {
+    form.onPointerChange = [this](Form& changed) {
+        if (onPointerChange) onPointerChange(changed);
+    };
 }
 
 void Program::unload(const QString& name) {

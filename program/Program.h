@@ -62,7 +62,8 @@ public:
     T* window() const {
         return dynamic_cast<T*>(loadedForm(T::kName));
     }
-    // Whether a window of that name exists in the program at all (loaded or not).
+    // Whether a window of that name exists in the program at all (loaded or not): how a name read
+    // from a script is checked before it is used.
     static bool isKnownForm(const QString& name);
 
     Form* show(const QString& name) override;
@@ -78,11 +79,16 @@ public:
     std::function<void(Form&)> onFormRaised;
     std::function<void(Form&)> onFormUnloaded;
     std::function<void()> onEnded;
+    // Every change of a window's mouse pointer, so that a desktop binding can show the busy pointer
+    // while a command runs, not only after it.
+    std::function<void(Form&)> onPointerChange;
 
 private:
     // Every change of a file goes through files_: the loaded windows are told of the working
     // file's.
     void fileChanged(const QString& path);
+    // Passes the window's pointer changes on to onPointerChange.
+    void announcePointer(Form& form);
     // Deletes the unloaded windows when no act is running any more.
     void releaseUnloaded();
 

@@ -14,9 +14,11 @@ namespace korvel {
 
 namespace {
 
+// A window by the name its class gives.
 template <typename Window>
-WindowType windowType(const QString& name) {
-    return {name, [](WindowServices& program) { return std::make_unique<Window>(program); }};
+WindowType windowType() {
+    return {Window::kName,
+            [](WindowServices& program) { return std::make_unique<Window>(program); }};
 }
 
 }  // namespace
@@ -24,15 +26,9 @@ WindowType windowType(const QString& name) {
 // The windows the program can show besides the main window, by name.
 const std::vector<WindowType>& windowTypes() {
     static const std::vector<WindowType> types = {
-        windowType<frmPrint>(frmPrint::kName),
-        windowType<frmLoan>(frmLoan::kName),
-        windowType<Instruction>(QStringLiteral("Instruction")),
-        windowType<frmInfo>(QStringLiteral("frmInfo")),
-        windowType<frmPreview>(frmPreview::kName),
-        windowType<frmChart>(frmChart::kName),
-        windowType<frmCompare>(frmCompare::kName),
-        windowType<YearItem>(YearItem::kName),
-        windowType<frmExtra>(frmExtra::kName),
+        windowType<frmPrint>(),   windowType<frmLoan>(),    windowType<Instruction>(),
+        windowType<frmInfo>(),    windowType<frmPreview>(), windowType<frmChart>(),
+        windowType<frmCompare>(), windowType<YearItem>(),   windowType<frmExtra>(),
     };
     return types;
 }

@@ -30,7 +30,7 @@ void YearItem::calculate() {
         calculateYearPayment(*workFile, {*before, *months, rate.value_or(0)}, s);
     if (!calculated) return;
     s.keep(calculated->values);
-    m.yearValues.NewPayment = calculated->payment;
+    s.yearValues.NewPayment = calculated->payment;
     MPay.text = calculated->payment.toCurrencyText(locale);
 }
 
@@ -60,10 +60,11 @@ void YearItem::update() {
     UpdateInput input{m.LoanName.text, *before, IRate.text, MPay.text, {}};
     for (int i = 0; i < kRows; ++i)
         input.extraTexts[i] = e1(i).text;
+    LoanState& s = program_.state();
     const UpdateResult updated =
-        computeUpdate(*workFile, input, program_.state(), m.yearValues, program_.locale());
-    program_.state().keep(updated.loan);
-    m.yearValues = updated.values;
+        computeUpdate(*workFile, input, s, s.yearValues, program_.locale());
+    s.keep(updated.loan);
+    s.yearValues = updated.values;
     WindowServices& program = program_;
     if (!rotateIn(program, updated.file)) {
         setMousePointer(Pointer::Default);

@@ -58,14 +58,14 @@ void frmExtra::apply() {
     setMousePointer(Pointer::Hourglass);
     const RecurringExtraResult applied =
         applyRecurringExtra(*loan.file, {m.LoanName.text, XPay.text, first, lastPayment},
-                            program.state(), m.yearValues, locale);
+                            program.state(), program.state().yearValues, locale);
     if (applied.yearsUpdated == 0) {
         // The loan was paid off before the first payment named: there is nothing to update.
         setMousePointer(Pointer::Default);
         return program.unload(kName);
     }
     program.state().keep(applied.loan);
-    m.yearValues = applied.values;
+    program.state().yearValues = applied.values;
     const bool written = rotateIn(program, applied.file);
     program.unload(kName);  // this window is gone from here on
     if (!written) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Form.h"
+#include "forms/WindowNames.h"
 
 namespace korvel {
 
@@ -13,7 +14,7 @@ class frmExtra : public Form {
 public:
     explicit frmExtra(WindowServices& program);
 
-    static inline const QString kName = QStringLiteral("frmExtra");
+    static inline const QString kName = kFrmExtra;
 
     // Offers the first payment of the year shown (or 1) and the end of the loan.
     void load() override;

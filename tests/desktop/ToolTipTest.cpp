@@ -92,5 +92,50 @@ TEST_F(ToolTipTest, AScenariosTipsFollowItsKind) {
     }
 }
 
+// A window whose one box's tip names the choice of its list, counting how often it is asked.
+class TipCounting : public Form {
+public:
+    TipCounting() : Form(QStringLiteral("TipCounting")) {
+        Kind.list = {QStringLiteral("first"), QStringLiteral("second")};
+        Kind.listOnly = true;
+        Kind.text = Kind.list.front();
+    }
+    std::vector<ToolTip> toolTips() override {
+        ++asked;
+        return {{&Amount, Kind.text}};
+    }
+    Control Amount{*this, "Amount", ControlKind::TextBox};
+    Control Kind{*this, "Kind", ControlKind::ComboBox};
+    int asked = 0;
+};
+
+// Working out the tips parses the boxes' texts: a view does it when it is drawn and when a list's
+// choice changes, not each time it mirrors the window.
+TEST_F(ToolTipTest, TipsAreWorkedOutWhenDrawnAndWhenAListsChoiceChanges) {
+    start();
+    TipCounting form;
+    desktop::ControlLayout amount, kind;
+    amount.name = QStringLiteral("Amount");
+    amount.geometry = {120, 120, 1500, 300};
+    kind.name = QStringLiteral("Kind");
+    kind.geometry = {120, 600, 1500, 300};
+    desktop::FormView view(*views_, form, desktop::WindowLayout{{-1, -1, 2000, 1200}, {}},
+                           {amount, kind});
+    EXPECT_EQ(form.asked, 1);
+    EXPECT_EQ(view.widget("Amount")->toolTip(), "first");
+
+    form.Amount.text = QStringLiteral("1234");
+    view.sync();
+    view.sync();
+    EXPECT_EQ(form.asked, 1) << "typing changes no tip";
+
+    form.Kind.text = form.Kind.list.back();
+    view.sync();
+    EXPECT_EQ(form.asked, 2);
+    EXPECT_EQ(view.widget("Amount")->toolTip(), "second");
+    view.sync();
+    EXPECT_EQ(form.asked, 2);
+}
+
 }  // namespace
 }  // namespace korvel::testing

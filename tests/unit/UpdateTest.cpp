@@ -205,7 +205,7 @@ TEST_P(CalculateWithoutValue, LeavesEverythingAsItWas) {
     s.LoanAmount = Currency::fromUnits(1);
     s.CurrentRate = 1.5f;
     s.LoanMonths = 7;
-    main().yearValues.NewPayment = Currency::fromUnits(2);
+    s.yearValues.NewPayment = Currency::fromUnits(2);
     shown().MPay.text = "typed";
     shown().IRate.text = c.rate;
     main().YM.text = c.term;
@@ -214,7 +214,7 @@ TEST_P(CalculateWithoutValue, LeavesEverythingAsItWas) {
     EXPECT_EQ(s.LoanAmount, Currency::fromUnits(1));
     EXPECT_EQ(s.CurrentRate, 1.5f);
     EXPECT_EQ(s.LoanMonths, 7);
-    EXPECT_EQ(main().yearValues.NewPayment, Currency::fromUnits(2));
+    EXPECT_EQ(s.yearValues.NewPayment, Currency::fromUnits(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formula, CalculateWithoutValue,
@@ -231,7 +231,7 @@ TEST_F(Update, CalculatePaysTheOpeningBalanceOffOverTheRestOfTheTerm) {
     // 98084.7671 left after payment 24, 336 months at 6 % with the growth factor as Single:
     // 603.3432 (603.3431805... in double).
     EXPECT_EQ(shown().MPay.text, "$603.34");
-    EXPECT_EQ(main().yearValues.NewPayment, Currency::fromRaw(6033432));
+    EXPECT_EQ(program_->state().yearValues.NewPayment, Currency::fromRaw(6033432));
     EXPECT_EQ(program_->state().LoanAmount, Currency::fromRaw(980847671));
     EXPECT_EQ(program_->state().CurrentRate, 6.0f);
     // The term comes from the main window: in months it is the same loan.
@@ -251,7 +251,7 @@ TEST_F(Update, AtRateZeroTheBalanceIsPaidOffInEqualParts) {
     click(shown().NewMP);
     // 95860.6221 left after payment 48, over 312 months: 307.24558...
     EXPECT_EQ(shown().MPay.text, "$307.25");
-    EXPECT_EQ(main().yearValues.NewPayment, Currency::fromRaw(3072456));
+    EXPECT_EQ(program_->state().yearValues.NewPayment, Currency::fromRaw(3072456));
     EXPECT_EQ(program_->state().CurrentRate, 0.0f);
 
     shown().e1(0).text = "1000";
