@@ -247,12 +247,12 @@ public:
         const QString path = loanFilePath(*args, 0);
         const auto bytes = readLoanFile(path, in_, command, err);
         if (!bytes) return kExitFailed;
-        if (const std::optional<int> line = firstLineNotAPaymentRow(*bytes)) {
+        if (const std::optional<int> line = bytes->lineNotAPaymentRow) {
             err << notAPaymentRowMessage(path, *line).toStdString() << '\n';
             return kExitFailed;
         }
         // A scenario that starts after the last payment would compare nothing.
-        if (const int last = lastRowOf(*bytes); last > 0) {
+        if (const int last = lastRowOf(bytes->records); last > 0) {
             for (const Scenario& scenario : *scenarios) {
                 if (!whatif::paymentWithin(scenario.payment, 1, last)) {
                     return badArgument(err, command,
@@ -267,7 +267,7 @@ public:
             }
         }
         const QLocale locale = systemLocale();
-        const Comparison comparison = compareScenarios(*bytes, *scenarios, locale);
+        const Comparison comparison = compareScenarios(bytes->records, *scenarios, locale);
         if (comparison.empty()) {
             err << translated(QT_TRANSLATE_NOOP("korvel-cli",
                                                 "korvel-cli compare: '%1' has no payment to "

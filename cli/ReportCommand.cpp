@@ -158,7 +158,7 @@ public:
         const std::unique_ptr<Printer> printer =
             toOutput ? jobToOutput(pdf, locale, out, why) : printing.beginJob();
         const PrintResult result =
-            printer ? printAmortizationReport(*printer, *bytes, layout->layout, year, locale)
+            printer ? printAmortizationReport(*printer, bytes->records, layout->layout, year, locale)
                     : PrintResult::failure(why);
         if (!result.printed) {
             err << translated(QT_TRANSLATE_NOOP("korvel-cli",

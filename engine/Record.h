@@ -53,6 +53,8 @@ public:
     std::optional<Field> next();
     // Nothing but blanks and line breaks is left.
     bool atEnd();
+    // Whether the field next gave ended at a comma rather than at the end of a line.
+    bool endedAtComma() const { return afterComma_; }
 
 private:
     // The byte under the cursor, or -1 at the end of the input.

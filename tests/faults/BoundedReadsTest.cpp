@@ -295,6 +295,20 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
     commas.truncate(commas.indexOf("\"Year 1\""));
     write(dir_.filePath("commas.dat"), commas + QByteArray(60'000'000, ','));
     const QString most = dir_.filePath("most.dat");
+    // The same loan with every field after a comma padded by blanks to near the read bound, and
+    // the one-row loan with one field padded so: the file was held whole, and each line of it
+    // copied once more to check it as a payment row (123 MB against 12 MB).
+    QByteArray padded = readAll(most).c_str();
+    padded.replace(",", "," + QByteArray(220, ' '));
+    ASSERT_LT(padded.size(), 64LL * 1024 * 1024);
+    ASSERT_GT(padded.size(), 56LL * 1024 * 1024);
+    write(dir_.filePath("padded.dat"), padded);
+    QByteArray paddedRow = readAll(one).c_str();
+    ASSERT_TRUE(paddedRow.contains(",100041.6667,"));
+    paddedRow.replace(",100041.6667,", "," + QByteArray(60'000'000, ' ') + "100041.6667,");
+    write(dir_.filePath("padded-row.dat"), paddedRow);
+    const QString paddedFile = dir_.filePath("padded.dat");
+    const QString paddedRowFile = dir_.filePath("padded-row.dat");
 
     const auto refused = [](const QString& file) {
         return "Korvel cannot read '" + file.toStdString() +
@@ -321,6 +335,42 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
         {"PDF report of the longest loan",
          {"report", "anniversary", "FILE", "--pdf", path("r.pdf")},
          most,
+         0,
+         "",
+         40},
+        {"export of the longest loan padded by blanks",
+         {"export", "FILE"},
+         paddedFile,
+         0,
+         "32768,",
+         40},
+        {"compare of the longest loan padded by blanks",
+         {"compare", "FILE", "--biweekly"},
+         paddedFile,
+         0,
+         "",
+         40},
+        {"report of the longest loan padded by blanks",
+         {"report", "anniversary", "FILE", "--text", "/dev/null"},
+         paddedFile,
+         0,
+         "",
+         40},
+        {"PDF report of the longest loan padded by blanks",
+         {"report", "anniversary", "FILE", "--pdf", path("r.pdf")},
+         paddedFile,
+         0,
+         "",
+         40},
+        {"export of one row padded by blanks",
+         {"export", "FILE"},
+         paddedRowFile,
+         0,
+         "100041.6667",
+         40},
+        {"compare of one row padded by blanks",
+         {"compare", "FILE", "--biweekly"},
+         paddedRowFile,
          0,
          "",
          40},
