@@ -1,6 +1,7 @@
 #include "engine/PaymentRowCheck.h"
 
 #include "engine/Record.h"
+#include "engine/ScheduleRow.h"
 #include "engine/WorkFile.h"
 
 #include <QBuffer>
@@ -8,7 +9,6 @@
 #include <QDir>
 
 #include <cstring>
-#include <vector>
 
 namespace korvel {
 
@@ -56,19 +56,16 @@ private:
 
 bool readsAsPaymentRow(QIODevice& line) {
     RecordReader reader(line, 4096);
-    std::vector<Field> fields;
-    while (std::optional<Field> field = reader.next()) {
-        fields.push_back(std::move(*field));
-        if (fields.size() > std::size_t(workfile::kRowFields)) return false;
+    ScheduleRow row;
+    for (std::optional<Field>& field : row.fields) {
+        field = reader.next();
+        if (!field) return false;
     }
-    if (fields.size() != std::size_t(workfile::kRowFields)) return false;
-    const Field& date = fields[2];
-    if (date.kind != Field::Kind::Empty && !date.toDate()) return false;
-    if (!fields[3].toSingle()) return false;
-    for (std::size_t i = 4; i < fields.size(); ++i) {
-        if (!fields[i].toCurrency()) return false;
-    }
-    return true;
+    if (reader.next()) return false;
+    const std::optional<Field>& date = row.dateField();
+    if (date->kind != Field::Kind::Empty && !date->toDate()) return false;
+    return row.rate() && row.payment() && row.interest() && row.principal() && row.extra() &&
+           row.balance();
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ PlainScan scanBesidePlainSchedule(const QByteArray& workFile, const PlainRowSink
     bool lastDiffers = false;  // the previous row differs; it is not counted if it is the last
     int rows = 0;
     auto take = [&](const ScheduleRow& row) {
-        const std::optional<float> r = rateOf(row.fields[3]);
+        const std::optional<float> r = rateOf(row.rateField());
         if (r) rate = double(*r);
         if (const auto interest = row.interest()) {
             if (const auto sum = Currency::add(scan.interestTotal, *interest)) {
@@ -52,7 +52,7 @@ PlainScan scanBesidePlainSchedule(const QByteArray& workFile, const PlainRowSink
         if (!row) break;
         if (!scan.first) scan.first = row;
         take(*row);
-        if (const auto p = paymentOf(row->fields[4])) payment = p->toDouble();
+        if (const auto p = paymentOf(row->paymentField())) payment = p->toDouble();
         if (row->yearLabel() == QLatin1String("Year 1")) {
             // The term the first payment would need at the first rate, in years (a fraction).
             // Without growth (a rate of 0, or one too small to move 1200 + r) both logarithms
