@@ -22,6 +22,12 @@ std::vector<Field> readAll(const QByteArray& bytes) {
     return fields;
 }
 
+// Reads `count` fields, or up to the end, without looking at them.
+void skip(RecordReader& reader, int count) {
+    for (int i = 0; i < count && reader.next(); ++i) {
+    }
+}
+
 struct Expected {
     Kind kind;
     const char* text;
@@ -118,15 +124,15 @@ TEST(RecordReader, FieldsAreReadOneAtATimeAcrossLines) {
     EXPECT_EQ(label->text, QStringLiteral("Loan Starting Date: "));
     EXPECT_EQ(start->toDate(), QDate(1997, 1, 15));
     // Three fields of the first row, then the rest of it, then the second row from its start.
-    workfile::skipFields(reader, 3);
+    skip(reader, 3);
     EXPECT_EQ(reader.next()->toSingle(), 7.5f);
-    workfile::skipFields(reader, 5);
+    skip(reader, 5);
     const auto year = reader.next();
     const auto payment = reader.next();
     ASSERT_TRUE(year && payment);
     EXPECT_EQ(year->text, QStringLiteral("Year 1"));
     EXPECT_EQ(payment->text, QStringLiteral("Payment 2"));
-    workfile::skipFields(reader, 100);
+    skip(reader, 100);
     EXPECT_FALSE(reader.next().has_value());
 }
 
