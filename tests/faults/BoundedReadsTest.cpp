@@ -3,6 +3,8 @@
 // program's message, and the peak memory of the process (from the kernel's own account of it)
 // stays near what the program needs with no loan at all.
 
+#include "tests/support/ChildRun.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -14,11 +16,7 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -54,30 +52,8 @@ std::string readAll(const QString& path) {
 Ran runCli(const std::vector<std::string>& arguments, const QString& input, const QString& out) {
     std::vector<std::string> argv{KORVEL_CLI};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int in = ::open(QFile::encodeName(input).constData(), O_RDONLY);
-        const int to =
-            ::open(QFile::encodeName(out).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || to < 0) ::_exit(127);
-        ::dup2(in, 0);
-        ::dup2(to, 1);
-        ::dup2(to, 2);
-        std::vector<char*> args;
-        for (std::string& a : argv)
-            args.push_back(a.data());
-        args.push_back(nullptr);
-        ::execv(args[0], args.data());
-        ::_exit(127);
-    }
-    Ran ran;
-    int status = 0;
-    struct rusage usage {};
-    if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return ran;
-    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    ran.peakMegabytes = usage.ru_maxrss / 1024;
-    ran.out = readAll(out);
-    return ran;
+    const korvel::testing::ChildRun child = korvel::testing::runChild(argv, {input, out, {}, {}});
+    return {child.status, readAll(out), child.peakMegabytes};
 }
 
 class BoundedReads : public ::testing::Test {
