@@ -40,8 +40,9 @@ CompactRecords compactRecords(QIODevice& device) {
                 if (field->text.back() == u' ' || field->text.back() == u'\t') out += kPastTheBound;
                 break;
         }
-        out += reader.endedAtComma() ? QByteArrayView(",") : QByteArrayView("\r\n");
+        out += reader.delimiter();
     }
+    if (!compact.moreRowsThanALoan) compact.bytes += reader.delimiter();
     return compact;
 }
 

@@ -7,9 +7,10 @@ class QIODevice;
 namespace korvel {
 
 // A working or loan file brought to the form the program writes: each field as the reader gives
-// it, between commas and CR LF line ends, without the blanks, the bytes past a text's bound or
-// the junk after a closing quote that the reader skips. Read again, it gives every field the
-// file gives, so a command can hold it in place of a file padded to the read bound.
+// it, with the comma or line end that ended it, without the blanks, the bytes past a text's
+// bound or the junk after a closing quote that the reader skips. Read again, it gives every field
+// the file gives, on the same lines, so the program can hold it in place of a file padded to the
+// read bound.
 struct CompactRecords {
     QByteArray bytes;
     // A payment row past the most a loan can have was reached; the reading stopped there.

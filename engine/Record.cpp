@@ -168,7 +168,7 @@ void RecordReader::skipBlanks() {
 }
 
 void RecordReader::countBlankRun() {
-    qsizetype breaks = 0;
+    qsizetype breaks = 0, lineFeeds = 0, crsBefore = 0, crsSince = 0, crsBetween = 0;
     for (;;) {
         skipBlanks();
         const int c = peek();
@@ -176,11 +176,26 @@ void RecordReader::countBlankRun() {
         ++pos_;
         if (c == '\r' && peek() == '\n') ++pos_;
         ++breaks;
+        if (pos_ > 0 && data_[pos_ - 1] == '\n') {
+            if (lineFeeds++ > 0) crsBetween += crsSince;
+            crsSince = 0;
+        } else if (lineFeeds == 0) {
+            ++crsBefore;
+        } else {
+            ++crsSince;
+        }
     }
+    runEnds_[0] = crsBefore;
+    runEnds_[1] = std::min<qsizetype>(lineFeeds, 1);
+    runEnds_[2] = crsBetween;
+    runEnds_[3] = std::max<qsizetype>(lineFeeds - 1, 0);
+    runEnds_[4] = crsSince;
     // A comma right before the run ends one empty field, whatever follows.
     if (peek() < 0) {
         pendingEmpty_ = afterComma_ ? 1 : 0;
+        runEnds_[0] = runEnds_[2] = runEnds_[3] = runEnds_[4] = 0;
         blankEnd_ = true;
+        delimiter_ = pendingEmpty_ == 0 && lineFeeds > 0 ? " \n" : "";
     } else {
         pendingEmpty_ = breaks;
     }
@@ -234,18 +249,18 @@ Field RecordReader::plainField() {
 
 void RecordReader::consumeDelimiter() {
     const int c = peek();
-    if (c == ',') {
+    afterComma_ = c == ',';
+    if (c == ',' || c == '\n') {
         ++pos_;
-        afterComma_ = true;
-        return;
+        delimiter_ = c == ',' ? "," : "\n";
+    } else if (c == '\r') {
+        ++pos_;
+        const bool lineFeed = peek() == '\n';
+        if (lineFeed) ++pos_;
+        delimiter_ = lineFeed ? "\r\n" : "\r";
+    } else {
+        delimiter_ = "";
     }
-    if (c == '\r') {
-        ++pos_;
-        if (peek() == '\n') ++pos_;
-    } else if (c == '\n') {
-        ++pos_;
-    }
-    afterComma_ = false;
 }
 
 std::optional<Field> RecordReader::next() {
@@ -257,10 +272,19 @@ std::optional<Field> RecordReader::next() {
         if (!afterComma_ && (c < 0 || isLineBreak(char(c)))) countBlankRun();
     }
     if (pendingEmpty_ > 0) {
+        // A blank before each line end keeps a CR from joining the LF after it.
         --pendingEmpty_;
+        int kind = 0;
+        while (kind < 4 && runEnds_[kind] == 0)
+            ++kind;
+        delimiter_ = runEnds_[kind] == 0 ? "" : kind == 1 || kind == 3 ? " \n" : " \r";
+        if (runEnds_[kind] > 0) --runEnds_[kind];
         return Field();
     }
-    if (blankEnd_) return std::nullopt;
+    if (blankEnd_) {
+        if (delimiter_ != QByteArrayView(" \n")) delimiter_ = "";
+        return std::nullopt;
+    }
     const int c = peek();
     Field field = c == '"' || c == '#' ? enclosedField(char(c)) : plainField();
     consumeDelimiter();

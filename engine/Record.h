@@ -53,8 +53,10 @@ public:
     std::optional<Field> next();
     // Nothing but blanks and line breaks is left.
     bool atEnd();
-    // Whether the field next gave ended at a comma rather than at the end of a line.
-    bool endedAtComma() const { return afterComma_; }
+    // Bytes that end the field next gave as it was ended (a comma, a line end of its kind, a
+    // line of blanks), so that fields written with them read again as the same fields on the
+    // same lines; after the last field, the line feed that ended the file, if one did.
+    QByteArrayView delimiter() const { return delimiter_; }
 
 private:
     // The byte under the cursor, or -1 at the end of the input.
@@ -85,6 +87,10 @@ private:
     qsizetype pos_ = 0;
     bool afterComma_ = false;
     qsizetype pendingEmpty_ = 0;  // empty fields of a run of blank lines, still to be given
+    // How the run's line ends fall on lines, in order: CRs alone on the line before its first
+    // line feed, that line feed, the CRs up to its last, the other line feeds, the CRs after.
+    qsizetype runEnds_[5] = {};
+    QByteArrayView delimiter_;
     bool blankEnd_ = false;       // only blanks and line breaks are left
     qsizetype chunkSize_ = 0;
     // The bytes of a field that a chunk's end cut in two.
