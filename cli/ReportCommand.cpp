@@ -157,9 +157,9 @@ public:
         QString why;
         const std::unique_ptr<Printer> printer =
             toOutput ? jobToOutput(pdf, locale, out, why) : printing.beginJob();
-        const PrintResult result =
-            printer ? printAmortizationReport(*printer, bytes->records, layout->layout, year, locale)
-                    : PrintResult::failure(why);
+        const PrintResult result = printer ? printAmortizationReport(*printer, bytes->records,
+                                                                     layout->layout, year, locale)
+                                           : PrintResult::failure(why);
         if (!result.printed) {
             err << translated(QT_TRANSLATE_NOOP("korvel-cli",
                                                 "korvel-cli report: cannot write '%1': %2\n"))

@@ -91,7 +91,7 @@ private:
     // line feed, that line feed, the CRs up to its last, the other line feeds, the CRs after.
     qsizetype runEnds_[5] = {};
     QByteArrayView delimiter_;
-    bool blankEnd_ = false;       // only blanks and line breaks are left
+    bool blankEnd_ = false;  // only blanks and line breaks are left
     qsizetype chunkSize_ = 0;
     // The bytes of a field that a chunk's end cut in two.
     QByteArray spilled_;

@@ -18,9 +18,9 @@
 namespace korvel::testing {
 
 struct ChildFiles {
-    QString in;   // standard input
-    QString out;  // standard output, truncated first
-    QString err;  // standard error; empty: into standard output, in order
+    QString in;               // standard input
+    QString out;              // standard output, truncated first
+    QString err;              // standard error; empty: into standard output, in order
     std::vector<int> closed;  // standard descriptors closed before the program starts
 };
 
@@ -34,11 +34,11 @@ inline ChildRun runChild(std::vector<std::string> argv, const ChildFiles& files)
     if (pid == 0) {
         const int out =
             ::open(QFile::encodeName(files.out).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int opened[3] = {
-            ::open(QFile::encodeName(files.in).constData(), O_RDONLY), out,
-            files.err.isEmpty() ? ::dup(out)
-                                : ::open(QFile::encodeName(files.err).constData(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644)};
+        const int opened[3] = {::open(QFile::encodeName(files.in).constData(), O_RDONLY), out,
+                               files.err.isEmpty()
+                                   ? ::dup(out)
+                                   : ::open(QFile::encodeName(files.err).constData(),
+                                            O_WRONLY | O_CREAT | O_TRUNC, 0644)};
         // Moved out of the way first, so that no file lands on a number it is then moved to.
         int moved[3];
         for (int fd = 0; fd < 3; ++fd) {

@@ -49,10 +49,13 @@ TEST(CompactRecords, GiveTheFieldsAndLinesOfTheFile) {
         QByteArray bytes;
         qsizetype atMost;  // bytes the compacted form may take
     } rows[] = {
-        {"a loan as the program writes it", kHeader + kRow + kRow, kHeader.size() + 2 * kRow.size()},
+        {"a loan as the program writes it", kHeader + kRow + kRow,
+         kHeader.size() + 2 * kRow.size()},
         {"numbers padded by blanks", kHeader + QByteArray(kRow).replace(",", "," + blanks), 400},
-        {"blank lines inside and at the end", kHeader + "\r\n \r\n\r\r\n" + kRow + "\n\n  \r\n", 400},
-        {"line ends of every kind", kHeader + QByteArray(kRow).replace("\r\n", "\r") + "\n" + kRow, 400},
+        {"blank lines inside and at the end", kHeader + "\r\n \r\n\r\r\n" + kRow + "\n\n  \r\n",
+         400},
+        {"line ends of every kind", kHeader + QByteArray(kRow).replace("\r\n", "\r") + "\n" + kRow,
+         400},
         {"junk after closing quotes", kHeader + QByteArray(kRow).replace("\",", "\"junk,"), 400},
         {"a text past its bound", kHeader + '"' + QByteArray(50'000, 'x') + "\"\r\n", 10'400},
         {"a number cut at its bound with blanks at the cut",

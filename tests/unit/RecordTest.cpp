@@ -340,7 +340,8 @@ TEST(RecordReader, ReadInChunksAsHeldWhole) {
         {"a number padded by blanks past a chunk", padded + ",2\r\n"},
         {"blanks inside a long number", "1" + QByteArray(45'000, ' ') + "2,3"},
         {"a text past its bound", '"' + QByteArray(50'000, 'x') + "\",4\r\n"},
-        {"characters of two bytes past the bound", '"' + QString(30'000, QChar(0xE9)).toUtf8() + '"'},
+        {"characters of two bytes past the bound",
+         '"' + QString(30'000, QChar(0xE9)).toUtf8() + '"'},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
