@@ -426,6 +426,49 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
         EXPECT_NE(ran.out.find("text=\"" + window.message + "\""), std::string::npos)
             << ran.out.substr(0, 400);
     }
+    // The windows on the padded loan, each against the same script on the one-row loan: start-up
+    // and a year read it, and Open copies it, byte for byte (held whole, 71 MB against 13 MB).
+    write(dir_.filePath("one.dat"), readAll(one).c_str());
+    const struct {
+        const char* fault;
+        QString work;       // the working file at start, FILE in the script stands for it
+        QString padded;     // the same with the padded loan
+        std::string script;
+    } windows2[] = {
+        {"start-up and a year of the padded loan", one, paddedFile,
+         "show MDIForm1.p\nclick MDIForm1.YearButton1\n"},
+        {"Open of the padded loan", one, paddedFile,
+         "choose FILE\nclick MDIForm1.Open\nshow MDIForm1.p\n"},
+    };
+    int folders = 0;
+    for (const auto& window : windows2) {
+        SCOPED_TRACE(window.fault);
+        auto runOn = [&](const QString& file, bool open) {
+            const QString folder = dir_.filePath(QStringLiteral("windows%1").arg(++folders));
+            EXPECT_TRUE(QDir().mkpath(folder));
+            write(folder + "/workfile.dat", readAll(open ? one : file).c_str());
+            std::string script = window.script;
+            if (const auto at = script.find("FILE"); at != std::string::npos)
+                script.replace(at, 4, (file == one ? dir_.filePath("one.dat") : file).toStdString());
+            write(script_, script.c_str());
+            return run({"run", "-", "--data-dir", folder.toStdString()});
+        };
+        const bool open = window.script.find("Open") != std::string::npos;
+        const Ran baseline = runOn(window.work, open);
+        ASSERT_EQ(baseline.status, 0) << baseline.out.substr(0, 400);
+        const Ran ran = runOn(window.padded, open);
+        EXPECT_EQ(ran.status, 0) << ran.out.substr(0, 400);
+        EXPECT_NE(ran.out.find("MDIForm1.p = \"100000\""), std::string::npos)
+            << ran.out.substr(0, 400);
+        if (open) {
+            EXPECT_EQ(readAll(dir_.filePath(QStringLiteral("windows%1/workfile.dat").arg(folders))),
+                      readAll(window.padded));
+        }
+        if (kPeaksMeanSomething) {
+            EXPECT_LT(ran.peakMegabytes, baseline.peakMegabytes + 40)
+                << "one row: " << baseline.peakMegabytes;
+        }
+    }
     // The longest loan itself is read, and its last year shown.
     write(data_ + "/workfile.dat", readAll(most).c_str());
     write(script_, "show MDIForm1.p\nclick MDIForm1.YearButton5\n");
