@@ -431,8 +431,8 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
     write(dir_.filePath("one.dat"), readAll(one).c_str());
     const struct {
         const char* fault;
-        QString work;       // the working file at start, FILE in the script stands for it
-        QString padded;     // the same with the padded loan
+        QString work;    // the working file at start, FILE in the script stands for it
+        QString padded;  // the same with the padded loan
         std::string script;
     } windows2[] = {
         {"start-up and a year of the padded loan", one, paddedFile,
@@ -449,7 +449,8 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
             write(folder + "/workfile.dat", readAll(open ? one : file).c_str());
             std::string script = window.script;
             if (const auto at = script.find("FILE"); at != std::string::npos)
-                script.replace(at, 4, (file == one ? dir_.filePath("one.dat") : file).toStdString());
+                script.replace(at, 4,
+                               (file == one ? dir_.filePath("one.dat") : file).toStdString());
             write(script_, script.c_str());
             return run({"run", "-", "--data-dir", folder.toStdString()});
         };
