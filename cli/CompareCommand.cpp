@@ -281,13 +281,13 @@ private:
         const QString& path = request.path;
         const auto bytes = readLoanFile(path, in_, QStringLiteral("compare"), err);
         if (!bytes) return kExitFailed;
-        if (const std::optional<int> line = firstLineNotAPaymentRow(*bytes)) {
+        if (const std::optional<int> line = bytes->lineNotAPaymentRow) {
             err << notAPaymentRowMessage(path, *line).toStdString() << '\n';
             return kExitFailed;
         }
-        if (!scenariosWithinLoan(request.scenarios, lastRowOf(*bytes), err)) return kExitUsage;
+        if (!scenariosWithinLoan(request.scenarios, lastRowOf(bytes->records), err)) return kExitUsage;
         const QLocale locale = systemLocale();
-        const Comparison comparison = compareScenarios(*bytes, request.scenarios, locale);
+        const Comparison comparison = compareScenarios(bytes->records, request.scenarios, locale);
         if (comparison.empty()) {
             err << translated(QT_TRANSLATE_NOOP("korvel-cli",
                                                 "korvel-cli compare: '%1' has no payment to "

@@ -72,11 +72,11 @@ private:
         const auto bytes = readLoanFile(request.path, in_, QStringLiteral("export"), err);
         if (!bytes) return kExitFailed;
         // A cut or garbled row would be handed on as if the loan were whole.
-        if (const std::optional<int> line = firstLineNotAPaymentRow(*bytes)) {
+        if (const std::optional<int> line = bytes->lineNotAPaymentRow) {
             err << notAPaymentRowMessage(request.path, *line).toStdString() << '\n';
             return kExitFailed;
         }
-        const auto table = readLoanTable(*bytes);
+        const auto table = readLoanTable(bytes->records);
         if (!table) return kExitFailed;  // cannot happen: the file was read as a loan file
         if (request.format == TableFormat::Csv) {
             put(out, writeCsv(*table, request.csv));

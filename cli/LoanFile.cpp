@@ -3,12 +3,15 @@
 #include "cli/Arguments.h"
 #include "cli/BoundedInput.h"
 #include "cli/Translated.h"
-#include "engine/LoanRowLimit.h"
+#include "engine/CompactRecords.h"
 #include "engine/LoanTable.h"
+#include "engine/PaymentRowCheck.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramFolder.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 
 namespace korvel::cli {
 
@@ -31,14 +34,37 @@ std::error_code readInput(std::istream& in, QByteArray& bytes) {
     return {};
 }
 
+// The file at `path` opened to be read a part at a time, or standard input read whole.
+std::error_code openLoanFile(const QString& path, std::istream& in, QByteArray& input,
+                             QBuffer& buffer, QFile& file) {
+    if (path == u"-") {
+        if (const std::error_code error = readInput(in, input)) return error;
+        buffer.setData(input);
+        buffer.open(QIODevice::ReadOnly);
+        return {};
+    }
+    FileSystem::Handle fd = -1;
+    if (const std::error_code error = systemFileSystem().openToRead(path, fd)) return error;
+    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    return {};
+}
+
 }  // namespace
 
-std::optional<QByteArray> readLoanFile(const QString& path, std::istream& in,
-                                       const QString& command, std::ostream& err) {
+std::optional<LoanFileRecords> readLoanFile(const QString& path, std::istream& in,
+                                            const QString& command, std::ostream& err) {
     const std::string shown = QDir::toNativeSeparators(path).toStdString();
-    QByteArray bytes;
-    const std::error_code error =
-        path == u"-" ? readInput(in, bytes) : systemFileSystem().readFile(path, bytes);
+    QByteArray input;
+    QBuffer buffer;
+    QFile file;
+    std::error_code error = openLoanFile(path, in, input, buffer, file);
+    QIODevice& device = path == u"-" ? static_cast<QIODevice&>(buffer) : file;
+    CompactRecords compact;
+    if (!error) {
+        compact = compactRecords(device);
+        // A file that grows while it is read is held to the same bound.
+        if (device.pos() > kReadLimit) error = make_error_code(FileError::TooLarge);
+    }
     if (error) {
         if (const QString refused = refusedReadMessage(path, error); !refused.isEmpty()) {
             err << refused.toStdString() << '\n';
@@ -51,18 +77,20 @@ std::optional<QByteArray> readLoanFile(const QString& path, std::istream& in,
         }
         return std::nullopt;
     }
-    if (hasMoreRowsThanALoan(bytes)) {
+    if (compact.moreRowsThanALoan) {
         err << refusedReadMessage(path, FileError::TooManyRows).toStdString() << '\n';
         return std::nullopt;
     }
-    if (!isLoanFile(bytes)) {
+    if (!isLoanFile(compact.bytes)) {
         err << translated(QT_TRANSLATE_NOOP("korvel-cli",
                                             "korvel-cli %1: '%2' is not a Korvel loan file\n"))
                    .arg(command, QString::fromStdString(shown))
                    .toStdString();
         return std::nullopt;
     }
-    return bytes;
+    LoanFileRecords read{std::move(compact.bytes), std::nullopt};
+    if (device.seek(0)) read.lineNotAPaymentRow = firstLineNotAPaymentRow(device);
+    return read;
 }
 
 }  // namespace korvel::cli

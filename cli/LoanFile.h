@@ -15,10 +15,19 @@ class Arguments;
 // standard input), else the working loan (workfile.dat in the program folder of --data-dir).
 QString loanFilePath(const Arguments& args, qsizetype operand);
 
-// The file's bytes, read without a lock; a path of - reads `in` to its end, to the same bound as
-// a file. When it cannot be read or is not a loan file, the reason goes to `err` as
+// A loan file as a command holds it.
+struct LoanFileRecords {
+    // Its records in the form the program writes (CompactRecords): a file padded with blanks or
+    // long fields costs what its fields are, not its size.
+    QByteArray records;
+    // The first line of the file itself that is not a payment row, if any.
+    std::optional<int> lineNotAPaymentRow;
+};
+
+// The file, read without a lock and a part at a time; a path of - reads `in` to its end, to the
+// same bound as a file. When it cannot be read or is not a loan file, the reason goes to `err` as
 // "korvel-cli COMMAND: ..." and there is no value: the command exits with 1.
-std::optional<QByteArray> readLoanFile(const QString& path, std::istream& in,
-                                       const QString& command, std::ostream& err);
+std::optional<LoanFileRecords> readLoanFile(const QString& path, std::istream& in,
+                                            const QString& command, std::ostream& err);
 
 }  // namespace korvel::cli

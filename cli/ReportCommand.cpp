@@ -197,7 +197,7 @@ private:
         const std::unique_ptr<Printer> printer =
             toOutput ? jobToOutput(request.pdf, locale, out, why) : printing.beginJob();
         const PrintResult result =
-            printer ? printAmortizationReport(*printer, *bytes, request.layout->layout,
+            printer ? printAmortizationReport(*printer, bytes->records, request.layout->layout,
                                               request.year, locale)
                     : PrintResult::failure(why);
         if (!result.printed) {

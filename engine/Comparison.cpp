@@ -72,8 +72,8 @@ Schedule readSchedule(const QByteArray& file) {
         assignIf(schedule.lastPayment, number);
         m.number = number.value_or(int(schedule.months.size()) + 1);
         m.date = row->date();
-        m.rate = rateOf(row->fields[3]).value_or(0.0f);
-        m.payment = paymentOf(row->fields[4]).value_or(Currency());
+        m.rate = rateOf(row->rateField()).value_or(0.0f);
+        m.payment = paymentOf(row->paymentField()).value_or(Currency());
         m.interest = row->interest().value_or(Currency());
         m.principal = row->principal().value_or(Currency());
         m.extra = row->extra().value_or(Currency());
@@ -539,7 +539,7 @@ std::optional<int> lastLinePayment(const QByteArray& file) {
     if (headerEnd < 0 || start <= headerEnd) return std::nullopt;
     RecordReader reader(file.mid(start, end - start));
     const std::optional<ScheduleRow> row = readRow(reader);
-    if (!row || !row->fields[workfile::kRowFields - 1]) return std::nullopt;
+    if (!row || !row->balanceField()) return std::nullopt;
     return row->paymentNumber();
 }
 

@@ -85,7 +85,7 @@ std::optional<std::vector<PassRow>> plainRows(RecordReader& reader, std::size_t 
         const auto payment = row->payment(), interest = row->interest(),
                    principal = row->principal(), extra = row->extra(), balance = row->balance();
         if (!rate || !payment || !interest || !principal || !extra || !balance) return std::nullopt;
-        const std::optional<Field>& date = row->fields[2];
+        const std::optional<Field>& date = row->dateField();
         if (date && date->kind != Field::Kind::Empty && !date->toDate()) return std::nullopt;
         r.date = row->date();
         r.a = {*rate, *payment, *interest, *principal, *extra, *balance};

@@ -144,7 +144,7 @@ namespace {
 
 std::optional<LoanTable> readTableHeader(RecordReader& reader) {
     const workfile::Header header = workfile::readHeader(reader);
-    if (!isLoanNameLabel(header.fields[0])) return std::nullopt;
+    if (!isLoanNameLabel(header.loanNameLabel())) return std::nullopt;
 
     LoanTable table;
     table.loanName = Cell::textCell(workfile::textOf(header.loanName()));

@@ -1,12 +1,14 @@
 #include "engine/PaymentRowCheck.h"
 
 #include "engine/Record.h"
+#include "engine/ScheduleRow.h"
 #include "engine/WorkFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 
-#include <vector>
+#include <cstring>
 
 namespace korvel {
 
@@ -14,43 +16,79 @@ namespace {
 
 constexpr int kHeaderLines = 5;
 
-bool isBlank(QByteArrayView line) {
-    return line.trimmed().isEmpty();
-}
+// One line of a device, up to its line feed (not included), read a part at a time: a line as
+// long as the file costs a part, not the line.
+class LineOf final : public QIODevice {
+public:
+    explicit LineOf(QIODevice& source) : source_(source) { open(ReadOnly | Unbuffered); }
+    // Reads what is left of the line.
+    void finish() {
+        char part[4096];
+        while (read(part, sizeof part) > 0) {
+        }
+    }
+    bool blank() const { return blank_; }
+    bool endedByLineFeed() const { return lineFeed_; }
+    bool isSequential() const override { return true; }
 
-bool readsAsPaymentRow(QByteArrayView line) {
-    RecordReader reader{line.toByteArray()};
-    std::vector<Field> fields;
-    while (std::optional<Field> field = reader.next()) {
-        fields.push_back(std::move(*field));
-        if (fields.size() > std::size_t(workfile::kRowFields)) return false;
+protected:
+    qint64 readData(char* data, qint64 max) override {
+        if (ended_ || max <= 0) return 0;
+        const QByteArray part = source_.readLine(max);
+        qsizetype size = part.size();
+        if (size == 0 || part.endsWith('\n')) {
+            ended_ = true;
+            lineFeed_ = size > 0;
+            size -= lineFeed_ ? 1 : 0;
+        }
+        blank_ = blank_ && QByteArrayView(part.constData(), size).trimmed().isEmpty();
+        std::memcpy(data, part.constData(), std::size_t(size));
+        return size;
     }
-    if (fields.size() != std::size_t(workfile::kRowFields)) return false;
-    const Field& date = fields[2];
-    if (date.kind != Field::Kind::Empty && !date.toDate()) return false;
-    if (!fields[3].toSingle()) return false;
-    for (std::size_t i = 4; i < fields.size(); ++i) {
-        if (!fields[i].toCurrency()) return false;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QIODevice& source_;
+    bool ended_ = false;
+    bool lineFeed_ = false;
+    bool blank_ = true;
+};
+
+bool readsAsPaymentRow(QIODevice& line) {
+    RecordReader reader(line, 4096);
+    ScheduleRow row;
+    for (std::optional<Field>& field : row.fields) {
+        field = reader.next();
+        if (!field) return false;
     }
-    return true;
+    if (reader.next()) return false;
+    const std::optional<Field>& date = row.dateField();
+    if (date->kind != Field::Kind::Empty && !date->toDate()) return false;
+    return row.rate() && row.payment() && row.interest() && row.principal() && row.extra() &&
+           row.balance();
 }
 
 }  // namespace
 
-std::optional<int> firstLineNotAPaymentRow(const QByteArray& file) {
+std::optional<int> firstLineNotAPaymentRow(QIODevice& file) {
     int number = 0;
-    qsizetype start = 0;
-    while (start < file.size()) {
-        const qsizetype end = file.indexOf('\n', start);
-        const bool ended = end >= 0;
-        QByteArrayView line(file.constData() + start, (ended ? end : file.size()) - start);
-        start = ended ? end + 1 : file.size();
+    while (!file.atEnd()) {
         ++number;
-        if (number <= kHeaderLines || isBlank(line)) continue;
+        LineOf line(file);
+        const bool row = number > kHeaderLines && readsAsPaymentRow(line);
+        line.finish();
+        if (number <= kHeaderLines || line.blank()) continue;
         // A row the file stops in the middle of may still read as nine fields: "12" of "1234.5".
-        if (!ended || !readsAsPaymentRow(line)) return number;
+        if (!line.endedByLineFeed() || !row) return number;
     }
     return std::nullopt;
+}
+
+std::optional<int> firstLineNotAPaymentRow(const QByteArray& file) {
+    QBuffer device;
+    device.setData(file);
+    device.open(QIODevice::ReadOnly);
+    return firstLineNotAPaymentRow(device);
 }
 
 QString notAPaymentRowMessage(const QString& path, int line) {

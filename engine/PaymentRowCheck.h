@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QIODevice;
+
 namespace korvel {
 
 // Whether every payment row of a working or loan file can be read as one: the check of the
@@ -15,6 +17,8 @@ namespace korvel {
 // nine fields, an amount or rate that does not convert, a date that is not one, or a last row
 // the file ends inside of (no line break after it). None when every row reads.
 std::optional<int> firstLineNotAPaymentRow(const QByteArray& file);
+// The same for a device read from where it stands, a line a part at a time.
+std::optional<int> firstLineNotAPaymentRow(QIODevice& file);
 
 // "Korvel cannot read 'PATH': line N is not a payment row."
 QString notAPaymentRowMessage(const QString& path, int line);

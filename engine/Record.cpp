@@ -4,6 +4,7 @@
 #include "engine/DecimalNumber.h"
 #include "engine/Numbers.h"
 
+#include <QIODevice>
 #include <QLocale>
 
 #include <algorithm>
@@ -113,69 +114,180 @@ QString Field::toDisplayText(const QLocale& locale) const {
     return text;
 }
 
-RecordReader::RecordReader(QByteArray bytes) : bytes_(std::move(bytes)) {
-    // Found once, so that a run of blank lines is read in one pass, not once per line.
-    blankTail_ = bytes_.size();
-    while (blankTail_ > 0 &&
-           (isBlank(bytes_[blankTail_ - 1]) || isLineBreak(bytes_[blankTail_ - 1])))
-        --blankTail_;
+RecordReader::RecordReader(QByteArray bytes)
+    : whole_(std::move(bytes)), data_(whole_.constData()), end_(whole_.size()) {}
+
+RecordReader::RecordReader(QIODevice& device, qsizetype chunk)
+    : device_(&device), chunkSize_(std::max<qsizetype>(chunk, 1)) {}
+
+bool RecordReader::refill() {
+    if (device_ == nullptr) return false;
+    if (chunk_.size() != chunkSize_) chunk_.resize(chunkSize_);
+    const qint64 got = device_->read(chunk_.data(), chunkSize_);
+    pos_ = 0;
+    end_ = got > 0 ? qsizetype(got) : 0;
+    data_ = chunk_.constData();
+    return end_ > 0;
 }
 
-bool RecordReader::atEnd() const { return onlyBlanksFrom(pos_); }
+void RecordReader::keep(qsizetype from, qsizetype to, qsizetype cap, bool& nonBlankBeyond) {
+    const qsizetype take = std::min(to - from, std::max<qsizetype>(cap - spilled_.size(), 0));
+    spilled_.append(data_ + from, take);
+    for (qsizetype i = from + take; i < to && !nonBlankBeyond; ++i)
+        nonBlankBeyond = !isBlank(data_[i]);
+}
+
+template <typename Stop>
+QByteArrayView RecordReader::scan(Stop stop, qsizetype cap, bool& nonBlankBeyond) {
+    nonBlankBeyond = false;
+    bool spilled = false;
+    qsizetype start = pos_;
+    for (;;) {
+        qsizetype i = pos_;
+        while (i < end_ && !stop(data_[i]))
+            ++i;
+        pos_ = i;
+        if (i < end_ || device_ == nullptr) break;
+        if (!spilled) spilled_.clear();
+        spilled = true;
+        keep(start, i, cap, nonBlankBeyond);
+        if (!refill()) return spilled_;
+        start = pos_;
+    }
+    if (!spilled) return QByteArrayView(data_ + start, pos_ - start);
+    keep(start, pos_, cap, nonBlankBeyond);
+    return spilled_;
+}
+
+void RecordReader::skipBlanks() {
+    for (;;) {
+        while (pos_ < end_ && isBlank(data_[pos_]))
+            ++pos_;
+        if (pos_ < end_ || !refill()) return;
+    }
+}
+
+void RecordReader::countBlankRun() {
+    qsizetype breaks = 0, lineFeeds = 0, crsBefore = 0, crsSince = 0, crsBetween = 0;
+    for (;;) {
+        skipBlanks();
+        const int c = peek();
+        if (c != '\r' && c != '\n') break;
+        ++pos_;
+        if (c == '\r' && peek() == '\n') ++pos_;
+        ++breaks;
+        if (pos_ > 0 && data_[pos_ - 1] == '\n') {
+            if (lineFeeds++ > 0) crsBetween += crsSince;
+            crsSince = 0;
+        } else if (lineFeeds == 0) {
+            ++crsBefore;
+        } else {
+            ++crsSince;
+        }
+    }
+    runEnds_[0] = crsBefore;
+    runEnds_[1] = std::min<qsizetype>(lineFeeds, 1);
+    runEnds_[2] = crsBetween;
+    runEnds_[3] = std::max<qsizetype>(lineFeeds - 1, 0);
+    runEnds_[4] = crsSince;
+    // A comma right before the run ends one empty field, whatever follows.
+    if (peek() < 0) {
+        pendingEmpty_ = afterComma_ ? 1 : 0;
+        runEnds_[0] = runEnds_[2] = runEnds_[3] = runEnds_[4] = 0;
+        blankEnd_ = true;
+        delimiter_ = pendingEmpty_ == 0 && lineFeeds > 0 ? " \n" : "";
+    } else {
+        pendingEmpty_ = breaks;
+    }
+    afterComma_ = false;
+}
+
+bool RecordReader::atEnd() {
+    if (blankEnd_) return true;
+    if (pendingEmpty_ > 0) return false;
+    skipBlanks();
+    const int c = peek();
+    if (c >= 0 && !isLineBreak(char(c))) return false;
+    countBlankRun();
+    return blankEnd_;
+}
+
+// The characters up to the closing quote or number sign; whatever follows it up to the delimiter
+// is not part of the field.
+Field RecordReader::enclosedField(char close) {
+    ++pos_;
+    Field field;
+    bool beyond = false;
+    const QByteArrayView text =
+        scan([close](char c) { return c == close; }, 4 * kTextLimit, beyond);
+    field.text = limitedTextOf(text.data(), text.size());
+    if (close == '#') {
+        field.kind = Field::Kind::Date;
+        field.date = parseRecordDate(field.text);
+    } else {
+        field.kind = Field::Kind::Text;
+    }
+    if (peek() == close) ++pos_;  // a field that never closes runs to the end
+    scan([](char c) { return c == ',' || isLineBreak(c); }, 0, beyond);
+    return field;
+}
+
+// The characters up to the delimiter, without the blanks that end them.
+Field RecordReader::plainField() {
+    Field field;
+    bool beyond = false;
+    QByteArrayView text =
+        scan([](char c) { return c == ',' || isLineBreak(c); }, 4 * kTextLimit, beyond);
+    if (!beyond) {
+        while (!text.isEmpty() && isBlank(text.back()))
+            text.chop(1);
+    }
+    field.text = limitedTextOf(text.data(), text.size());
+    field.kind = text.isEmpty() ? Field::Kind::Empty : Field::Kind::Number;
+    return field;
+}
+
+void RecordReader::consumeDelimiter() {
+    const int c = peek();
+    afterComma_ = c == ',';
+    if (c == ',' || c == '\n') {
+        ++pos_;
+        delimiter_ = c == ',' ? "," : "\n";
+    } else if (c == '\r') {
+        ++pos_;
+        const bool lineFeed = peek() == '\n';
+        if (lineFeed) ++pos_;
+        delimiter_ = lineFeed ? "\r\n" : "\r";
+    } else {
+        delimiter_ = "";
+    }
+}
 
 std::optional<Field> RecordReader::next() {
-    const qsizetype size = bytes_.size();
-    qsizetype p = pos_;
-    // An empty line holds one empty field, as a line break right after a comma ends one; only
-    // blank lines at the very end of the file are no field at all.
-    while (p < size && isBlank(bytes_[p]))
-        ++p;
-    if (!afterComma_ && (p >= size || (isLineBreak(bytes_[p]) && onlyBlanksFrom(p)))) {
+    if (pendingEmpty_ == 0 && !blankEnd_) {
+        skipBlanks();
+        const int c = peek();
+        // An empty line holds one empty field, as a line break right after a comma ends one;
+        // only blank lines at the very end of the file are no field at all.
+        if (!afterComma_ && (c < 0 || isLineBreak(char(c)))) countBlankRun();
+    }
+    if (pendingEmpty_ > 0) {
+        // A blank before each line end keeps a CR from joining the LF after it.
+        --pendingEmpty_;
+        int kind = 0;
+        while (kind < 4 && runEnds_[kind] == 0)
+            ++kind;
+        delimiter_ = runEnds_[kind] == 0 ? "" : kind == 1 || kind == 3 ? " \n" : " \r";
+        if (runEnds_[kind] > 0) --runEnds_[kind];
+        return Field();
+    }
+    if (blankEnd_) {
+        if (delimiter_ != QByteArrayView(" \n")) delimiter_ = "";
         return std::nullopt;
     }
-
-    Field field;
-    qsizetype valueEnd = p;
-    if (p < size && (bytes_[p] == '"' || bytes_[p] == '#')) {
-        const char close = bytes_[p];
-        const qsizetype start = p + 1;
-        qsizetype q = start;
-        while (q < size && bytes_[q] != close)
-            ++q;  // a field that never closes runs to the end
-        field.text = limitedTextOf(bytes_.constData() + start, q - start);
-        if (close == '#') {
-            field.kind = Field::Kind::Date;
-            field.date = parseRecordDate(field.text);
-        } else {
-            field.kind = Field::Kind::Text;
-        }
-        valueEnd = q < size ? q + 1 : q;
-        p = valueEnd;
-        // Whatever follows the closing quote up to the delimiter is not part of the field.
-        while (p < size && bytes_[p] != ',' && !isLineBreak(bytes_[p]))
-            ++p;
-    } else {
-        const qsizetype start = p;
-        while (p < size && bytes_[p] != ',' && !isLineBreak(bytes_[p]))
-            ++p;
-        qsizetype first = start, last = p;
-        while (first < last && isBlank(bytes_[first]))
-            ++first;
-        while (last > first && isBlank(bytes_[last - 1]))
-            --last;
-        field.text = limitedTextOf(bytes_.constData() + first, last - first);
-        field.kind = first == last ? Field::Kind::Empty : Field::Kind::Number;
-    }
-    // Consume the delimiter.
-    if (p < size && bytes_[p] == ',') {
-        ++p;
-        afterComma_ = true;
-    } else {
-        if (p < size && bytes_[p] == '\r') ++p;
-        if (p < size && bytes_[p] == '\n') ++p;
-        afterComma_ = false;
-    }
-    pos_ = p;
+    const int c = peek();
+    Field field = c == '"' || c == '#' ? enclosedField(char(c)) : plainField();
+    consumeDelimiter();
     return field;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+class QIODevice;
 class QLocale;
 
 namespace korvel {
@@ -33,28 +34,67 @@ struct Field {
 
 // Reads record fields one at a time, without regard to where the lines break: a field ends at
 // a comma or at the end of a line. This is the open reading channel that commands hand over.
+// It reads either bytes held whole or a device in chunks of a bounded size, so that a file of
+// long fields or of blanks costs a chunk and a field, not the file.
 class RecordReader {
 public:
     RecordReader() = default;
     explicit RecordReader(QByteArray bytes);
+    // Reads `device` from where it stands, `chunk` bytes at a time; the device must outlive the
+    // reader.
+    explicit RecordReader(QIODevice& device, qsizetype chunk = kChunk);
 
     // A text field holds at most this many characters; the rest of it is skipped. A real loan
     // description is one line.
     static constexpr qsizetype kTextLimit = 10'000;
+    static constexpr qsizetype kChunk = 64 * 1024;
 
     // The next field, or no value at the end of the file (position unchanged).
     std::optional<Field> next();
     // Nothing but blanks and line breaks is left.
-    bool atEnd() const;
+    bool atEnd();
+    // Bytes that end the field next gave as it was ended (a comma, a line end of its kind, a
+    // line of blanks), so that fields written with them read again as the same fields on the
+    // same lines; after the last field, the line feed that ended the file, if one did.
+    QByteArrayView delimiter() const { return delimiter_; }
 
 private:
-    bool onlyBlanksFrom(qsizetype from) const { return from >= blankTail_; }
+    // The byte under the cursor, or -1 at the end of the input.
+    int peek() {
+        if (pos_ < end_ || refill()) return static_cast<unsigned char>(data_[pos_]);
+        return -1;
+    }
+    bool refill();
+    void skipBlanks();
+    // From a line break at the start of a field: how many empty fields the run of blanks and
+    // line breaks there holds, and whether the input ends with it.
+    void countBlankRun();
+    Field enclosedField(char close);
+    Field plainField();
+    // Moves past bytes until `stop` holds for one, giving the bytes passed: in place when they
+    // lie in one chunk, else their first `cap` (and whether a non-blank lies beyond those).
+    template <typename Stop>
+    QByteArrayView scan(Stop stop, qsizetype cap, bool& nonBlankBeyond);
+    void keep(qsizetype from, qsizetype to, qsizetype cap, bool& nonBlankBeyond);
+    void consumeDelimiter();
 
-    // Const: reading a byte of a file shared with its caller must not copy the whole file.
-    const QByteArray bytes_;
-    qsizetype blankTail_ = 0;  // where the blanks and line breaks that end the file begin
+    // Held whole: const, so that reading a file shared with its caller never copies it.
+    const QByteArray whole_;
+    QIODevice* device_ = nullptr;
+    QByteArray chunk_;
+    const char* data_ = nullptr;
+    qsizetype end_ = 0;
     qsizetype pos_ = 0;
     bool afterComma_ = false;
+    qsizetype pendingEmpty_ = 0;  // empty fields of a run of blank lines, still to be given
+    // How the run's line ends fall on lines, in order: CRs alone on the line before its first
+    // line feed, that line feed, the CRs up to its last, the other line feeds, the CRs after.
+    qsizetype runEnds_[5] = {};
+    QByteArrayView delimiter_;
+    bool blankEnd_ = false;  // only blanks and line breaks are left
+    qsizetype chunkSize_ = 0;
+    // The bytes of a field that a chunk's end cut in two.
+    QByteArray spilled_;
 };
 
 // Writes record lines: fields separated by commas, CR LF line ends.

@@ -18,15 +18,31 @@ struct LoanValues;
 struct ScheduleRow {
     std::optional<Field> fields[workfile::kRowFields];
 
-    QString yearLabel() const { return workfile::textOf(fields[0]); }
-    QString paymentLabel() const { return workfile::textOf(fields[1]); }
-    std::optional<QDate> date() const { return convert(fields[2], &Field::toDate); }
-    std::optional<float> rate() const { return convert(fields[3], &Field::toSingle); }
-    std::optional<Currency> payment() const { return convert(fields[4], &Field::toCurrency); }
-    std::optional<Currency> interest() const { return convert(fields[5], &Field::toCurrency); }
-    std::optional<Currency> principal() const { return convert(fields[6], &Field::toCurrency); }
-    std::optional<Currency> extra() const { return convert(fields[7], &Field::toCurrency); }
-    std::optional<Currency> balance() const { return convert(fields[8], &Field::toCurrency); }
+    // Each field as read, by its column.
+    const std::optional<Field>& yearLabelField() const { return fields[0]; }
+    const std::optional<Field>& paymentLabelField() const { return fields[1]; }
+    const std::optional<Field>& dateField() const { return fields[2]; }
+    const std::optional<Field>& rateField() const { return fields[3]; }
+    const std::optional<Field>& paymentField() const { return fields[4]; }
+    const std::optional<Field>& interestField() const { return fields[5]; }
+    const std::optional<Field>& principalField() const { return fields[6]; }
+    const std::optional<Field>& extraField() const { return fields[7]; }
+    const std::optional<Field>& balanceField() const { return fields[8]; }
+
+    // Each field converted to its column's type.
+    QString yearLabel() const { return workfile::textOf(yearLabelField()); }
+    QString paymentLabel() const { return workfile::textOf(paymentLabelField()); }
+    std::optional<QDate> date() const { return convert(dateField(), &Field::toDate); }
+    std::optional<float> rate() const { return convert(rateField(), &Field::toSingle); }
+    std::optional<Currency> payment() const { return convert(paymentField(), &Field::toCurrency); }
+    std::optional<Currency> interest() const {
+        return convert(interestField(), &Field::toCurrency);
+    }
+    std::optional<Currency> principal() const {
+        return convert(principalField(), &Field::toCurrency);
+    }
+    std::optional<Currency> extra() const { return convert(extraField(), &Field::toCurrency); }
+    std::optional<Currency> balance() const { return convert(balanceField(), &Field::toCurrency); }
 
     // The payment number of the label: its text from the eighth character on (" 48"), as a number.
     std::optional<int> paymentNumber() const;

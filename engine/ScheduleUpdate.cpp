@@ -20,7 +20,7 @@ namespace {
 
 // The header's label and value fields written back in their own types.
 void copyHeader(const workfile::Header& header, const QString& loanName, RecordWriter& out) {
-    auto label = [&out, &header](int i) { out.text(workfile::textOf(header.fields[i])); };
+    auto label = [&out](const std::optional<Field>& f) { out.text(workfile::textOf(f)); };
     auto currencyOf = [&out](const std::optional<Field>& f) {
         const auto value = f ? f->toCurrency() : std::nullopt;
         value ? out.currency(*value) : out.empty();
@@ -29,15 +29,15 @@ void copyHeader(const workfile::Header& header, const QString& loanName, RecordW
         const auto value = f ? f->toSingle() : std::nullopt;
         value ? out.single(*value) : out.empty();
     };
-    label(0);
+    label(header.loanNameLabel());
     out.text(loanName).endLine();
-    label(2);
+    label(header.amountLabel());
     currencyOf(header.amount());
     out.endLine();
-    label(4);
+    label(header.rateLabel());
     singleOf(header.rate());
     out.endLine();
-    label(6);
+    label(header.termLabel());
     if (workfile::termUnitOf(header.termLabel()) == workfile::TermUnit::Months) {
         const auto months = header.termValue() ? header.termValue()->toInteger() : std::nullopt;
         months ? out.integer(*months) : out.empty();
@@ -45,7 +45,7 @@ void copyHeader(const workfile::Header& header, const QString& loanName, RecordW
         singleOf(header.termValue());
     }
     out.endLine();
-    label(8);
+    label(header.startLabel());
     out.date(header.startDate() ? header.startDate()->toDate() : std::nullopt).endLine();
 }
 
@@ -165,7 +165,7 @@ void UpdateRun::scanForOneRate(const std::optional<float>& typedRate) {
             if (i < old_.size()) old_[i].keepIn(loan_);
             return;
         }
-        const std::optional<float> rate = rateOf(old_[i].fields[3]);
+        const std::optional<float> rate = rateOf(old_[i].rateField());
         if (rate) loan_.CurrentRate = *rate;
         if (!typedRate || !rate || *rate != *typedRate) {
             old_[i].keepIn(loan_);

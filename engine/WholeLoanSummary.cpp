@@ -71,7 +71,7 @@ private:
 
     // Every row: its rate, its interest, and whether its rate differs from the header's.
     void take(const ScheduleRow& row) {
-        const std::optional<float> r = rateOf_(row.fields[3]);
+        const std::optional<float> r = rateOf_(row.rateField());
         if (r) rate_ = double(*r);
         if (const auto interest = row.interest()) {
             if (const auto sum = Currency::add(scan_.interestTotal, *interest)) {
@@ -86,7 +86,7 @@ private:
     // The first row of a loan year: the file's payment, in Year 1 the plain term, and the plain
     // payment over the years that term has left.
     void startYear(const ScheduleRow& row) {
-        if (const auto p = paymentOf_(row.fields[4])) payment_ = p->toDouble();
+        if (const auto p = paymentOf_(row.paymentField())) payment_ = p->toDouble();
         if (row.yearLabel() == QLatin1String("Year 1")) {
             // The term the first payment would need at the first rate.
             assignIfFinite(plainYears_, yearsToPayOff(plainBalance_, rate_, payment_));

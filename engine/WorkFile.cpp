@@ -12,12 +12,6 @@ Header readHeader(RecordReader& reader, int count) {
     return header;
 }
 
-void skipFields(RecordReader& reader, int count) {
-    for (int i = 0; i < count; ++i) {
-        if (!reader.next()) return;
-    }
-}
-
 QString textOf(const std::optional<Field>& field) { return field ? field->text : QString(); }
 
 TermUnit termUnitOf(const std::optional<Field>& termLabel) {

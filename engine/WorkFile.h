@@ -30,19 +30,20 @@ inline constexpr int kRowFields = 9;
 // The header fields in file order; a field past the end of the file has no value.
 struct Header {
     std::optional<Field> fields[kHeaderFields];
+    const std::optional<Field>& loanNameLabel() const { return fields[0]; }
     const std::optional<Field>& loanName() const { return fields[1]; }
+    const std::optional<Field>& amountLabel() const { return fields[2]; }
     const std::optional<Field>& amount() const { return fields[3]; }
+    const std::optional<Field>& rateLabel() const { return fields[4]; }
     const std::optional<Field>& rate() const { return fields[5]; }
     const std::optional<Field>& termLabel() const { return fields[6]; }
     const std::optional<Field>& termValue() const { return fields[7]; }
+    const std::optional<Field>& startLabel() const { return fields[8]; }
     const std::optional<Field>& startDate() const { return fields[9]; }
 };
 
 // Reads up to `count` header fields (all ten by default).
 Header readHeader(RecordReader& reader, int count = kHeaderFields);
-
-// Reads the next `count` fields, discarding them; stops at the end of the file.
-void skipFields(RecordReader& reader, int count);
 
 // The text of a field as a label or description: empty when missing.
 QString textOf(const std::optional<Field>& field);

@@ -25,7 +25,7 @@ void skipToPayment(RecordReader& reader, LoanValues& state, int before, SkipMatc
         const bool found = match == SkipMatch::Label ? row->paymentLabel() == wanted
                                                      : row->paymentNumber() == before;
         if (match == SkipMatch::Label) {
-            if (const auto rate = rateOf(row->fields[3])) state.CurrentRate = *rate;
+            if (const auto rate = rateOf(row->rateField())) state.CurrentRate = *rate;
         } else {
             last = std::move(row);
         }

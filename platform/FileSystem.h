@@ -43,6 +43,14 @@ public:
     // FileError::TooLarge or FileError::NotRegular.
     virtual std::error_code readFile(const QString& path, QByteArray& contents) = 0;
     virtual bool exists(const QString& path) = 0;
+    // Opens a regular file of at most kReadLimit bytes to read it a part at a time, refused as
+    // readFile refuses; the caller closes `handle` (a descriptor). Doubles without descriptors
+    // do not support it.
+    virtual std::error_code openToRead(const QString& path, Handle& handle) {
+        (void)path;
+        (void)handle;
+        return std::make_error_code(std::errc::operation_not_supported);
+    }
 
     // Creates a new file for writing; a name that exists, even as a link, fails (file_exists).
     virtual std::error_code create(const QString& path, Handle& handle) = 0;

@@ -4,7 +4,10 @@
 #include <limits>
 #include <utility>
 
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QRandomGenerator>
 
 namespace korvel {
@@ -141,10 +144,10 @@ FileResult Files::destinationOf(const QString& target, Owner owner, Destination&
     return FileResult::done();
 }
 
-FileResult Files::writeDirect(const QString& target, const QString& path, const QByteArray& data) {
+FileResult Files::writeDirect(const QString& target, const QString& path, const Contents& data) {
     FileSystem::Handle handle = -1;
     if (auto error = fs_.openSpecial(path, handle)) return FileResult::failure(target, error);
-    std::error_code failure = writeAll(fs_, handle, data);
+    std::error_code failure = writeContents(fs_, handle, data);
     const std::error_code closed = fs_.close(handle);
     if (!failure) failure = closed;
     if (failure) return FileResult::failure(target, failure);
@@ -152,7 +155,7 @@ FileResult Files::writeDirect(const QString& target, const QString& path, const 
     return FileResult::done();
 }
 
-FileResult Files::writeTemp(const QString& target, const QByteArray& data, QString& temp,
+FileResult Files::writeTemp(const QString& target, const Contents& data, QString& temp,
                             const std::optional<FileSystem::FileInfo>& like) {
     removeStaleTemporaries(folderOf(target), baseNameOf(target));
     FileSystem::Handle handle = -1;
@@ -164,7 +167,7 @@ FileResult Files::writeTemp(const QString& target, const QByteArray& data, QStri
         if (created != std::errc::file_exists) break;
     }
     if (created) return FileResult::failure(temp, created);
-    std::error_code failure = writeAll(fs_, handle, data);
+    std::error_code failure = writeContents(fs_, handle, data);
     if (!failure && like) failure = fs_.matchAttributes(handle, *like);
     if (!failure) failure = fs_.flush(handle);
     const std::error_code closed = fs_.close(handle);
@@ -229,9 +232,37 @@ FileResult Files::writeWhole(const QString& target, const QByteArray& data,
     return result;
 }
 
+std::error_code Files::writeContents(FileSystem& fs, FileSystem::Handle handle,
+                                     const Contents& data) {
+    if (data.bytes) return writeAll(fs, handle, *data.bytes);
+    QByteArray part(64 * 1024, Qt::Uninitialized);
+    for (qint64 read = 0;;) {
+        const qint64 got = data.from->read(part.data(), part.size());
+        if (got < 0) return std::make_error_code(std::errc::io_error);
+        if (got == 0) return {};
+        // A file that grows while it is read is held to the same bound.
+        read += got;
+        if (read > kReadLimit) return make_error_code(FileError::TooLarge);
+        part.resize(got);
+        if (auto error = writeAll(fs, handle, part)) return error;
+        part.resize(64 * 1024);
+    }
+}
+
 FileResult Files::copyKeepingTime(const QString& source, const QString& target, Owner owner) {
+    // Read a part at a time where the file system can, so that a copy costs a part, not a file.
     QByteArray data;
-    if (auto error = fs_.readFile(source, data)) {
+    QFile file;
+    FileSystem::Handle fd = -1;
+    std::error_code opened = fs_.openToRead(source, fd);
+    if (opened == std::errc::operation_not_supported) {
+        opened = fs_.readFile(source, data);
+    } else if (!opened && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        opened = std::make_error_code(std::errc::io_error);
+    }
+    const Contents contents = file.isOpen() ? Contents(file) : Contents(data);
+    if (auto error = opened) {
         if (isMissingFile(error)) return FileResult::missing(source, error);
         // A source refused as too large or not a regular file is named as the file read.
         if (error.category() == fileErrorCategory()) return FileResult::failure(source, error);
@@ -244,12 +275,20 @@ FileResult Files::copyKeepingTime(const QString& source, const QString& target, 
     }
     Destination destination;
     if (auto result = destinationOf(target, owner, destination); result.failed()) return result;
-    if (destination.direct) return writeDirect(target, destination.path, data);
-    QString temp;
-    if (auto result = writeTemp(destination.path, data, temp, destination.old); result.failed()) {
-        result.path = target;
+    // A source that grows past the bound while it is copied is named as the file read.
+    auto named = [&](FileResult result) {
+        if (result.failed()) {
+            result.path = result.error.category() == fileErrorCategory() ? source : target;
+        }
         return result;
+    };
+    if (destination.direct) {
+        const FileResult result = writeDirect(target, destination.path, contents);
+        return result.failed() ? named(result) : result;
     }
+    QString temp;
+    if (auto result = writeTemp(destination.path, contents, temp, destination.old); result.failed())
+        return named(result);
     if (auto error = fs_.setModificationTime(temp, time)) {
         fs_.remove(temp);
         return FileResult::failure(target, error);
@@ -349,9 +388,32 @@ std::optional<FileSystem::Time> Files::modificationTime(const QString& path) {
     return time;
 }
 
+std::error_code Files::readContents(const QString& path, QByteArray& data) {
+    FileSystem::Handle fd = -1;
+    const std::error_code opened = fs_.openToRead(path, fd);
+    if (opened == std::errc::operation_not_supported) return fs_.readFile(path, data);
+    if (opened) return opened;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::make_error_code(std::errc::io_error);
+    }
+    std::error_code error;
+    if (readLarge && file.size() > kHeldWhole) {
+        error = readLarge(path, file, data);
+    } else {
+        data = file.read(kReadLimit + 1);
+        if (file.error() != QFileDevice::NoError) error = std::make_error_code(std::errc::io_error);
+    }
+    // A file that grows while it is read is held to the same bound.
+    if (!error && file.pos() > kReadLimit) error = make_error_code(FileError::TooLarge);
+    if (error) data.clear();
+    return error;
+}
+
 std::optional<QByteArray> Files::read(const QString& path) {
     QByteArray data;
-    if (auto error = fs_.readFile(path, data)) {
+    if (auto error = readContents(path, data)) {
         if (error.category() == fileErrorCategory() && onRefusedRead) onRefusedRead(path, error);
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,11 @@ public:
     // Asked of every file read() has read whole: an error refuses it as above. The program
     // refuses a loan with more rows than a loan can have this way.
     std::function<std::error_code(const QString& path, const QByteArray& contents)> checkRead;
+    // Reads a file larger than any the program writes (kHeldWhole) into what read() gives, from
+    // the file opened a part at a time; without it such a file is read whole.
+    std::function<std::error_code(const QString& path, QIODevice& file, QByteArray& contents)>
+        readLarge;
+    static constexpr qint64 kHeldWhole = 4 * 1024 * 1024;
 
     // Whose file a write replaces. The program folder's own files are replaced as names: a link
     // or FIFO planted there is replaced, never followed. A file the user named is treated as a
@@ -111,9 +117,20 @@ private:
     FileResult destinationOf(const QString& target, Owner owner, Destination& destination);
     // A regular file this user could not open for writing, which is never replaced.
     bool writeProtected(const QString& path);
-    FileResult writeDirect(const QString& target, const QString& path, const QByteArray& data);
+    // What a write puts in a file: bytes held, or a file read to its end a part at a time.
+    struct Contents {
+        Contents(const QByteArray& held) : bytes(&held) {}
+        explicit Contents(QIODevice& file) : from(&file) {}
+        const QByteArray* bytes = nullptr;
+        QIODevice* from = nullptr;
+    };
+    FileResult writeDirect(const QString& target, const QString& path, const Contents& data);
+    static std::error_code writeContents(FileSystem& fs, FileSystem::Handle handle,
+                                         const Contents& data);
+    // The contents read() gives, a file larger than kHeldWhole through readLarge.
+    std::error_code readContents(const QString& path, QByteArray& data);
     // Writes `data` to a new temporary beside `target`, named in `temp`.
-    FileResult writeTemp(const QString& target, const QByteArray& data, QString& temp,
+    FileResult writeTemp(const QString& target, const Contents& data, QString& temp,
                          const std::optional<FileSystem::FileInfo>& like = std::nullopt);
     void removeStaleTemporaries(const QString& folder, const QString& forName);
     FileResult putInPlace(const QString& temp, const QString& target);

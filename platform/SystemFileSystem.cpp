@@ -67,7 +67,7 @@ FileSystem::FileInfo infoOf(const struct stat& st) {
 
 class SystemFileSystem final : public FileSystem {
 public:
-    std::error_code readFile(const QString& path, QByteArray& contents) override {
+    std::error_code openToRead(const QString& path, Handle& handle) override {
         if (path.isEmpty()) return noSuchFile();
         // Without O_NONBLOCK a FIFO would hold the open until a writer came.
         const int fd =
@@ -86,6 +86,15 @@ public:
             ::close(fd);
             return refused;
         }
+        handle = fd;
+        return {};
+    }
+
+    std::error_code readFile(const QString& path, QByteArray& contents) override {
+        int fd = -1;
+        if (const std::error_code refused = openToRead(path, fd)) return refused;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) st.st_size = 0;
         QByteArray data;
         data.reserve(qsizetype(st.st_size));
         char buffer[65536];

@@ -133,23 +133,24 @@ private:
     void loanBlockAndHeadings() {
         using report::ValueKind;
         const workfile::Header& h = header_;
-        auto label = [&h](int i) { return workfile::textOf(h.fields[i]); };
-        auto value = [this, &h](int i, ValueKind kind) {
-            return report::headerValueText(h.fields[i], kind, locale_);
+        auto label = [](const std::optional<Field>& f) { return workfile::textOf(f); };
+        auto value = [this](const std::optional<Field>& f, ValueKind kind) {
+            return report::headerValueText(f, kind, locale_);
         };
         p_.setBold(true);
         p_.tab(30);
-        p_.print(label(0) + u' ' + value(1, ValueKind::Text));
+        p_.print(label(h.loanNameLabel()) + u' ' + value(h.loanName(), ValueKind::Text));
         p_.endLine();
         p_.tab(30);
-        p_.print(withLocaleCurrency(label(2), locale_) + value(3, ValueKind::Currency));
+        p_.print(withLocaleCurrency(label(h.amountLabel()), locale_) +
+                 value(h.amount(), ValueKind::Currency));
         p_.tab(70);
-        p_.print(label(4) + value(5, ValueKind::Single));
+        p_.print(label(h.rateLabel()) + value(h.rate(), ValueKind::Single));
         p_.endLine();
         p_.tab(30);
-        p_.print(label(6) + value(7, ValueKind::Single));
+        p_.print(label(h.termLabel()) + value(h.termValue(), ValueKind::Single));
         p_.tab(70);
-        p_.print(label(8) + u' ' + value(9, ValueKind::Date));
+        p_.print(label(h.startLabel()) + u' ' + value(h.startDate(), ValueKind::Date));
         p_.endLine();
         p_.endLine();
 
@@ -182,7 +183,7 @@ private:
         p_.tab(13);
         p_.print(row.paymentLabel().mid(7));
         p_.tab(27);
-        if (row.fields[2]) p_.print(row.fields[2]->toDisplayText(locale_));
+        if (row.dateField()) p_.print(row.dateField()->toDisplayText(locale_));
         p_.tab(40);
         if (const auto rate = row.rate()) p_.print(numberText(*rate) + u'%');
         const std::pair<int, std::optional<Currency>> amounts[] = {{55, row.payment()},

@@ -1,5 +1,6 @@
 #include "program/Program.h"
 
+#include "engine/CompactRecords.h"
 #include "engine/LoanRowLimit.h"
 #include "mainwindow/MDIForm1.h"
 
@@ -19,6 +20,17 @@ Program::Program(Services services, QString folder)
         showMessage(refusedReadMessage(path, why));
     };
     // Every file the windows read is a working or loan file, but for the two lists of names.
+    // A working or loan file padded past any the program writes is held as its records alone.
+    files_.readLarge = [this](const QString& path, QIODevice& file, QByteArray& contents) {
+        if (path == paths_.loanList || path == paths_.recentList) {
+            contents = file.read(kReadLimit + 1);
+            return std::error_code();
+        }
+        CompactRecords compact = compactRecords(file);
+        if (compact.moreRowsThanALoan) return make_error_code(FileError::TooManyRows);
+        contents = std::move(compact.bytes);
+        return std::error_code();
+    };
     files_.checkRead = [this](const QString& path, const QByteArray& contents) {
         if (path == paths_.loanList || path == paths_.recentList) return std::error_code();
         return hasMoreRowsThanALoan(contents) ? make_error_code(FileError::TooManyRows)

@@ -3,6 +3,8 @@
 // program's message, and the peak memory of the process (from the kernel's own account of it)
 // stays near what the program needs with no loan at all.
 
+#include "tests/support/ChildRun.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -14,11 +16,7 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -54,30 +52,8 @@ std::string readAll(const QString& path) {
 Ran runCli(const std::vector<std::string>& arguments, const QString& input, const QString& out) {
     std::vector<std::string> argv{KORVEL_CLI};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int in = ::open(QFile::encodeName(input).constData(), O_RDONLY);
-        const int to =
-            ::open(QFile::encodeName(out).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || to < 0) ::_exit(127);
-        ::dup2(in, 0);
-        ::dup2(to, 1);
-        ::dup2(to, 2);
-        std::vector<char*> args;
-        for (std::string& a : argv)
-            args.push_back(a.data());
-        args.push_back(nullptr);
-        ::execv(args[0], args.data());
-        ::_exit(127);
-    }
-    Ran ran;
-    int status = 0;
-    struct rusage usage {};
-    if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return ran;
-    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    ran.peakMegabytes = usage.ru_maxrss / 1024;
-    ran.out = readAll(out);
-    return ran;
+    const korvel::testing::ChildRun child = korvel::testing::runChild(argv, {input, out, {}, {}});
+    return {child.status, readAll(out), child.peakMegabytes};
 }
 
 class BoundedReads : public ::testing::Test {
@@ -295,6 +271,20 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
     commas.truncate(commas.indexOf("\"Year 1\""));
     write(dir_.filePath("commas.dat"), commas + QByteArray(60'000'000, ','));
     const QString most = dir_.filePath("most.dat");
+    // The same loan with every field after a comma padded by blanks to near the read bound, and
+    // the one-row loan with one field padded so: the file was held whole, and each line of it
+    // copied once more to check it as a payment row (123 MB against 12 MB).
+    QByteArray padded = readAll(most).c_str();
+    padded.replace(",", "," + QByteArray(220, ' '));
+    ASSERT_LT(padded.size(), 64LL * 1024 * 1024);
+    ASSERT_GT(padded.size(), 56LL * 1024 * 1024);
+    write(dir_.filePath("padded.dat"), padded);
+    QByteArray paddedRow = readAll(one).c_str();
+    ASSERT_TRUE(paddedRow.contains(",100041.6667,"));
+    paddedRow.replace(",100041.6667,", "," + QByteArray(60'000'000, ' ') + "100041.6667,");
+    write(dir_.filePath("padded-row.dat"), paddedRow);
+    const QString paddedFile = dir_.filePath("padded.dat");
+    const QString paddedRowFile = dir_.filePath("padded-row.dat");
 
     const auto refused = [](const QString& file) {
         return "Korvel cannot read '" + file.toStdString() +
@@ -321,6 +311,42 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
         {"PDF report of the longest loan",
          {"report", "anniversary", "FILE", "--pdf", path("r.pdf")},
          most,
+         0,
+         "",
+         40},
+        {"export of the longest loan padded by blanks",
+         {"export", "FILE"},
+         paddedFile,
+         0,
+         "32768,",
+         40},
+        {"compare of the longest loan padded by blanks",
+         {"compare", "FILE", "--biweekly"},
+         paddedFile,
+         0,
+         "",
+         40},
+        {"report of the longest loan padded by blanks",
+         {"report", "anniversary", "FILE", "--text", "/dev/null"},
+         paddedFile,
+         0,
+         "",
+         40},
+        {"PDF report of the longest loan padded by blanks",
+         {"report", "anniversary", "FILE", "--pdf", path("r.pdf")},
+         paddedFile,
+         0,
+         "",
+         40},
+        {"export of one row padded by blanks",
+         {"export", "FILE"},
+         paddedRowFile,
+         0,
+         "100041.6667",
+         40},
+        {"compare of one row padded by blanks",
+         {"compare", "FILE", "--biweekly"},
+         paddedRowFile,
          0,
          "",
          40},
@@ -399,6 +425,50 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
         EXPECT_EQ(ran.status, 0) << ran.out.substr(0, 400);
         EXPECT_NE(ran.out.find("text=\"" + window.message + "\""), std::string::npos)
             << ran.out.substr(0, 400);
+    }
+    // The windows on the padded loan, each against the same script on the one-row loan: start-up
+    // and a year read it, and Open copies it, byte for byte (held whole, 71 MB against 13 MB).
+    write(dir_.filePath("one.dat"), readAll(one).c_str());
+    const struct {
+        const char* fault;
+        QString work;    // the working file at start, FILE in the script stands for it
+        QString padded;  // the same with the padded loan
+        std::string script;
+    } windows2[] = {
+        {"start-up and a year of the padded loan", one, paddedFile,
+         "show MDIForm1.p\nclick MDIForm1.YearButton1\n"},
+        {"Open of the padded loan", one, paddedFile,
+         "choose FILE\nclick MDIForm1.Open\nshow MDIForm1.p\n"},
+    };
+    int folders = 0;
+    for (const auto& window : windows2) {
+        SCOPED_TRACE(window.fault);
+        auto runOn = [&](const QString& file, bool open) {
+            const QString folder = dir_.filePath(QStringLiteral("windows%1").arg(++folders));
+            EXPECT_TRUE(QDir().mkpath(folder));
+            write(folder + "/workfile.dat", readAll(open ? one : file).c_str());
+            std::string script = window.script;
+            if (const auto at = script.find("FILE"); at != std::string::npos)
+                script.replace(at, 4,
+                               (file == one ? dir_.filePath("one.dat") : file).toStdString());
+            write(script_, script.c_str());
+            return run({"run", "-", "--data-dir", folder.toStdString()});
+        };
+        const bool open = window.script.find("Open") != std::string::npos;
+        const Ran baseline = runOn(window.work, open);
+        ASSERT_EQ(baseline.status, 0) << baseline.out.substr(0, 400);
+        const Ran ran = runOn(window.padded, open);
+        EXPECT_EQ(ran.status, 0) << ran.out.substr(0, 400);
+        EXPECT_NE(ran.out.find("MDIForm1.p = \"100000\""), std::string::npos)
+            << ran.out.substr(0, 400);
+        if (open) {
+            EXPECT_EQ(readAll(dir_.filePath(QStringLiteral("windows%1/workfile.dat").arg(folders))),
+                      readAll(window.padded));
+        }
+        if (kPeaksMeanSomething) {
+            EXPECT_LT(ran.peakMegabytes, baseline.peakMegabytes + 40)
+                << "one row: " << baseline.peakMegabytes;
+        }
     }
     // The longest loan itself is read, and its last year shown.
     write(data_ + "/workfile.dat", readAll(most).c_str());

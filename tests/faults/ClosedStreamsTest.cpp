@@ -2,6 +2,8 @@
 // next file opened must not take their numbers, and output to a standard output that was closed
 // still fails as the automation guides say.
 
+#include "tests/support/ChildRun.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -12,10 +14,6 @@
 
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -56,35 +54,8 @@ protected:
         inFile.close();
         std::vector<std::string> argv{KORVEL_CLI};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            const int files[3] = {
-                ::open(QFile::encodeName(in).constData(), O_RDONLY),
-                ::open(QFile::encodeName(out).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
-                ::open(QFile::encodeName(err).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644)};
-            int moved[3];
-            for (int fd = 0; fd < 3; ++fd) {
-                if (files[fd] < 0) ::_exit(127);
-                moved[fd] = ::fcntl(files[fd], F_DUPFD, 10);
-                ::close(files[fd]);
-            }
-            for (int fd = 0; fd < 3; ++fd) {
-                ::dup2(moved[fd], fd);
-                ::close(moved[fd]);
-            }
-            for (const int fd : closed)
-                ::close(fd);
-            std::vector<char*> args;
-            for (std::string& a : argv)
-                args.push_back(a.data());
-            args.push_back(nullptr);
-            ::execv(args[0], args.data());
-            ::_exit(127);
-        }
         Ran ran;
-        int status = 0;
-        if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return ran;
-        ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        ran.status = korvel::testing::runChild(argv, {in, out, err, closed}).status;
         ran.out = readAll(out);
         ran.err = readAll(err);
         return ran;

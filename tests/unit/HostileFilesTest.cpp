@@ -4,6 +4,7 @@
 #include "engine/LoanValues.h"
 #include "engine/NewLoan.h"
 #include "engine/Record.h"
+#include "engine/ScheduleRow.h"
 #include "engine/WorkFile.h"
 #include "mainwindow/MDIForm1.h"
 #include "printing/frmPrint.h"
@@ -25,6 +26,14 @@
 
 namespace korvel {
 namespace {
+
+// The payment rows a reader has left, each read and set aside.
+int rowsLeftIn(RecordReader& reader) {
+    int rows = 0;
+    while (!reader.atEnd() && readRow(reader))
+        ++rows;
+    return rows;
+}
 
 QLocale enUS() {
     return QLocale(QLocale::English, QLocale::UnitedStates);
@@ -191,12 +200,7 @@ TEST_P(HostileFiles, OpenedUsedAndStartedUpOn) {
     const workfile::Header loaded = workfile::readHeader(reader);
     ASSERT_TRUE(loaded.amount());
     EXPECT_EQ(loaded.amount()->text, "120000");
-    int rows = 0;
-    while (!reader.atEnd()) {
-        workfile::skipFields(reader, workfile::kRowFields);
-        ++rows;
-    }
-    EXPECT_EQ(rows, 180);
+    EXPECT_EQ(rowsLeftIn(reader), 180);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFiles, ::testing::ValuesIn(kHostileFiles),

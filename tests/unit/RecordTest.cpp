@@ -1,6 +1,7 @@
 #include "engine/Record.h"
 #include "engine/WorkFile.h"
 
+#include <QBuffer>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,12 @@ std::vector<Field> readAll(const QByteArray& bytes) {
     while (auto field = reader.next())
         fields.push_back(*field);
     return fields;
+}
+
+// Reads `count` fields, or up to the end, without looking at them.
+void skip(RecordReader& reader, int count) {
+    for (int i = 0; i < count && reader.next(); ++i) {
+    }
 }
 
 struct Expected {
@@ -117,15 +124,15 @@ TEST(RecordReader, FieldsAreReadOneAtATimeAcrossLines) {
     EXPECT_EQ(label->text, QStringLiteral("Loan Starting Date: "));
     EXPECT_EQ(start->toDate(), QDate(1997, 1, 15));
     // Three fields of the first row, then the rest of it, then the second row from its start.
-    workfile::skipFields(reader, 3);
+    skip(reader, 3);
     EXPECT_EQ(reader.next()->toSingle(), 7.5f);
-    workfile::skipFields(reader, 5);
+    skip(reader, 5);
     const auto year = reader.next();
     const auto payment = reader.next();
     ASSERT_TRUE(year && payment);
     EXPECT_EQ(year->text, QStringLiteral("Year 1"));
     EXPECT_EQ(payment->text, QStringLiteral("Payment 2"));
-    workfile::skipFields(reader, 100);
+    skip(reader, 100);
     EXPECT_FALSE(reader.next().has_value());
 }
 
@@ -313,6 +320,55 @@ TEST(RecordReader, BlankLinesAreFieldsExceptAtTheEnd) {
     EXPECT_EQ(fields[2].kind, Kind::Empty);
     EXPECT_EQ(fields[3].text, "2");
     EXPECT_TRUE(reader.atEnd());
+}
+
+// A device read a few bytes at a time gives the fields the same bytes held whole give, wherever a
+// chunk ends: inside a field, between a CR and its LF, in a run of blanks or past a text's bound.
+TEST(RecordReader, ReadInChunksAsHeldWhole) {
+    const QByteArray padded = "  " + QByteArray(50'000, ' ') + "7.5" + QByteArray(45'000, ' ');
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } rows[] = {
+        {"a schedule row", "\"Year 1\",\"Payment 1\",#1997-02-15#,7.5,699.2145,,0\r\n"},
+        {"line ends of every kind", "1\r\r\n\n\r2\r\n\r \n3"},
+        {"blank lines inside and at the end", "1,\r\n \r\n\t\r\n2\r\n\r\n  \r\n\n"},
+        {"a comma before blanks at the end", "1,  \r\n\r\n"},
+        {"a comma at the very end", "1,"},
+        {"junk after a closing quote", "\"a\"junk,#2000-01-31#x\r\n"},
+        {"a quote that never closes", "1,\"a, b\r\nc"},
+        {"a number padded by blanks past a chunk", padded + ",2\r\n"},
+        {"blanks inside a long number", "1" + QByteArray(45'000, ' ') + "2,3"},
+        {"a text past its bound", '"' + QByteArray(50'000, 'x') + "\",4\r\n"},
+        {"characters of two bytes past the bound",
+         '"' + QString(30'000, QChar(0xE9)).toUtf8() + '"'},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<Field> whole = readAll(row.bytes);
+        for (const qsizetype chunk : {1, 2, 3, 5, 4096}) {
+            SCOPED_TRACE(chunk);
+            QBuffer device;
+            device.setData(row.bytes);
+            ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+            RecordReader reader(device, chunk);
+            std::vector<Field> fields;
+            // Asked whether it has ended before each field, as the readers of rows ask.
+            bool ended = reader.atEnd();
+            while (auto field = reader.next()) {
+                EXPECT_FALSE(ended && field->kind != Kind::Empty);
+                fields.push_back(*field);
+                ended = reader.atEnd();
+            }
+            EXPECT_TRUE(reader.atEnd());
+            ASSERT_EQ(fields.size(), whole.size());
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                EXPECT_EQ(fields[i].kind, whole[i].kind) << i;
+                EXPECT_EQ(fields[i].text, whole[i].text) << i;
+                EXPECT_EQ(fields[i].date, whole[i].date) << i;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+
+class QIODevice;
+
+namespace korvel {
+
+// A working or loan file brought to the form the program writes: each field as the reader gives
+// it, with the comma or line end that ended it, without the blanks, the bytes past a text's
+// bound or the junk after a closing quote that the reader skips. Read again, it gives every field
+// the file gives, on the same lines, so the program can hold it in place of a file padded to the
+// read bound.
+struct CompactRecords {
+    QByteArray bytes;
+    // A payment row past the most a loan can have was reached; the reading stopped there.
+    bool moreRowsThanALoan = false;
+};
+
+// Reads `device` from where it stands, a chunk at a time.
+CompactRecords compactRecords(QIODevice& device);
+
+}  // namespace korvel
