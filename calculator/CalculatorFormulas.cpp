@@ -1,6 +1,6 @@
 #include "calculator/CalculatorFormulas.h"
 
-#include "engine/LoanMath.h"
+#include "schedule/LoanMath.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "calculator/CalculatorText.h"
 
-#include "engine/Currency.h"
-#include "engine/TypedInput.h"
+#include "numbers/Currency.h"
+#include "numbers/TypedInput.h"
 
 #include <QLocale>
 

@@ -2,7 +2,7 @@
 
 #include "calculator/CalculatorFormulas.h"
 #include "calculator/CalculatorText.h"
-#include "engine/Numbers.h"
+#include "numbers/Numbers.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "chart/frmChart.h"
 
-#include "engine/DateText.h"
+#include "numbers/DateText.h"
 #include "forms/WindowServices.h"
 
 #include <QCoreApplication>

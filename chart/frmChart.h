@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/BalanceChart.h"
+#include "outputs/BalanceChart.h"
 #include "forms/Form.h"
 #include "forms/WindowNames.h"
 

@@ -3,8 +3,8 @@
 #include "cli/Command.h"
 #include "cli/OptionTable.h"
 #include "cli/Translated.h"
-#include "engine/DateText.h"
-#include "engine/DecimalNumber.h"
+#include "numbers/DateText.h"
+#include "numbers/DecimalNumber.h"
 
 #include <QLocale>
 

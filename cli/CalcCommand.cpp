@@ -4,8 +4,8 @@
 #include "cli/LoanOptions.h"
 #include "cli/OptionTable.h"
 #include "cli/Translated.h"
-#include "engine/Currency.h"
-#include "engine/LoanMath.h"
+#include "numbers/Currency.h"
+#include "schedule/LoanMath.h"
 
 #include <charconv>
 #include <cmath>

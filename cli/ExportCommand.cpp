@@ -4,8 +4,8 @@
 #include "cli/OptionTable.h"
 #include "cli/TableOptions.h"
 #include "cli/Translated.h"
-#include "engine/LoanTable.h"
-#include "engine/PaymentRowCheck.h"
+#include "outputs/LoanTable.h"
+#include "workfile/PaymentRowCheck.h"
 
 namespace korvel::cli {
 

@@ -3,9 +3,9 @@
 #include "cli/Arguments.h"
 #include "cli/BoundedInput.h"
 #include "cli/Translated.h"
-#include "engine/CompactRecords.h"
-#include "engine/LoanTable.h"
-#include "engine/PaymentRowCheck.h"
+#include "workfile/CompactRecords.h"
+#include "outputs/LoanTable.h"
+#include "workfile/PaymentRowCheck.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramFolder.h"
 

@@ -1,7 +1,7 @@
 #include "cli/LoanOptions.h"
 #include "cli/Translated.h"
 
-#include "engine/DecimalNumber.h"
+#include "numbers/DecimalNumber.h"
 
 #include <cmath>
 

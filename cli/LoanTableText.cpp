@@ -3,9 +3,9 @@
 #include "cli/TextColumns.h"
 #include "cli/Translated.h"
 
-#include "engine/DateText.h"
-#include "engine/LoanTable.h"
-#include "engine/Record.h"
+#include "numbers/DateText.h"
+#include "outputs/LoanTable.h"
+#include "workfile/Record.h"
 
 #include <QDate>
 #include <QLocale>

@@ -3,7 +3,7 @@
 #include "cli/LoanFile.h"
 #include "cli/OptionTable.h"
 #include "cli/Translated.h"
-#include "engine/ProgramPaths.h"
+#include "workfile/ProgramPaths.h"
 #include "forms/ReplaceGuard.h"
 #include "platform/FileSystem.h"
 #include "platform/PdfJobs.h"

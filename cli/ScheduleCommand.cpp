@@ -5,12 +5,12 @@
 #include "cli/OptionTable.h"
 #include "cli/TableOptions.h"
 #include "cli/Translated.h"
-#include "engine/Currency.h"
-#include "engine/DateText.h"
-#include "engine/LoanTable.h"
-#include "engine/LoanValues.h"
-#include "engine/NewLoan.h"
-#include "engine/Numbers.h"
+#include "numbers/Currency.h"
+#include "numbers/DateText.h"
+#include "outputs/LoanTable.h"
+#include "workfile/LoanValues.h"
+#include "schedule/NewLoan.h"
+#include "numbers/Numbers.h"
 #include "platform/SystemLocale.h"
 
 #include <QLocale>

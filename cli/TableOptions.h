@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/OptionTable.h"
-#include "engine/TableFormats.h"
+#include "outputs/TableFormats.h"
 
 #include <QString>
 

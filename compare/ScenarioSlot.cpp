@@ -1,7 +1,7 @@
 #include "compare/ScenarioSlot.h"
 
-#include "engine/TypedInput.h"
-#include "engine/WhatIfInput.h"
+#include "numbers/TypedInput.h"
+#include "whatif/WhatIfInput.h"
 #include "forms/Control.h"
 #include "forms/TypedBoxes.h"
 #include "platform/Translations.h"

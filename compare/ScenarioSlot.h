@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Comparison.h"
+#include "whatif/Comparison.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "compare/frmCompare.h"
 
-#include "engine/DateText.h"
-#include "engine/PaymentRowCheck.h"
+#include "numbers/DateText.h"
+#include "workfile/PaymentRowCheck.h"
 #include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"
 #include "forms/WorkingLoan.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "compare/ScenarioSlot.h"
-#include "engine/BalanceChart.h"
-#include "engine/Comparison.h"
+#include "outputs/BalanceChart.h"
+#include "whatif/Comparison.h"
 #include "forms/Form.h"
 #include "forms/WindowNames.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/BalanceChart.h"
+#include "outputs/BalanceChart.h"
 
 #include <QColor>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "forms/ReplaceGuard.h"
 
-#include "engine/LoanTable.h"
-#include "engine/ProgramPaths.h"
+#include "outputs/LoanTable.h"
+#include "workfile/ProgramPaths.h"
 #include "platform/FileSystem.h"
 
 #include <QCoreApplication>

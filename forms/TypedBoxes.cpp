@@ -1,7 +1,7 @@
 #include "forms/TypedBoxes.h"
 
-#include "engine/DateText.h"
-#include "engine/WhatIfInput.h"
+#include "numbers/DateText.h"
+#include "whatif/WhatIfInput.h"
 #include "forms/Form.h"
 #include "forms/WindowServices.h"
 

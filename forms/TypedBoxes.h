@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/TypedInput.h"
+#include "numbers/TypedInput.h"
 
 #include <QDate>
 #include <QString>
@@ -43,7 +43,7 @@ TypedValue<typed::Term> term(Control& box, bool inYears, const QLocale& locale);
 TypedValue<typed::StartDate> startingDate(Control& box, const QLocale& locale, const QDate& today);
 TypedValue<typed::Amount> monthlyPayment(Control& box, const QLocale& locale);
 TypedBox extraPayment(Control& box, int paymentNumber, const QLocale& locale);
-// The what-if boxes, checked as korvel-cli compare checks its options (engine/WhatIfInput.h):
+// The what-if boxes, checked as korvel-cli compare checks its options (whatif/WhatIfInput.h):
 // the extra payment made every month, and the payments it runs from and to, up to `last`, the
 // loan's last payment (0 without a loan: no payment can be named).
 TypedBox recurringExtra(Control& box, const QLocale& locale);

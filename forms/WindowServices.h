@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/LoanState.h"
-#include "engine/ProgramPaths.h"
+#include "schedule/LoanState.h"
+#include "workfile/ProgramPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Printer.h"

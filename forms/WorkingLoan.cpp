@@ -1,6 +1,6 @@
 #include "forms/WorkingLoan.h"
 
-#include "engine/Comparison.h"
+#include "whatif/Comparison.h"
 #include "forms/WindowServices.h"
 
 namespace korvel {

@@ -1,6 +1,6 @@
 #include "forms/YearOpening.h"
 
-#include "engine/WorkFile.h"
+#include "workfile/WorkFile.h"
 #include "forms/Form.h"
 #include "forms/WindowServices.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Record.h"
-#include "engine/YearRows.h"
+#include "workfile/Record.h"
+#include "workfile/YearRows.h"
 #include "forms/WindowNames.h"
 
 #include <QByteArray>

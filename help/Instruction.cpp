@@ -1,6 +1,6 @@
 #include "help/Instruction.h"
 
-#include "engine/Comparison.h"
+#include "whatif/Comparison.h"
 #include "forms/WindowServices.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #include "mainwindow/MDIForm1.h"
 
-#include "engine/DateText.h"
-#include "engine/WorkFile.h"
+#include "numbers/DateText.h"
+#include "workfile/WorkFile.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/Disclaimer.h"

@@ -1,5 +1,5 @@
-#include "engine/NewLoan.h"
-#include "engine/WorkFile.h"
+#include "schedule/NewLoan.h"
+#include "workfile/WorkFile.h"
 #include "forms/Hourglass.h"
 #include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"

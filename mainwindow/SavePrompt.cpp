@@ -1,4 +1,4 @@
-#include "engine/Record.h"
+#include "workfile/Record.h"
 #include "forms/WindowServices.h"
 #include "mainwindow/MDIForm1.h"
 

@@ -1,5 +1,5 @@
-#include "engine/DateText.h"
-#include "engine/WorkFile.h"
+#include "numbers/DateText.h"
+#include "workfile/WorkFile.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"

@@ -1,9 +1,9 @@
 #include "printing/AmortizationReport.h"
 
-#include "engine/LoanValues.h"
-#include "engine/ScheduleRow.h"
-#include "engine/WholeLoanSummary.h"
-#include "engine/WorkFile.h"
+#include "workfile/LoanValues.h"
+#include "workfile/ScheduleRow.h"
+#include "schedule/WholeLoanSummary.h"
+#include "workfile/WorkFile.h"
 #include "platform/Translations.h"
 #include "printing/ReportText.h"
 

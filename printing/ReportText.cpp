@@ -1,6 +1,6 @@
 #include "printing/ReportText.h"
 
-#include "engine/Numbers.h"
+#include "numbers/Numbers.h"
 
 #include <QLocale>
 

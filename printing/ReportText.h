@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Currency.h"
-#include "engine/Record.h"
+#include "numbers/Currency.h"
+#include "workfile/Record.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "printing/ReportWindow.h"
 
-#include "engine/DateText.h"
-#include "engine/Numbers.h"
+#include "numbers/DateText.h"
+#include "numbers/Numbers.h"
 #include "forms/WindowServices.h"
 #include "mainwindow/MDIForm1.h"
 #include "printing/ReportText.h"

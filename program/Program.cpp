@@ -1,7 +1,7 @@
 #include "program/Program.h"
 
-#include "engine/CompactRecords.h"
-#include "engine/LoanRowLimit.h"
+#include "workfile/CompactRecords.h"
+#include "workfile/LoanRowLimit.h"
 #include "mainwindow/MDIForm1.h"
 
 #include <QtGlobal>

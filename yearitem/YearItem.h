@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Currency.h"
+#include "numbers/Currency.h"
 #include "forms/Form.h"
 #include "forms/YearOpening.h"
 

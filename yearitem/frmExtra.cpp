@@ -1,8 +1,8 @@
 #include "yearitem/frmExtra.h"
 
-#include "engine/RecurringExtra.h"
-#include "engine/TypedInput.h"
-#include "engine/WhatIfInput.h"
+#include "whatif/RecurringExtra.h"
+#include "numbers/TypedInput.h"
+#include "whatif/WhatIfInput.h"
 #include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"
 #include "forms/WorkingLoan.h"

@@ -1,8 +1,8 @@
 // The New Loan Calculation of a 40-year loan: its 480 rows computed and formatted alone, and the
 // whole command as the user runs it, into a real folder with the flushed write and the backup.
 
-#include "engine/LoanValues.h"
-#include "engine/NewLoan.h"
+#include "workfile/LoanValues.h"
+#include "schedule/NewLoan.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
 #include "program/Program.h"

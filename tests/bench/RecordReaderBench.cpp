@@ -1,7 +1,7 @@
 // The record reader on runs of blank lines, which a hand-edited file may hold: the time per
 // field must not grow with the run's length.
 
-#include "engine/Record.h"
+#include "workfile/Record.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,11 +2,11 @@
 // and the table of a 40-year schedule, built from the computed rows against read back from the
 // file's text (the yardstick), then written as CSV.
 
-#include "engine/Currency.h"
-#include "engine/LoanTable.h"
-#include "engine/LoanValues.h"
-#include "engine/NewLoan.h"
-#include "engine/TableFormats.h"
+#include "numbers/Currency.h"
+#include "outputs/LoanTable.h"
+#include "workfile/LoanValues.h"
+#include "schedule/NewLoan.h"
+#include "outputs/TableFormats.h"
 #include "tests/support/NewLoanTexts.h"
 
 #include <QLocale>

@@ -1,8 +1,8 @@
 // Runs each command that writes with a failure at each of its file operations in turn, and checks
 // that nothing is lost or half written whichever operation fails.
 
-#include "engine/LoanValues.h"
-#include "engine/NewLoan.h"
+#include "workfile/LoanValues.h"
+#include "schedule/NewLoan.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/PrintToFile.h"
 #include "printing/frmPrint.h"

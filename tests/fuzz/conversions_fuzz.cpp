@@ -1,11 +1,11 @@
 // The number, amount and date conversions on arbitrary text, as typed and as read from a file:
 // none crashes, and an amount or date read back from its own display form is the same.
 
-#include "engine/Currency.h"
-#include "engine/DateText.h"
-#include "engine/DecimalNumber.h"
-#include "engine/Numbers.h"
-#include "engine/TypedInput.h"
+#include "numbers/Currency.h"
+#include "numbers/DateText.h"
+#include "numbers/DecimalNumber.h"
+#include "numbers/Numbers.h"
+#include "numbers/TypedInput.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The record reader on arbitrary bytes: every field converts without a crash, and every value a
 // field converts to is written back in a form that reads as the same value.
 
-#include "engine/Currency.h"
-#include "engine/Record.h"
-#include "engine/WorkFile.h"
+#include "numbers/Currency.h"
+#include "workfile/Record.h"
+#include "workfile/WorkFile.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <cmath>

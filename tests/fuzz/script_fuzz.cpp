@@ -2,8 +2,8 @@
 // any path; none of them is touched on the real disk). The folder starts with a saved loan.
 
 #include "automation/ScriptRunner.h"
-#include "engine/LoanValues.h"
-#include "engine/NewLoan.h"
+#include "workfile/LoanValues.h"
+#include "schedule/NewLoan.h"
 #include "tests/faults/FaultyFileSystem.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/support/NewLoanTexts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/NewLoan.h"
-#include "engine/TypedInput.h"
+#include "schedule/NewLoan.h"
+#include "numbers/TypedInput.h"
 
 #include <QDate>
 #include <QLocale>

@@ -3,9 +3,9 @@
 // working file that reads back.
 
 #include "automation/ScriptedDialogs.h"
-#include "engine/LoanState.h"
-#include "engine/Record.h"
-#include "engine/WorkFile.h"
+#include "schedule/LoanState.h"
+#include "workfile/Record.h"
+#include "workfile/WorkFile.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
 #include "program/Program.h"

@@ -4,8 +4,8 @@
 #include "LoanFilesTestSupport.h"
 
 #include "chart/frmChart.h"
-#include "engine/LoanValues.h"
-#include "engine/NewLoan.h"
+#include "workfile/LoanValues.h"
+#include "schedule/NewLoan.h"
 #include "tests/support/NewLoanTexts.h"
 #include "yearitem/YearItem.h"
 

@@ -5,8 +5,8 @@
 #include "YearItemTestSupport.h"
 
 #include "chart/frmChart.h"
-#include "engine/BalanceChart.h"
-#include "engine/WholeLoanSummary.h"
+#include "outputs/BalanceChart.h"
+#include "schedule/WholeLoanSummary.h"
 
 #include <cmath>
 

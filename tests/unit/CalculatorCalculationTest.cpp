@@ -1,7 +1,7 @@
 #include "calculator/CalculatorText.h"
 #include "calculator/LoanCalculation.h"
-#include "engine/Numbers.h"
-#include "engine/TypedInput.h"
+#include "numbers/Numbers.h"
+#include "numbers/TypedInput.h"
 
 #include <QLocale>
 

@@ -1,5 +1,5 @@
 #include "calculator/CalculatorFormulas.h"
-#include "engine/LoanMath.h"
+#include "schedule/LoanMath.h"
 #include "tests/cli/CliRun.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "engine/CompactRecords.h"
-#include "engine/PaymentRowCheck.h"
-#include "engine/Record.h"
+#include "workfile/CompactRecords.h"
+#include "workfile/PaymentRowCheck.h"
+#include "workfile/Record.h"
 
 #include <QBuffer>
 

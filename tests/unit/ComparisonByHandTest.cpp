@@ -7,7 +7,7 @@
 
 #include "YearItemTestSupport.h"
 
-#include "engine/Comparison.h"
+#include "whatif/Comparison.h"
 #include "forms/YearOpening.h"
 
 #include <QLocale>

@@ -1,8 +1,8 @@
-#include "engine/Currency.h"
-#include "engine/DecimalNumber.h"
-#include "engine/Numbers.h"
-#include "engine/Record.h"
-#include "engine/TypedInput.h"
+#include "numbers/Currency.h"
+#include "numbers/DecimalNumber.h"
+#include "numbers/Numbers.h"
+#include "workfile/Record.h"
+#include "numbers/TypedInput.h"
 
 #include <QLocale>
 

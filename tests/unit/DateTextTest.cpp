@@ -1,4 +1,4 @@
-#include "engine/DateText.h"
+#include "numbers/DateText.h"
 
 #include <QLocale>
 

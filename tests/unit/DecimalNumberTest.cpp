@@ -1,4 +1,4 @@
-#include "engine/DecimalNumber.h"
+#include "numbers/DecimalNumber.h"
 
 #include <gtest/gtest.h>
 

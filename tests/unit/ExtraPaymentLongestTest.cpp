@@ -3,8 +3,8 @@
 // Updates take minutes at this length, so their file was recorded once, as its SHA-256, by the
 // disabled test below (run it with --gtest_also_run_disabled_tests after a deliberate change).
 
-#include "engine/NewLoan.h"
-#include "engine/RecurringExtra.h"
+#include "schedule/NewLoan.h"
+#include "whatif/RecurringExtra.h"
 #include "tests/support/NewLoanTexts.h"
 
 #include <QCryptographicHash>

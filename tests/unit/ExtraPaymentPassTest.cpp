@@ -4,12 +4,12 @@
 // without a start date, after a rate change, with extra payments stored before the first year,
 // in the years concerned and after them (some of them past the end the new schedule comes to).
 
-#include "engine/ExtraPaymentPass.h"
-#include "engine/NewLoan.h"
-#include "engine/RecurringExtra.h"
-#include "engine/ScheduleUpdate.h"
-#include "engine/WorkFile.h"
-#include "engine/YearRows.h"
+#include "whatif/ExtraPaymentPass.h"
+#include "schedule/NewLoan.h"
+#include "whatif/RecurringExtra.h"
+#include "schedule/ScheduleUpdate.h"
+#include "workfile/WorkFile.h"
+#include "workfile/YearRows.h"
 #include "tests/support/NewLoanTexts.h"
 
 #include <QLocale>

@@ -1,11 +1,11 @@
 // Loan files no program of ours would write, opened and then used: the program answers each
 // without a crash, and what it leaves in the working file starts up and takes a new loan.
 
-#include "engine/LoanValues.h"
-#include "engine/NewLoan.h"
-#include "engine/Record.h"
-#include "engine/ScheduleRow.h"
-#include "engine/WorkFile.h"
+#include "workfile/LoanValues.h"
+#include "schedule/NewLoan.h"
+#include "workfile/Record.h"
+#include "workfile/ScheduleRow.h"
+#include "workfile/WorkFile.h"
 #include "mainwindow/MDIForm1.h"
 #include "printing/frmPrint.h"
 #include "program/Program.h"

@@ -1,7 +1,7 @@
 // The row limit every reader of a working or loan file applies: the fullest loan is read, a field
 // past it is refused, however the file spells its line breaks or hides delimiters in quotes.
 
-#include "engine/LoanRowLimit.h"
+#include "workfile/LoanRowLimit.h"
 
 #include <QByteArray>
 

@@ -3,10 +3,10 @@
 // sign and currency symbol, and the plain record form the boxes show numbers from a file in.
 // The locales are built directly, so no installed locale is needed.
 
-#include "engine/Currency.h"
-#include "engine/DateText.h"
-#include "engine/Numbers.h"
-#include "engine/TypedInput.h"
+#include "numbers/Currency.h"
+#include "numbers/DateText.h"
+#include "numbers/Numbers.h"
+#include "numbers/TypedInput.h"
 
 #include <QLocale>
 

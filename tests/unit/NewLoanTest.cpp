@@ -2,11 +2,11 @@
 // a Program on a temporary folder, with a file system double that can fail any one step.
 
 #include "automation/ScriptedDialogs.h"
-#include "engine/LoanState.h"
-#include "engine/NewLoan.h"
-#include "engine/Numbers.h"
-#include "engine/Record.h"
-#include "engine/WorkFile.h"
+#include "schedule/LoanState.h"
+#include "schedule/NewLoan.h"
+#include "numbers/Numbers.h"
+#include "workfile/Record.h"
+#include "workfile/WorkFile.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
 #include "program/Program.h"

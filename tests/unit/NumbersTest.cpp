@@ -1,7 +1,7 @@
-#include "engine/Currency.h"
-#include "engine/Numbers.h"
-#include "engine/Record.h"
-#include "engine/TypedInput.h"
+#include "numbers/Currency.h"
+#include "numbers/Numbers.h"
+#include "workfile/Record.h"
+#include "numbers/TypedInput.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 // Which files the commands that hand a loan's figures on refuse: a row cut short, a field that
 // does not convert, a file that stops inside its last row. A whole file, dated or not, passes.
 
-#include "engine/PaymentRowCheck.h"
+#include "workfile/PaymentRowCheck.h"
 
 #include <gtest/gtest.h>
 

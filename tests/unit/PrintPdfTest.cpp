@@ -1,7 +1,7 @@
 // The 30-year report drawn as a PDF, read back with poppler's pdftotext.
 
-#include "engine/LoanValues.h"
-#include "engine/NewLoan.h"
+#include "workfile/LoanValues.h"
+#include "schedule/NewLoan.h"
 #include "platform/PrintApplication.h"
 #include "platform/PrinterPdf.h"
 #include "printing/AmortizationReport.h"

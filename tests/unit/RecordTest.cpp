@@ -1,5 +1,5 @@
-#include "engine/Record.h"
-#include "engine/WorkFile.h"
+#include "workfile/Record.h"
+#include "workfile/WorkFile.h"
 
 #include <QBuffer>
 #include <QLocale>

@@ -1,8 +1,8 @@
 // The printed reports read straight from working files: page breaks, groups, files that end
 // early or are missing, and the interest saved.
 
-#include "engine/LoanValues.h"
-#include "engine/NewLoan.h"
+#include "workfile/LoanValues.h"
+#include "schedule/NewLoan.h"
 #include "platform/PrinterText.h"
 #include "printing/AmortizationReport.h"
 #include "tests/support/NewLoanTexts.h"

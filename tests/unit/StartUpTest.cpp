@@ -2,7 +2,7 @@
 // the term unit, LoanMonths, the year buttons and Undo.
 
 #include "automation/ScriptedDialogs.h"
-#include "engine/LoanState.h"
+#include "schedule/LoanState.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
 #include "program/Program.h"

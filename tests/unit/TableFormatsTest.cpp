@@ -1,7 +1,7 @@
-#include "engine/LoanTable.h"
-#include "engine/LoanValues.h"
-#include "engine/NewLoan.h"
-#include "engine/TableFormats.h"
+#include "outputs/LoanTable.h"
+#include "workfile/LoanValues.h"
+#include "schedule/NewLoan.h"
+#include "outputs/TableFormats.h"
 #include "tests/support/NewLoanTexts.h"
 
 #include <QLocale>

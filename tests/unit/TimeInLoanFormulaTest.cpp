@@ -4,8 +4,8 @@
 // shared, to the last bit: a moved bit shows in a typed-back term or in the interest saved.
 
 #include "calculator/CalculatorFormulas.h"
-#include "engine/LoanMath.h"
-#include "engine/WholeLoanSummary.h"
+#include "schedule/LoanMath.h"
+#include "schedule/WholeLoanSummary.h"
 
 #include <gtest/gtest.h>
 

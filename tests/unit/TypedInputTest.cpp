@@ -1,7 +1,7 @@
 // A typed box's text read once into every form the loan's arithmetic takes it in, and what a box
 // refuses.
 
-#include "engine/TypedInput.h"
+#include "numbers/TypedInput.h"
 
 #include <QLocale>
 

@@ -4,7 +4,7 @@
 // message boxes recorded, and a file system that can refuse one kind of operation on files of one
 // name (CI runs as root, so permissions prove nothing there).
 
-#include "engine/WorkFile.h"
+#include "workfile/WorkFile.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
 #include "program/Program.h"

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "numbers/Currency.h"
+#include "numbers/DecimalNumber.h"
+
+#include <QString>
+
+#include <optional>
+
+class QLocale;
+
+namespace korvel::whatif {
+
+// What the "what if" commands accept, decided in one place for the windows that type it (the
+// extra payment every month, Compare Scenarios) and for korvel-cli compare: an amount above 0
+// once held as Currency and at most 100,000,000,000; a new rate from 0 to 500 percent; a payment
+// number that is a whole number from the first allowed to the loan's last payment.
+
+// How a value is written: as typed in a box, in the locale's forms (blanks around, a currency
+// symbol, grouping, the decimal sign); or in the fixed form of the command's options, a period
+// for decimals and no grouping.
+class ValueForm {
+public:
+    static ValueForm typed(const QLocale& locale) { return ValueForm(&locale); }
+    static ValueForm fixed() { return ValueForm(nullptr); }
+
+    std::optional<DecimalNumber> number(const QString& text) const;
+    // Digits alone (in a box, with the locale's grouping in threes): no sign, currency symbol,
+    // decimals or exponent.
+    std::optional<int> wholeNumber(const QString& text) const;
+
+private:
+    explicit ValueForm(const QLocale* locale) : locale_(locale) {}
+    const QLocale* locale_;
+};
+
+std::optional<Currency> amount(const QString& text, const ValueForm& form);
+std::optional<float> rate(const QString& text, const ValueForm& form);
+// `first`: the smallest number allowed (1, or the first payment for the last one); `last`: the
+// loan's last payment, the number of the working file's last row (0 without a row: none is
+// allowed).
+std::optional<int> payment(const QString& text, const ValueForm& form, int first, int last);
+bool paymentWithin(int number, int first, int last);
+
+}  // namespace korvel::whatif

@@ -1,0 +1,49 @@
+#include "workfile/CompactRecords.h"
+
+#include "workfile/LoanRowLimit.h"
+#include "workfile/Record.h"
+#include "workfile/WorkFile.h"
+
+namespace korvel {
+
+namespace {
+// Cut off again at the bound, whether the text was cut at it or a character before it (the
+// first half of a pair of UTF-16 units is never kept alone).
+constexpr QByteArrayView kPastTheBound = "\xF0\x9F\x98\x80";
+}  // namespace
+
+CompactRecords compactRecords(QIODevice& device) {
+    constexpr long long kFields =
+        workfile::kHeaderFields + static_cast<long long>(kMaxLoanRows) * workfile::kRowFields;
+    CompactRecords compact;
+    RecordReader reader(device);
+    for (long long read = 0; const std::optional<Field> field = reader.next(); ++read) {
+        if (read == kFields) {
+            compact.moreRowsThanALoan = true;
+            compact.bytes.clear();
+            break;
+        }
+        QByteArray& out = compact.bytes;
+        switch (field->kind) {
+            case Field::Kind::Empty:
+                break;
+            case Field::Kind::Text:
+                out += '"' + field->text.toUtf8() + '"';
+                break;
+            case Field::Kind::Date:
+                out += '#' + field->text.toUtf8() + '#';
+                break;
+            case Field::Kind::Number:
+                out += field->text.toUtf8();
+                // Cut at the bound, a number may end in blanks that a second reading would
+                // trim: a character past the bound keeps them.
+                if (field->text.back() == u' ' || field->text.back() == u'\t') out += kPastTheBound;
+                break;
+        }
+        out += reader.delimiter();
+    }
+    if (!compact.moreRowsThanALoan) compact.bytes += reader.delimiter();
+    return compact;
+}
+
+}  // namespace korvel
