@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    korvel::FontWarmup fonts;
+    // "Sans Serif" is how Qt names the system's font where the desktop names none.
+    korvel::FontWarmup fonts(QStringLiteral("Sans Serif"));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     korvel::desktop::IconWarmup icon;
@@ -134,7 +135,10 @@ int main(int argc, char** argv) {
     // No display name: the window system would add it to every title, and each window's title
     // is its caption exactly.
 
-    fonts.join();  // texts are laid out from here on, the lock's message box's too
+    // Texts are laid out from here on, the lock's message box's too; the font list is made
+    // beside the windows being built.
+    fonts.listFontsBeside();
+    fonts.resolveApplicationFont();
     const QString folder = korvel::resolveProgramFolder(arguments.dataDir);
     korvel::QtDialogs dialogs;
     korvel::SystemClock clock;
@@ -143,6 +147,7 @@ int main(int argc, char** argv) {
                                     korvel::systemFileSystem());
     korvel::desktop::DesktopProgram desktop(
         {korvel::systemFileSystem(), dialogs, clock, korvel::systemLocale(), &printing}, folder);
+    fonts.join();  // its thread uses Qt Gui, which goes before it
     // Once the main window has its icon, which the warm-up has been reading meanwhile.
     QApplication::setWindowIcon(korvel::desktop::applicationIcon());
     if (!desktop.holdsFolder()) return desktop.giveWay(arguments.file);

@@ -2,6 +2,14 @@
 
 namespace korvel {
 
-FontWarmup::FontWarmup() = default;
+FontWarmup::FontWarmup(const QString& generic) : generic_(generic) {}
+
+void FontWarmup::waitForConfiguration() {}
+
+void FontWarmup::listFontsBeside() {}
+
+void FontWarmup::resolveApplicationFont() {}
+
+void FontWarmup::join() {}
 
 }  // namespace korvel
