@@ -19,7 +19,7 @@ if ((${#targets[@]} == 0)); then
 fi
 
 CC=clang-14 CXX=clang++-14 cmake -S "$top" -B "$build" -G Ninja -DKORVEL_SANITIZE=ON \
-  -DKORVEL_FUZZ=ON -DKORVEL_BENCHMARKS=OFF >/dev/null
+  -DKORVEL_FUZZ=ON -DKORVEL_BENCHMARKS=OFF -DKORVEL_WERROR=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:allocator_may_return_null=1

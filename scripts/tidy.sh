@@ -5,11 +5,15 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 folder=${1:-"$top/build"}
 # Only the project's own files: not the moc, resource and autogen sources in the build folder.
-run-clang-tidy-14 -p "$folder" -j "$(nproc)" -quiet "^$top/(?!build)[a-z-]+/.*\.cpp$" \
-  >"$folder/clang-tidy.log" 2>&1 || status=$?
-if [[ ${status:-0} != 0 ]] || grep -q "warning:\|error:" "$folder/clang-tidy.log"; then
-  grep -A3 "warning:\|error:" "$folder/clang-tidy.log" | head -n 200
-  echo "clang-tidy: findings above (full log: $folder/clang-tidy.log)" >&2
+log="$folder/clang-tidy.log"
+run-clang-tidy-14 -p "$folder" -j "$(nproc)" -quiet "^$top/(?!build)[a-z-]+/.*\.cpp$" >"$log" 2>&1 ||
+  status=$?
+# Its findings come in the terminal's colours; the log is read as plain text.
+sed -i 's/\x1b\[[0-9;]*m//g' "$log"
+if [[ ${status:-0} != 0 ]] || grep -q "warning:\|error:" "$log"; then
+  grep -A3 "warning:\|error:" "$log" >"$log.findings" || true
+  sed -n 1,200p "$log.findings"
+  echo "clang-tidy: findings above (full log: $log)" >&2
   exit 1
 fi
 echo "clang-tidy: no findings"
