@@ -6,6 +6,7 @@
 #include "engine/Record.h"
 #include "engine/ScheduleRow.h"
 #include "engine/TypedInput.h"
+#include "engine/WholeLoanSummary.h"
 #include "engine/WorkFile.h"
 #include "engine/YearPayment.h"
 
@@ -19,12 +20,7 @@ namespace korvel {
 namespace {
 
 // A row of the pass: one copied from the file as it was, or one worked out here.
-struct PassRow {
-    int year = 0;
-    int payment = 0;
-    std::optional<QDate> date;
-    UpdateRowAmounts a;
-};
+using PassRow = ComputedRow;
 
 // What ScheduleRow::keepIn leaves of a row whose fields all convert.
 void keepRow(LoanValues& loan, const PassRow& row) {
@@ -73,6 +69,10 @@ bool isLabel(const QString& label, const char* prefix, int number) {
 std::optional<std::vector<PassRow>> plainRows(RecordReader& reader, std::size_t expected) {
     std::vector<PassRow> rows;
     rows.reserve(expected);
+    // Only the balance changes in every row: the other amounts are converted once per new text.
+    RepeatingField<float> rateOf(&Field::toSingle);
+    RepeatingField<Currency> paymentOf(&Field::toCurrency), interestOf(&Field::toCurrency),
+        principalOf(&Field::toCurrency), extraOf(&Field::toCurrency);
     while (const std::optional<ScheduleRow> row = readRow(reader)) {
         PassRow r;
         r.payment = int(rows.size()) + 1;
@@ -81,9 +81,10 @@ std::optional<std::vector<PassRow>> plainRows(RecordReader& reader, std::size_t 
             !isLabel(row->paymentLabel(), workfile::kPaymentPrefix, r.payment)) {
             return std::nullopt;
         }
-        const auto rate = row->rate();
-        const auto payment = row->payment(), interest = row->interest(),
-                   principal = row->principal(), extra = row->extra(), balance = row->balance();
+        const auto rate = rateOf(row->fields[3]);
+        const auto payment = paymentOf(row->fields[4]), interest = interestOf(row->fields[5]),
+                   principal = principalOf(row->fields[6]), extra = extraOf(row->fields[7]),
+                   balance = row->balance();
         if (!rate || !payment || !interest || !principal || !extra || !balance) return std::nullopt;
         const std::optional<Field>& date = row->fields[2];
         if (date && date->kind != Field::Kind::Empty && !date->toDate()) return std::nullopt;
@@ -259,7 +260,7 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         state.LoanAmount = *amount;
         return state;
     };
-    RecurringExtraResult result{workFile, opened(carried, original.back()), carriedValues, 0};
+    RecurringExtraResult result{workFile, opened(carried, original.back()), carriedValues, 0, {}};
 
     std::vector<PassRow> rows;
     rows.reserve(original.size() + 12);
@@ -402,6 +403,7 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
     result.file = out.bytes();
     // Update shows the year again, whose load leaves the last row in the shared variables.
     result.loan = opened(result.loan, rows.back());
+    result.rows = std::move(rows);
     return result;
 }
 
