@@ -8,6 +8,7 @@
 #include "engine/NewLoan.h"
 #include "engine/RecurringExtra.h"
 #include "engine/ScheduleUpdate.h"
+#include "engine/WholeLoanSummary.h"
 #include "engine/WorkFile.h"
 #include "engine/YearRows.h"
 
@@ -120,6 +121,45 @@ TEST_P(ExtraPaymentPass, GivesWhatTheUpdatesOfEachYearGive) {
     EXPECT_EQ(a.LoanNameValue, b.LoanNameValue);
     EXPECT_EQ(pass->values.NewPayment, sequence.values.NewPayment);
     EXPECT_EQ(pass->values.NewRate, sequence.values.NewRate);
+}
+
+// The yearly window shown afterwards takes the whole-loan figures from the rows the pass worked
+// out: they are those of reading its file, to the last bit of every figure and variable.
+TEST_P(ExtraPaymentPass, ItsRowsGiveTheWholeLoanFiguresOfItsFile) {
+    const PassCase& c = GetParam();
+    LoanValues loan;
+    UpdateValues values;
+    const QByteArray file = workingFile(c, loan, values);
+    const Currency amount = *Currency::fromDouble(QString(c.amount).toDouble());
+    const std::optional<RecurringExtraResult> pass = addExtraPaymentsInOnePass(
+        file, c.loan.loanName, c.first, c.last, [amount](int) { return amount; }, loan, values,
+        enUS());
+    ASSERT_TRUE(pass.has_value());
+    // Variables the summary does not set keep what they held.
+    LoanValues carried = pass->loan;
+    carried.LoanYears = 17.5f;
+    carried.LoanNameValue = QStringLiteral("held");
+    const WholeLoanResult read = summarizeWholeLoan(pass->file, carried);
+    const std::optional<WholeLoanResult> held = summarizeWholeLoan(pass->file, pass->rows, carried);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(held->figures.interestTotal, read.figures.interestTotal);
+    EXPECT_EQ(held->figures.totalPayment, read.figures.totalPayment);
+    EXPECT_EQ(held->figures.saved, read.figures.saved);
+    EXPECT_EQ(held->figures.lastYearLabel, read.figures.lastYearLabel);
+    EXPECT_EQ(held->figures.lastDate, read.figures.lastDate);
+    const LoanValues& a = held->values;
+    const LoanValues& b = read.values;
+    EXPECT_EQ(a.CurrentRate, b.CurrentRate);
+    EXPECT_EQ(a.LoanYears, b.LoanYears);
+    EXPECT_EQ(a.LoanMonths, b.LoanMonths);
+    EXPECT_EQ(a.MonthlyPayment, b.MonthlyPayment);
+    EXPECT_EQ(a.MonthInterest, b.MonthInterest);
+    EXPECT_EQ(a.MonthPrincipal, b.MonthPrincipal);
+    EXPECT_EQ(a.MonthExtra, b.MonthExtra);
+    EXPECT_EQ(a.Balance, b.Balance);
+    EXPECT_EQ(a.LoanAmount, b.LoanAmount);
+    EXPECT_EQ(a.PaymentDate, b.PaymentDate);
+    EXPECT_EQ(a.LoanNameValue, b.LoanNameValue);
 }
 
 NewLoanInput loanOf(const char* amount, const char* rate, const char* term, const char* start,
