@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace korvel {
 
@@ -95,6 +97,37 @@ std::optional<std::vector<PassRow>> plainRows(RecordReader& reader, std::size_t 
     return rows;
 }
 
+// The extra payments stored in the file's rows, summed from payment 1: what the later years can
+// take off the balance at most. Only for extra payments from 0 to 10,000,000,000 each, whose sums
+// stay far inside Currency's range.
+class StoredSums {
+public:
+    explicit StoredSums(const std::vector<PassRow>& rows) {
+        // No more rows than a term has months.
+        if (rows.size() > std::size_t(std::numeric_limits<std::int16_t>::max())) return;
+        sums_.reserve(rows.size() + 1);
+        sums_.push_back(0);
+        for (const PassRow& row : rows) {
+            const std::int64_t extra = row.a.extra.raw();
+            if (extra < 0 || extra > kLargest) {
+                sums_.clear();
+                return;
+            }
+            sums_.push_back(sums_.back() + extra);
+        }
+    }
+    bool usable() const { return !sums_.empty(); }
+    // Payments `from` to `to`, in ten-thousandths.
+    std::int64_t between(int from, int to) const {
+        return sums_[std::size_t(to)] - sums_[std::size_t(from - 1)];
+    }
+
+    static constexpr std::int64_t kLargest = 10'000'000'000LL * Currency::kScale;
+
+private:
+    std::vector<std::int64_t> sums_;
+};
+
 // Where the later years of one Update start, so that they can be worked out to the end of one
 // year (all the next Update reads of them) and, for the last Update, to the end of the loan.
 struct LaterYears {
@@ -116,6 +149,26 @@ struct LaterYears {
 
     Currency storedExtra(int payment) const {
         return payment <= storedUpTo ? (*stored)[std::size_t(payment - 1)].a.extra : Currency();
+    }
+
+    // Whether the file written surely has a row `payment` without working the months up to it
+    // out. While the loan keeps one rate it keeps payment 1's payment; when that covers the
+    // month's interest on the balance the later years start from, the interest falls with the
+    // balance and the payment covers it every month: each month takes at most the payment and
+    // its stored extra payment off the balance. What is left after the month before `payment`
+    // is then above 0.
+    bool surelyReaches(int payment, const StoredSums& sums) const {
+        const int from = 12 * yearShown + 1;
+        if (!oneRate || !sums.usable() || payment > termMonths || payment <= from) return false;
+        if (!(firstRate >= 0) || running <= Currency() || running.raw() > StoredSums::kLargest ||
+            firstPayment.raw() > StoredSums::kLargest) {
+            return false;
+        }
+        const std::optional<Currency> interest = monthly::interestInDouble(running, firstRate);
+        if (!interest || firstPayment < *interest) return false;
+        const std::int64_t most =
+            std::int64_t(payment - from) * firstPayment.raw() + sums.between(from, payment - 1);
+        return running.raw() > most;
     }
 
     void keepFirstWhileOneRate() {
@@ -253,6 +306,7 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         if (original[i].a.extra != Currency()) storedAfter.push_back(int(i) + 1);
     }
     int storedUpTo = int(original.size());
+    const StoredSums storedSums(original);
 
     // The window's load leaves the last row and the loan amount in the shared variables.
     auto opened = [&amount](LoanValues state, const PassRow& last) {
@@ -372,7 +426,9 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
             while (!storedAfter.empty() && storedAfter.back() > storedUpTo)
                 storedAfter.pop_back();
             const int nextEnd = 12 * (year + 1);
-            const int reach = storedAfter.empty() ? nextEnd : std::max(nextEnd, storedAfter.back());
+            int reach = storedAfter.empty() ? nextEnd : std::max(nextEnd, storedAfter.back());
+            // A file that surely reaches it keeps it: the next year is all there is to work out.
+            if (reach > nextEnd && later->surelyReaches(reach, storedSums)) reach = nextEnd;
             LaterYears next = *later;
             next.dated = false;
             std::vector<PassRow> ahead = next.run((reach - 1) / 12 + 1);

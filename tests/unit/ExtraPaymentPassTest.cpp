@@ -246,6 +246,27 @@ INSTANTIATE_TEST_SUITE_P(
                  13,
                  84,
                  {{30, "500"}, {40, "40000"}}},
+        // Stored near the end of a fixed payment: the files are known to reach it, without the
+        // months up to it, until one that ends before it; at 0 % the bound is exact, at a rate it
+        // leaves the months to be worked out while the interest is large.
+        PassCase{"StoredJustBeforeTheEndOfAZeroRateLoan",
+                 loanOf("1000", "0", "1200", "", false),
+                 0,
+                 "",
+                 "",
+                 "0.01",
+                 1,
+                 1200,
+                 {{1195, "0.25"}}},
+        PassCase{"StoredNearTheEndAtARate",
+                 loanOf("200000", "6.5", "30", "1/15/2025", true),
+                 0,
+                 "",
+                 "",
+                 "1",
+                 1,
+                 360,
+                 {{300, "2.5"}, {355, "10"}}},
         // A box before the first payment concerned in the first year keeps what it shows.
         PassCase{"StoredBeforeTheFirstPaymentInItsYear",
                  loanOf("30000", "3.9", "14", "8/31/2023", false),
