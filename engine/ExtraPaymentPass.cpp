@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace korvel {
@@ -243,14 +244,16 @@ QString withDecimalPoint(QString recordText, const QLocale& locale) {
 
 }  // namespace
 
-std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QString& rateText,
-                                   const QString& paymentText, const std::vector<ShownExtra>& shown,
-                                   int first, int last, const AddedExtra& added,
-                                   const QLocale& locale, bool typedTexts) {
+namespace {
+
+// yearBoxes with the rate and payment boxes already read.
+std::optional<YearBoxes> boxesOf(const QString& loanName, int before, const QString& rateText,
+                                 const QString& paymentText, const std::optional<float>& rate,
+                                 const std::optional<Currency>& payment,
+                                 const std::vector<ShownExtra>& shown, int first, int last,
+                                 const AddedExtra& added, const QLocale& locale, bool typedTexts) {
     YearBoxes boxes{{loanName, before, rateText, paymentText, {}}, {}, 0, {}};
     UpdateInput& update = boxes.update;
-    const std::optional<float> rate = typed::rate(rateText, locale);
-    const std::optional<Currency> payment = typed::amount(paymentText, locale);
     if (!rate || !payment) return std::nullopt;
     boxes.rate = *rate;
     boxes.payment = *payment;
@@ -274,6 +277,49 @@ std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QS
         }
     }
     return boxes;
+}
+
+// The rate and payment boxes of one year after another as the pass reads them: the texts the
+// window shows for the rate and payment held, read back as Update reads them. A schedule keeps
+// them year after year; each is read once.
+class ShownRateAndPayment {
+public:
+    explicit ShownRateAndPayment(const QLocale& locale) : locale_(locale) {}
+    std::optional<float> rate(float held) {
+        if (!rateKnown_ || std::memcmp(&held, &heldRate_, sizeof held) != 0) {
+            rate_ = typed::rate(numbers::singleRecordText(held), locale_);
+            heldRate_ = held;
+            rateKnown_ = true;
+        }
+        return rate_;
+    }
+    std::optional<Currency> payment(Currency held) {
+        if (!paymentKnown_ || held != heldPayment_) {
+            payment_ = typed::amount(held.toCurrencyText(locale_), locale_);
+            heldPayment_ = held;
+            paymentKnown_ = true;
+        }
+        return payment_;
+    }
+
+private:
+    const QLocale& locale_;
+    bool rateKnown_ = false, paymentKnown_ = false;
+    float heldRate_ = 0;
+    Currency heldPayment_;
+    std::optional<float> rate_;
+    std::optional<Currency> payment_;
+};
+
+}  // namespace
+
+std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QString& rateText,
+                                   const QString& paymentText, const std::vector<ShownExtra>& shown,
+                                   int first, int last, const AddedExtra& added,
+                                   const QLocale& locale, bool typedTexts) {
+    return boxesOf(loanName, before, rateText, paymentText, typed::rate(rateText, locale),
+                   typed::amount(paymentText, locale), shown, first, last, added, locale,
+                   typedTexts);
 }
 
 std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
@@ -328,6 +374,7 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
     std::optional<LaterYears> later;
     bool laterHasTwoRows = false;
     SameRate sameRate;
+    ShownRateAndPayment shownBoxes(locale);
 
     for (int year = firstYear; year <= lastYear; ++year) {
         if (yearRows.empty()) break;
@@ -340,9 +387,10 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
                 {row.a.extra, concerned ? QString() : row.a.extra.toCurrencyText(locale)});
         }
         const std::optional<YearBoxes> boxes =
-            yearBoxes(loanName, before, numbers::singleRecordText(yearRows.back().a.rate),
-                      yearRows.front().a.payment.toCurrencyText(locale), shown, firstPayment,
-                      lastPayment, added, locale, false);
+            boxesOf(loanName, before, QString(), QString(),
+                    shownBoxes.rate(yearRows.back().a.rate),
+                    shownBoxes.payment(yearRows.front().a.payment), shown, firstPayment,
+                    lastPayment, added, locale, false);
         if (!boxes) break;
         // The Update of this year, on the file the previous one left: its boxes as yearBoxes
         // read them.
