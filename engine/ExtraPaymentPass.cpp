@@ -387,8 +387,7 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
                 {row.a.extra, concerned ? QString() : row.a.extra.toCurrencyText(locale)});
         }
         const std::optional<YearBoxes> boxes =
-            boxesOf(loanName, before, QString(), QString(),
-                    shownBoxes.rate(yearRows.back().a.rate),
+            boxesOf(loanName, before, QString(), QString(), shownBoxes.rate(yearRows.back().a.rate),
                     shownBoxes.payment(yearRows.front().a.payment), shown, firstPayment,
                     lastPayment, added, locale, false);
         if (!boxes) break;

@@ -191,7 +191,8 @@ private:
 WholeLoanResult figuresOf(PlainScan& scan, const std::optional<Currency>& firstPayment,
                           const LoanValues& carried) {
     if (scan.oneRate) {
-        scan.plainTotal = scan.firstPlainYears * 12.0 * (firstPayment ? firstPayment->toDouble() : 0.0);
+        scan.plainTotal =
+            scan.firstPlainYears * 12.0 * (firstPayment ? firstPayment->toDouble() : 0.0);
     }
     WholeLoanResult result{WholeLoanFigures(), carried};
     LoanValues& values = result.values;
@@ -245,7 +246,8 @@ std::optional<WholeLoanResult> summarizeWholeLoan(const QByteArray& workFile,
     plain.finish(last.payment);
 
     WholeLoanResult result = figuresOf(scan, rows.front().a.payment, carried);
-    result.figures.lastYearLabel = QLatin1String(workfile::kYearPrefix) + QString::number(last.year);
+    result.figures.lastYearLabel =
+        QLatin1String(workfile::kYearPrefix) + QString::number(last.year);
     result.figures.lastDate = last.date;
     LoanValues& values = result.values;
     if (last.date) values.PaymentDate = *last.date;

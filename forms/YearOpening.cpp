@@ -47,8 +47,8 @@ std::vector<std::pair<const WindowServices*, const KnownWorkFile*>>& beingShown(
 
 // YearItem shown on the year after payment `before` of the known working file, with the focus
 // on `focus`.
-void showYearAfter(WindowServices& program, const KnownWorkFile& known, int before,
-                   SkipMatch match, const QString& focus) {
+void showYearAfter(WindowServices& program, const KnownWorkFile& known, int before, SkipMatch match,
+                   const QString& focus) {
     auto reader = std::make_unique<RecordReader>(known.file);
     workfile::readHeader(*reader);
     skipToPayment(*reader, program.state(), before, match);

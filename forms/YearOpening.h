@@ -47,8 +47,7 @@ struct KnownWorkFile {
     const std::vector<ComputedRow>* rows = nullptr;
 };
 // The same on the working file known to its caller.
-void reopenYearOn(WindowServices& program, const KnownWorkFile& known, int before,
-                  SkipMatch match);
+void reopenYearOn(WindowServices& program, const KnownWorkFile& known, int before, SkipMatch match);
 // While reopenYear or reopenYearOn shows the yearly window of `program`, what they know of the
 // working file; else nothing.
 const KnownWorkFile* workFileBeingShown(const WindowServices& program);

@@ -46,9 +46,8 @@ struct Schedule {
 
 Schedule scheduleOf(const RowsCase& c, const QDate& start = QDate(2025, 1, 15)) {
     const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    const NewLoanResult loan =
-        computeNewLoan({"Loan", "200000", "6.5", "2", "1/15/2025", true}, LoanValues(), locale,
-                       QDate(2026, 12, 30));
+    const NewLoanResult loan = computeNewLoan({"Loan", "200000", "6.5", "2", "1/15/2025", true},
+                                              LoanValues(), locale, QDate(2026, 12, 30));
     RecordReader reader(loan.file);
     const workfile::Header header = workfile::readHeader(reader);
     Schedule schedule;
