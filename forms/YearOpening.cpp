@@ -4,6 +4,9 @@
 #include "forms/Form.h"
 #include "forms/WindowServices.h"
 
+#include <utility>
+#include <vector>
+
 namespace korvel {
 
 void unloadYearItem(WindowServices& program) {
@@ -35,31 +38,55 @@ void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> rea
 
 namespace {
 
-// YearItem shown on the year after payment `before` of `workFile`, with the focus on `focus`.
-void showYearAfter(WindowServices& program, const QByteArray& workFile, int before,
-                   SkipMatch match, const QString& focus) {
-    auto reader = std::make_unique<RecordReader>(workFile);
+// What each program's reopenYear or reopenYearOn knows of the working file while it shows the
+// yearly window: an entry lives for the length of that show.
+std::vector<std::pair<const WindowServices*, const KnownWorkFile*>>& beingShown() {
+    static std::vector<std::pair<const WindowServices*, const KnownWorkFile*>> shown;
+    return shown;
+}
+
+// YearItem shown on the year after payment `before` of the known working file, with the focus
+// on `focus`.
+void showYearAfter(WindowServices& program, const KnownWorkFile& known, int before, SkipMatch match,
+                   const QString& focus) {
+    auto reader = std::make_unique<RecordReader>(known.file);
     workfile::readHeader(*reader);
     skipToPayment(*reader, program.state(), before, match);
+    auto& shown = beingShown();
+    shown.emplace_back(&program, &known);
+    struct Done {
+        std::vector<std::pair<const WindowServices*, const KnownWorkFile*>>& shown;
+        const KnownWorkFile* known;
+        ~Done() {
+            std::erase_if(shown, [this](const auto& entry) { return entry.second == known; });
+        }
+    } done{shown, &known};
     showYearItemFrom(program, std::move(reader), before / 12 + 1, focus);
 }
 
 }  // namespace
+
+const KnownWorkFile* workFileBeingShown(const WindowServices& program) {
+    for (auto it = beingShown().rbegin(); it != beingShown().rend(); ++it) {
+        if (it->first == &program) return it->second;
+    }
+    return nullptr;
+}
 
 bool reopenYear(WindowServices& program, int before, SkipMatch match) {
     const QString focus = yearItemFocus(program);
     unloadYearItem(program);
     const std::optional<QByteArray> bytes = program.files().read(program.paths().workFile);
     if (!bytes) return false;
-    showYearAfter(program, *bytes, before, match, focus);
+    showYearAfter(program, KnownWorkFile{*bytes}, before, match, focus);
     return true;
 }
 
-void reopenYearOn(WindowServices& program, const QByteArray& workFile, int before,
+void reopenYearOn(WindowServices& program, const KnownWorkFile& known, int before,
                   SkipMatch match) {
     const QString focus = yearItemFocus(program);
     unloadYearItem(program);
-    showYearAfter(program, workFile, before, match, focus);
+    showYearAfter(program, known, before, match, focus);
 }
 
 bool rotateIn(WindowServices& program, const QByteArray& schedule) {

@@ -3,11 +3,13 @@
 #include "workfile/Record.h"
 #include "workfile/YearRows.h"
 #include "forms/WindowNames.h"
+#include "schedule/WholeLoanSummary.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace korvel {
 
@@ -35,9 +37,19 @@ void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> rea
 // (a whole number of loan years), and shows YearItem on the year that follows. False when the
 // working file cannot be read: then nothing is shown.
 bool reopenYear(WindowServices& program, int before, SkipMatch match);
-// The same on the working file's bytes, known to its caller (it has just put them in).
-void reopenYearOn(WindowServices& program, const QByteArray& workFile, int before,
-                  SkipMatch match);
+// What the caller of reopenYearOn knows of the working file, having just put it in: its bytes,
+// those it kept as workfile.bk1 and the rows it worked out, where it has them. The yearly window
+// then reads neither file again.
+struct KnownWorkFile {
+    const QByteArray& file;
+    const QByteArray* backup = nullptr;
+    const std::vector<ComputedRow>* rows = nullptr;
+};
+// The same on the working file known to its caller.
+void reopenYearOn(WindowServices& program, const KnownWorkFile& known, int before, SkipMatch match);
+// While reopenYear or reopenYearOn shows the yearly window of `program`, what they know of the
+// working file; else nothing.
+const KnownWorkFile* workFileBeingShown(const WindowServices& program);
 
 // Puts an updated schedule in as the working file: written whole and flushed as workfile.tmp,
 // then renamed over workfile.dat, the old one kept as workfile.bk1 by a second name made before

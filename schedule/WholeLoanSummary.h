@@ -4,6 +4,7 @@
 #include "workfile/LoanValues.h"
 #include "workfile/ScheduleRow.h"
 #include "workfile/WorkFile.h"
+#include "schedule/ScheduleUpdate.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace korvel {
 
@@ -67,5 +69,21 @@ struct WholeLoanResult {
 // does is compared with payment 1's payment over the term the log formula gives. A value that
 // does not convert stays as `carried` has it.
 WholeLoanResult summarizeWholeLoan(const QByteArray& workFile, const LoanValues& carried);
+
+// A row of the schedule as it was worked out before it was written: its labels' numbers ("Year
+// y", "Payment m"), its date and its amounts.
+struct ComputedRow {
+    int year = 0;
+    int payment = 0;
+    std::optional<QDate> date;
+    UpdateRowAmounts a;
+};
+
+// The same figures and variables for a working file whose rows are `rows`, taken as the file
+// would give them back instead of reading them again: only the header is read. None where a
+// value would not read back as it is held (a date the file cannot hold): then read the file.
+std::optional<WholeLoanResult> summarizeWholeLoan(const QByteArray& workFile,
+                                                  const std::vector<ComputedRow>& rows,
+                                                  const LoanValues& carried);
 
 }  // namespace korvel

@@ -8,23 +8,22 @@
 #include "numbers/TypedInput.h"
 #include "workfile/WorkFile.h"
 #include "schedule/YearPayment.h"
+#include "schedule/WholeLoanSummary.h"
 
 #include <QLocale>
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace korvel {
 
 namespace {
 
 // A row of the pass: one copied from the file as it was, or one worked out here.
-struct PassRow {
-    int year = 0;
-    int payment = 0;
-    std::optional<QDate> date;
-    UpdateRowAmounts a;
-};
+using PassRow = ComputedRow;
 
 // What ScheduleRow::keepIn leaves of a row whose fields all convert.
 void keepRow(LoanValues& loan, const PassRow& row) {
@@ -73,6 +72,10 @@ bool isLabel(const QString& label, const char* prefix, int number) {
 std::optional<std::vector<PassRow>> plainRows(RecordReader& reader, std::size_t expected) {
     std::vector<PassRow> rows;
     rows.reserve(expected);
+    // Only the balance changes in every row: the other amounts are converted once per new text.
+    RepeatingField<float> rateOf(&Field::toSingle);
+    RepeatingField<Currency> paymentOf(&Field::toCurrency), interestOf(&Field::toCurrency),
+        principalOf(&Field::toCurrency), extraOf(&Field::toCurrency);
     while (const std::optional<ScheduleRow> row = readRow(reader)) {
         PassRow r;
         r.payment = int(rows.size()) + 1;
@@ -81,9 +84,10 @@ std::optional<std::vector<PassRow>> plainRows(RecordReader& reader, std::size_t 
             !isLabel(row->paymentLabel(), workfile::kPaymentPrefix, r.payment)) {
             return std::nullopt;
         }
-        const auto rate = row->rate();
-        const auto payment = row->payment(), interest = row->interest(),
-                   principal = row->principal(), extra = row->extra(), balance = row->balance();
+        const auto rate = rateOf(row->rateField());
+        const auto payment = paymentOf(row->paymentField()), interest = interestOf(row->interestField()),
+                   principal = principalOf(row->principalField()), extra = extraOf(row->extraField()),
+                   balance = row->balance();
         if (!rate || !payment || !interest || !principal || !extra || !balance) return std::nullopt;
         const std::optional<Field>& date = row->dateField();
         if (date && date->kind != Field::Kind::Empty && !date->toDate()) return std::nullopt;
@@ -93,6 +97,37 @@ std::optional<std::vector<PassRow>> plainRows(RecordReader& reader, std::size_t 
     }
     return rows;
 }
+
+// The extra payments stored in the file's rows, summed from payment 1: what the later years can
+// take off the balance at most. Only for extra payments from 0 to 10,000,000,000 each, whose sums
+// stay far inside Currency's range.
+class StoredSums {
+public:
+    explicit StoredSums(const std::vector<PassRow>& rows) {
+        // No more rows than a term has months.
+        if (rows.size() > std::size_t(std::numeric_limits<std::int16_t>::max())) return;
+        sums_.reserve(rows.size() + 1);
+        sums_.push_back(0);
+        for (const PassRow& row : rows) {
+            const std::int64_t extra = row.a.extra.raw();
+            if (extra < 0 || extra > kLargest) {
+                sums_.clear();
+                return;
+            }
+            sums_.push_back(sums_.back() + extra);
+        }
+    }
+    bool usable() const { return !sums_.empty(); }
+    // Payments `from` to `to`, in ten-thousandths.
+    std::int64_t between(int from, int to) const {
+        return sums_[std::size_t(to)] - sums_[std::size_t(from - 1)];
+    }
+
+    static constexpr std::int64_t kLargest = 10'000'000'000LL * Currency::kScale;
+
+private:
+    std::vector<std::int64_t> sums_;
+};
 
 // Where the later years of one Update start, so that they can be worked out to the end of one
 // year (all the next Update reads of them) and, for the last Update, to the end of the loan.
@@ -115,6 +150,26 @@ struct LaterYears {
 
     Currency storedExtra(int payment) const {
         return payment <= storedUpTo ? (*stored)[std::size_t(payment - 1)].a.extra : Currency();
+    }
+
+    // Whether the file written surely has a row `payment` without working the months up to it
+    // out. While the loan keeps one rate it keeps payment 1's payment; when that covers the
+    // month's interest on the balance the later years start from, the interest falls with the
+    // balance and the payment covers it every month: each month takes at most the payment and
+    // its stored extra payment off the balance. What is left after the month before `payment`
+    // is then above 0.
+    bool surelyReaches(int payment, const StoredSums& sums) const {
+        const int from = 12 * yearShown + 1;
+        if (!oneRate || !sums.usable() || payment > termMonths || payment <= from) return false;
+        if (!(firstRate >= 0) || running <= Currency() || running.raw() > StoredSums::kLargest ||
+            firstPayment.raw() > StoredSums::kLargest) {
+            return false;
+        }
+        const std::optional<Currency> interest = monthly::interestInDouble(running, firstRate);
+        if (!interest || firstPayment < *interest) return false;
+        const std::int64_t most =
+            std::int64_t(payment - from) * firstPayment.raw() + sums.between(from, payment - 1);
+        return running.raw() > most;
     }
 
     void keepFirstWhileOneRate() {
@@ -189,17 +244,32 @@ QString withDecimalPoint(QString recordText, const QLocale& locale) {
 
 }  // namespace
 
-std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QString& rateText,
-                                   const QString& paymentText, const std::vector<ShownExtra>& shown,
-                                   int first, int last, const AddedExtra& added,
-                                   const QLocale& locale, bool typedTexts) {
+namespace {
+
+// The rate and payment boxes as the Update reads them: the Single and the Currency of each.
+std::optional<float> rateBox(const QString& text, const QLocale& locale) {
+    const auto rate = typed::rate(text, locale);
+    if (!rate) return std::nullopt;
+    return rate->single;
+}
+
+std::optional<Currency> paymentBox(const QString& text, const QLocale& locale) {
+    const auto payment = typed::amount(text, locale);
+    if (!payment) return std::nullopt;
+    return payment->currency;
+}
+
+// yearBoxes with the rate and payment boxes already read.
+std::optional<YearBoxes> boxesOf(const QString& loanName, int before, const QString& rateText,
+                                 const QString& paymentText, const std::optional<float>& rate,
+                                 const std::optional<Currency>& payment,
+                                 const std::vector<ShownExtra>& shown, int first, int last,
+                                 const AddedExtra& added, const QLocale& locale, bool typedTexts) {
     YearBoxes boxes{{loanName, before, rateText, paymentText, {}}, {}, 0, {}};
     UpdateInput& update = boxes.update;
-    const auto rate = typed::rate(rateText, locale);
-    const auto payment = typed::amount(paymentText, locale);
     if (!rate || !payment) return std::nullopt;
-    boxes.rate = rate->single;
-    boxes.payment = payment->currency;
+    boxes.rate = *rate;
+    boxes.payment = *payment;
     for (int i = 0; i < 12; ++i) {
         const int payment = before + i + 1;
         const bool stored = std::size_t(i) < shown.size();
@@ -220,6 +290,49 @@ std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QS
         }
     }
     return boxes;
+}
+
+// The rate and payment boxes of one year after another as the pass reads them: the texts the
+// window shows for the rate and payment held, read back as Update reads them. A schedule keeps
+// them year after year; each is read once.
+class ShownRateAndPayment {
+public:
+    explicit ShownRateAndPayment(const QLocale& locale) : locale_(locale) {}
+    std::optional<float> rate(float held) {
+        if (!rateKnown_ || std::memcmp(&held, &heldRate_, sizeof held) != 0) {
+            rate_ = rateBox(numbers::singleRecordText(held), locale_);
+            heldRate_ = held;
+            rateKnown_ = true;
+        }
+        return rate_;
+    }
+    std::optional<Currency> payment(Currency held) {
+        if (!paymentKnown_ || held != heldPayment_) {
+            payment_ = paymentBox(held.toCurrencyText(locale_), locale_);
+            heldPayment_ = held;
+            paymentKnown_ = true;
+        }
+        return payment_;
+    }
+
+private:
+    const QLocale& locale_;
+    bool rateKnown_ = false, paymentKnown_ = false;
+    float heldRate_ = 0;
+    Currency heldPayment_;
+    std::optional<float> rate_;
+    std::optional<Currency> payment_;
+};
+
+}  // namespace
+
+std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QString& rateText,
+                                   const QString& paymentText, const std::vector<ShownExtra>& shown,
+                                   int first, int last, const AddedExtra& added,
+                                   const QLocale& locale, bool typedTexts) {
+    return boxesOf(loanName, before, rateText, paymentText, rateBox(rateText, locale),
+                   paymentBox(paymentText, locale), shown, first, last, added, locale,
+                   typedTexts);
 }
 
 std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
@@ -252,6 +365,7 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         if (original[i].a.extra != Currency()) storedAfter.push_back(int(i) + 1);
     }
     int storedUpTo = int(original.size());
+    const StoredSums storedSums(original);
 
     // The window's load leaves the last row and the loan amount in the shared variables.
     auto opened = [&amount](LoanValues state, const PassRow& last) {
@@ -259,7 +373,7 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         state.LoanAmount = *amount;
         return state;
     };
-    RecurringExtraResult result{workFile, opened(carried, original.back()), carriedValues, 0};
+    RecurringExtraResult result{workFile, opened(carried, original.back()), carriedValues, 0, {}};
 
     std::vector<PassRow> rows;
     rows.reserve(original.size() + 12);
@@ -273,6 +387,7 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
     std::optional<LaterYears> later;
     bool laterHasTwoRows = false;
     SameRate sameRate;
+    ShownRateAndPayment shownBoxes(locale);
 
     for (int year = firstYear; year <= lastYear; ++year) {
         if (yearRows.empty()) break;
@@ -285,9 +400,9 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
                 {row.a.extra, concerned ? QString() : row.a.extra.toCurrencyText(locale)});
         }
         const std::optional<YearBoxes> boxes =
-            yearBoxes(loanName, before, numbers::singleRecordText(yearRows.back().a.rate),
-                      yearRows.front().a.payment.toCurrencyText(locale), shown, firstPayment,
-                      lastPayment, added, locale, false);
+            boxesOf(loanName, before, QString(), QString(), shownBoxes.rate(yearRows.back().a.rate),
+                    shownBoxes.payment(yearRows.front().a.payment), shown, firstPayment,
+                    lastPayment, added, locale, false);
         if (!boxes) break;
         // The Update of this year, on the file the previous one left: its boxes as yearBoxes
         // read them.
@@ -371,7 +486,9 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
             while (!storedAfter.empty() && storedAfter.back() > storedUpTo)
                 storedAfter.pop_back();
             const int nextEnd = 12 * (year + 1);
-            const int reach = storedAfter.empty() ? nextEnd : std::max(nextEnd, storedAfter.back());
+            int reach = storedAfter.empty() ? nextEnd : std::max(nextEnd, storedAfter.back());
+            // A file that surely reaches it keeps it: the next year is all there is to work out.
+            if (reach > nextEnd && later->surelyReaches(reach, storedSums)) reach = nextEnd;
             LaterYears next = *later;
             next.dated = false;
             std::vector<PassRow> ahead = next.run((reach - 1) / 12 + 1);
@@ -402,6 +519,7 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
     result.file = out.bytes();
     // Update shows the year again, whose load leaves the last row in the shared variables.
     result.loan = opened(result.loan, rows.back());
+    result.rows = std::move(rows);
     return result;
 }
 

@@ -33,7 +33,7 @@ RecurringExtraResult addExtraPaymentsYearByYear(const QByteArray& workFile, cons
                                                 const AddedExtra& added, const LoanValues& carried,
                                                 const UpdateValues& carriedValues,
                                                 const QLocale& locale) {
-    RecurringExtraResult result{workFile, carried, carriedValues, 0};
+    RecurringExtraResult result{workFile, carried, carriedValues, 0, {}};
     const int firstYear = (firstPayment - 1) / 12 + 1;
     const int lastYear = (lastPayment - 1) / 12 + 1;
     for (int year = firstYear; year <= lastYear; ++year) {
@@ -80,7 +80,7 @@ RecurringExtraResult applyRecurringExtra(const QByteArray& workFile,
                                          const LoanValues& carried,
                                          const UpdateValues& carriedValues, const QLocale& locale) {
     const std::optional<typed::Amount> amount = typed::amount(input.amountText, locale);
-    if (!amount) return {workFile, carried, carriedValues, 0};
+    if (!amount) return {workFile, carried, carriedValues, 0, {}};
     return addExtraPayments(
         workFile, input.loanName, input.first, input.last,
         [&amount](int) { return amount->currency; }, carried, carriedValues, locale);

@@ -2,11 +2,13 @@
 
 #include "workfile/LoanValues.h"
 #include "schedule/ScheduleUpdate.h"
+#include "schedule/WholeLoanSummary.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QLocale;
 
@@ -27,6 +29,9 @@ struct RecurringExtraResult {
     LoanValues loan;
     UpdateValues values;
     int yearsUpdated = 0;
+    // The rows of `file` as the one pass worked them out, for the whole-loan figures without
+    // reading the file again; empty when the Updates themselves ran.
+    std::vector<ComputedRow> rows;
 };
 
 // Update run on each loan year from the one holding payment `first` to the one holding `last`,

@@ -62,8 +62,12 @@ void YearItem::load() {
     LoanState& s = program_.state();
     MDIForm1& m = main();
 
+    // What the window that shows this year has just put in need not be read again.
+    const KnownWorkFile* known = workFileBeingShown(program_);
     // Undo Update needs a backup made by an Update of this run.
-    RecordReader backup(program_.files().read(s.Bk1FilePath).value_or(QByteArray()));
+    RecordReader backup(known && known->backup
+                            ? *known->backup
+                            : program_.files().read(s.Bk1FilePath).value_or(QByteArray()));
     const std::optional<Field> backupField = backup.next();
     if (!backupField || backupField->text.isEmpty()) m.UndoUpdate.enabled = false;
     m.NewLoanCalculation.enabled = false;
@@ -71,12 +75,15 @@ void YearItem::load() {
 
     const QString yearNumber = readYearRows();
 
-    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
+    const std::optional<QByteArray> workFile =
+        known ? known->file : program_.files().read(program_.paths().workFile);
     std::optional<WholeLoanFigures> figures;
     if (workFile) {
-        const WholeLoanResult whole = summarizeWholeLoan(*workFile, s);
-        s.keep(whole.values);
-        figures = whole.figures;
+        std::optional<WholeLoanResult> whole;
+        if (known && known->rows) whole = summarizeWholeLoan(*workFile, *known->rows, s);
+        if (!whole) whole = summarizeWholeLoan(*workFile, s);
+        s.keep(whole->values);
+        figures = whole->figures;
     }
     if (yearNumber.isEmpty()) {
         // No row was left for this year: the loan was paid off before it.

@@ -71,7 +71,7 @@ void YearItem::update() {
         return;
     }
     // This window goes now; the same year is shown again from the new file.
-    reopenYear(program, *before, SkipMatch::Number);
+    reopenYearOn(program, {updated.file, &*workFile}, *before, SkipMatch::Number);
     m.UndoUpdate.enabled = true;
 }
 

@@ -70,7 +70,8 @@ void frmExtra::apply() {
     program.unload(kName);  // this window is gone from here on
     if (!written) return;
     // The file just put in is the one shown: no need to read it back.
-    reopenYearOn(program, applied.file, 12 * ((first - 1) / 12), SkipMatch::Number);
+    reopenYearOn(program, {applied.file, &*loan.file, &applied.rows}, 12 * ((first - 1) / 12),
+                 SkipMatch::Number);
     m.UndoUpdate.enabled = true;
 }
 

@@ -11,6 +11,7 @@
 #include "workfile/WorkFile.h"
 #include "workfile/YearRows.h"
 #include "tests/support/NewLoanTexts.h"
+#include "schedule/WholeLoanSummary.h"
 
 #include <QLocale>
 
@@ -123,6 +124,45 @@ TEST_P(ExtraPaymentPass, GivesWhatTheUpdatesOfEachYearGive) {
     EXPECT_EQ(pass->values.NewRate, sequence.values.NewRate);
 }
 
+// The yearly window shown afterwards takes the whole-loan figures from the rows the pass worked
+// out: they are those of reading its file, to the last bit of every figure and variable.
+TEST_P(ExtraPaymentPass, ItsRowsGiveTheWholeLoanFiguresOfItsFile) {
+    const PassCase& c = GetParam();
+    LoanValues loan;
+    UpdateValues values;
+    const QByteArray file = workingFile(c, loan, values);
+    const Currency amount = *Currency::fromDouble(QString(c.amount).toDouble());
+    const std::optional<RecurringExtraResult> pass = addExtraPaymentsInOnePass(
+        file, c.loan.loanName, c.first, c.last, [amount](int) { return amount; }, loan, values,
+        enUS());
+    ASSERT_TRUE(pass.has_value());
+    // Variables the summary does not set keep what they held.
+    LoanValues carried = pass->loan;
+    carried.LoanYears = 17.5f;
+    carried.LoanNameValue = QStringLiteral("held");
+    const WholeLoanResult read = summarizeWholeLoan(pass->file, carried);
+    const std::optional<WholeLoanResult> held = summarizeWholeLoan(pass->file, pass->rows, carried);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(held->figures.interestTotal, read.figures.interestTotal);
+    EXPECT_EQ(held->figures.totalPayment, read.figures.totalPayment);
+    EXPECT_EQ(held->figures.saved, read.figures.saved);
+    EXPECT_EQ(held->figures.lastYearLabel, read.figures.lastYearLabel);
+    EXPECT_EQ(held->figures.lastDate, read.figures.lastDate);
+    const LoanValues& a = held->values;
+    const LoanValues& b = read.values;
+    EXPECT_EQ(a.CurrentRate, b.CurrentRate);
+    EXPECT_EQ(a.LoanYears, b.LoanYears);
+    EXPECT_EQ(a.LoanMonths, b.LoanMonths);
+    EXPECT_EQ(a.MonthlyPayment, b.MonthlyPayment);
+    EXPECT_EQ(a.MonthInterest, b.MonthInterest);
+    EXPECT_EQ(a.MonthPrincipal, b.MonthPrincipal);
+    EXPECT_EQ(a.MonthExtra, b.MonthExtra);
+    EXPECT_EQ(a.Balance, b.Balance);
+    EXPECT_EQ(a.LoanAmount, b.LoanAmount);
+    EXPECT_EQ(a.PaymentDate, b.PaymentDate);
+    EXPECT_EQ(a.LoanNameValue, b.LoanNameValue);
+}
+
 NewLoanTexts loanOf(const char* amount, const char* rate, const char* term, const char* start,
                     bool years) {
     return {"Loan", amount, rate, term, start, years};
@@ -207,6 +247,27 @@ INSTANTIATE_TEST_SUITE_P(
                  13,
                  84,
                  {{30, "500"}, {40, "40000"}}},
+        // Stored near the end of a fixed payment: the files are known to reach it, without the
+        // months up to it, until one that ends before it; at 0 % the bound is exact, at a rate it
+        // leaves the months to be worked out while the interest is large.
+        PassCase{"StoredJustBeforeTheEndOfAZeroRateLoan",
+                 loanOf("1000", "0", "1200", "", false),
+                 0,
+                 "",
+                 "",
+                 "0.01",
+                 1,
+                 1200,
+                 {{1195, "0.25"}}},
+        PassCase{"StoredNearTheEndAtARate",
+                 loanOf("200000", "6.5", "30", "1/15/2025", true),
+                 0,
+                 "",
+                 "",
+                 "1",
+                 1,
+                 360,
+                 {{300, "2.5"}, {355, "10"}}},
         // A box before the first payment concerned in the first year keeps what it shows.
         PassCase{"StoredBeforeTheFirstPaymentInItsYear",
                  loanOf("30000", "3.9", "14", "8/31/2023", false),
