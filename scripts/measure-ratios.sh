@@ -20,10 +20,17 @@ command -v Xvfb > /dev/null || { echo "Xvfb is needed (scripts/setup.sh installs
 export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 TZ=UTC
 data=$(mktemp -d)
 empty=$(mktemp -d)
+# The yardsticks are bare Qt programs, which would each warn that the variable is not set.
+runtime=
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+  runtime=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$runtime
+fi
 xvfb=
 cleanup() {
   [[ -n "$xvfb" ]] && kill "$xvfb" 2> /dev/null
   rm -rf "$data" "$empty"
+  if [[ -n "$runtime" ]]; then rm -rf "$runtime"; fi
 }
 trap cleanup EXIT
 
