@@ -11,6 +11,7 @@
 #include "workfile/WorkFile.h"
 #include "workfile/YearRows.h"
 #include "tests/support/NewLoanTexts.h"
+#include "tests/support/SameLoan.h"
 #include "schedule/WholeLoanSummary.h"
 
 #include <QLocale>
@@ -107,19 +108,7 @@ TEST_P(ExtraPaymentPass, GivesWhatTheUpdatesOfEachYearGive) {
     ASSERT_GT(sequence.yearsUpdated, 0);
     EXPECT_EQ(pass->yearsUpdated, sequence.yearsUpdated);
     EXPECT_EQ(pass->file, sequence.file);
-    const LoanValues& a = pass->loan;
-    const LoanValues& b = sequence.loan;
-    EXPECT_EQ(a.CurrentRate, b.CurrentRate);
-    EXPECT_EQ(a.LoanYears, b.LoanYears);
-    EXPECT_EQ(a.LoanMonths, b.LoanMonths);
-    EXPECT_EQ(a.MonthlyPayment, b.MonthlyPayment);
-    EXPECT_EQ(a.MonthInterest, b.MonthInterest);
-    EXPECT_EQ(a.MonthPrincipal, b.MonthPrincipal);
-    EXPECT_EQ(a.MonthExtra, b.MonthExtra);
-    EXPECT_EQ(a.Balance, b.Balance);
-    EXPECT_EQ(a.LoanAmount, b.LoanAmount);
-    EXPECT_EQ(a.PaymentDate, b.PaymentDate);
-    EXPECT_EQ(a.LoanNameValue, b.LoanNameValue);
+    expectSameLoanValues(pass->loan, sequence.loan);
     EXPECT_EQ(pass->values.NewPayment, sequence.values.NewPayment);
     EXPECT_EQ(pass->values.NewRate, sequence.values.NewRate);
 }
@@ -143,24 +132,7 @@ TEST_P(ExtraPaymentPass, ItsRowsGiveTheWholeLoanFiguresOfItsFile) {
     const WholeLoanResult read = summarizeWholeLoan(pass->file, carried);
     const std::optional<WholeLoanResult> held = summarizeWholeLoan(pass->file, pass->rows, carried);
     ASSERT_TRUE(held.has_value());
-    EXPECT_EQ(held->figures.interestTotal, read.figures.interestTotal);
-    EXPECT_EQ(held->figures.totalPayment, read.figures.totalPayment);
-    EXPECT_EQ(held->figures.saved, read.figures.saved);
-    EXPECT_EQ(held->figures.lastYearLabel, read.figures.lastYearLabel);
-    EXPECT_EQ(held->figures.lastDate, read.figures.lastDate);
-    const LoanValues& a = held->values;
-    const LoanValues& b = read.values;
-    EXPECT_EQ(a.CurrentRate, b.CurrentRate);
-    EXPECT_EQ(a.LoanYears, b.LoanYears);
-    EXPECT_EQ(a.LoanMonths, b.LoanMonths);
-    EXPECT_EQ(a.MonthlyPayment, b.MonthlyPayment);
-    EXPECT_EQ(a.MonthInterest, b.MonthInterest);
-    EXPECT_EQ(a.MonthPrincipal, b.MonthPrincipal);
-    EXPECT_EQ(a.MonthExtra, b.MonthExtra);
-    EXPECT_EQ(a.Balance, b.Balance);
-    EXPECT_EQ(a.LoanAmount, b.LoanAmount);
-    EXPECT_EQ(a.PaymentDate, b.PaymentDate);
-    EXPECT_EQ(a.LoanNameValue, b.LoanNameValue);
+    expectSameWholeLoan(*held, read);
 }
 
 NewLoanTexts loanOf(const char* amount, const char* rate, const char* term, const char* start,

@@ -9,6 +9,7 @@
 #include "schedule/WholeLoanSummary.h"
 #include "workfile/WorkFile.h"
 #include "tests/support/NewLoanTexts.h"
+#include "tests/support/SameLoan.h"
 
 #include <QLocale>
 
@@ -86,24 +87,7 @@ TEST_P(WholeLoanFromRows, GivesWhatReadingTheFileGives) {
     const std::optional<WholeLoanResult> held =
         summarizeWholeLoan(schedule.file, schedule.rows, carried);
     ASSERT_TRUE(held.has_value());
-    EXPECT_EQ(held->figures.interestTotal, read.figures.interestTotal);
-    EXPECT_EQ(held->figures.totalPayment, read.figures.totalPayment);
-    EXPECT_EQ(held->figures.saved, read.figures.saved);
-    EXPECT_EQ(held->figures.lastYearLabel, read.figures.lastYearLabel);
-    EXPECT_EQ(held->figures.lastDate, read.figures.lastDate);
-    const LoanValues& a = held->values;
-    const LoanValues& b = read.values;
-    EXPECT_EQ(a.CurrentRate, b.CurrentRate);
-    EXPECT_EQ(a.LoanYears, b.LoanYears);
-    EXPECT_EQ(a.LoanMonths, b.LoanMonths);
-    EXPECT_EQ(a.MonthlyPayment, b.MonthlyPayment);
-    EXPECT_EQ(a.MonthInterest, b.MonthInterest);
-    EXPECT_EQ(a.MonthPrincipal, b.MonthPrincipal);
-    EXPECT_EQ(a.MonthExtra, b.MonthExtra);
-    EXPECT_EQ(a.Balance, b.Balance);
-    EXPECT_EQ(a.LoanAmount, b.LoanAmount);
-    EXPECT_EQ(a.PaymentDate, b.PaymentDate);
-    EXPECT_EQ(a.LoanNameValue, b.LoanNameValue);
+    expectSameWholeLoan(*held, read);
 }
 
 INSTANTIATE_TEST_SUITE_P(
