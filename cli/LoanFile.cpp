@@ -59,8 +59,7 @@ std::error_code openLoanFile(const QString& path, std::istream& in, QFile& file)
 }  // namespace
 
 std::optional<LoanFileRecords> readLoanFile(const QString& path, std::istream& in,
-                                            const QString& command, std::ostream& err,
-                                            Hold hold) {
+                                            const QString& command, std::ostream& err, Hold hold) {
     const std::string shown = QDir::toNativeSeparators(path).toStdString();
     auto file = std::make_unique<QFile>();
     std::error_code error = openLoanFile(path, in, *file);

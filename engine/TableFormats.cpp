@@ -88,8 +88,8 @@ void appendJsonMember(QByteArray& out, const char* key, const Cell& cell) {
 // `"key": [`, one object a line, and the array's end, each row as `next` gives it (none at the
 // end); `flush` is told after each row.
 template <typename Next, typename Key, typename Flush>
-void appendJsonArray(QByteArray& out, const char* arrayKey, Next next, std::size_t count,
-                     Key keyOf, Flush flush) {
+void appendJsonArray(QByteArray& out, const char* arrayKey, Next next, std::size_t count, Key keyOf,
+                     Flush flush) {
     out += "  \"";
     out += arrayKey;
     out += "\": [";
@@ -113,9 +113,7 @@ void appendJsonArray(QByteArray& out, const char* arrayKey, Next next, std::size
 // The rows of a vector in turn, then none.
 template <typename Rows>
 auto eachOf(const Rows& rows) {
-    return [at = rows.begin(), end = rows.end()]() mutable {
-        return at == end ? nullptr : &*at++;
-    };
+    return [at = rows.begin(), end = rows.end()]() mutable { return at == end ? nullptr : &*at++; };
 }
 
 // What a streamed table holds before it hands its text on.
@@ -338,8 +336,9 @@ void appendJson(QByteArray& bytes, const LoanTable& table, Next next, Flush flus
     appendJsonMember(bytes, "termUnit", unit);
     appendJsonMember(bytes, "term", table.term);
     appendJsonMember(bytes, "startDate", table.startDate);
-    appendJsonArray(bytes, "payments", next, LoanTable::kColumns,
-                    [](std::size_t c) { return kJsonKeys[c]; }, flush);
+    appendJsonArray(
+        bytes, "payments", next, LoanTable::kColumns, [](std::size_t c) { return kJsonKeys[c]; },
+        flush);
     bytes += "}\n";
 }
 

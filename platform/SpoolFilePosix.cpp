@@ -25,9 +25,8 @@ std::error_code openSpoolFile(int& handle) {
     // Else a new name no one can guess, created exclusively (never through a link planted
     // there) and removed at once.
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const QByteArray name =
-            folder + "/.korvel-spool-" +
-            QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+        const QByteArray name = folder + "/.korvel-spool-" +
+                                QByteArray::number(QRandomGenerator::system()->generate64(), 16);
         fd = ::open(name.constData(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::unlink(name.constData());
