@@ -10,6 +10,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SpoolFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 
@@ -25,34 +26,41 @@ QString loanFilePath(const Arguments& args, qsizetype operand) {
 
 namespace {
 
-// Standard input to its end, into a file of the process's own; past the bound of every file
-// read, TooLarge.
-std::error_code spoolInput(std::istream& in, QFile& file) {
+// Standard input to its end, into a file of the process's own (into memory where none can be
+// made, as in a missing temporary folder); past the bound of every file read, TooLarge.
+std::error_code spoolInput(std::istream& in, std::unique_ptr<QIODevice>& device) {
     int fd = -1;
-    if (const std::error_code error = openSpoolFile(fd)) return error;
-    if (!file.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::make_error_code(std::errc::io_error);
+    if (!openSpoolFile(fd)) {
+        auto file = std::make_unique<QFile>();
+        if (!file->open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) ::close(fd);
+        if (file->isOpen()) device = std::move(file);
+    }
+    if (!device) {
+        device = std::make_unique<QBuffer>();
+        device->open(QIODevice::ReadWrite);
     }
     BoundedInput bounded(in);
     std::istream input(&bounded);
     char chunk[1 << 16];
     while (input.read(chunk, sizeof chunk) || input.gcount() > 0) {
-        if (file.write(chunk, input.gcount()) != input.gcount()) {
+        if (device->write(chunk, input.gcount()) != input.gcount()) {
             return std::make_error_code(std::errc::no_space_on_device);
         }
     }
     if (bounded.exceeded()) return make_error_code(FileError::TooLarge);
-    if (!file.flush() || !file.seek(0)) return std::make_error_code(std::errc::io_error);
+    if (!device->seek(0)) return std::make_error_code(std::errc::io_error);
     return {};
 }
 
 // The file at `path` opened to be read a part at a time, or standard input spooled.
-std::error_code openLoanFile(const QString& path, std::istream& in, QFile& file) {
-    if (path == u"-") return spoolInput(in, file);
+std::error_code openLoanFile(const QString& path, std::istream& in,
+                             std::unique_ptr<QIODevice>& device) {
+    if (path == u"-") return spoolInput(in, device);
     FileSystem::Handle fd = -1;
     if (const std::error_code error = systemFileSystem().openToRead(path, fd)) return error;
-    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    auto file = std::make_unique<QFile>();
+    file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    device = std::move(file);
     return {};
 }
 
@@ -61,8 +69,8 @@ std::error_code openLoanFile(const QString& path, std::istream& in, QFile& file)
 std::optional<LoanFileRecords> readLoanFile(const QString& path, std::istream& in,
                                             const QString& command, std::ostream& err, Hold hold) {
     const std::string shown = QDir::toNativeSeparators(path).toStdString();
-    auto file = std::make_unique<QFile>();
-    std::error_code error = openLoanFile(path, in, *file);
+    std::unique_ptr<QIODevice> file;
+    std::error_code error = openLoanFile(path, in, file);
     CompactRecords compact;
     if (!error) {
         if (hold == Hold::Records) {

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include <QFile>
+#include <QIODevice>
 
 #include <istream>
 #include <memory>
@@ -26,7 +26,7 @@ struct LoanFileRecords {
     QByteArray records;
     // The file itself, open at its start, to be read again a part at a time; standard input is
     // spooled to a file of the process's own, so that it too is never held whole.
-    std::unique_ptr<QFile> file;
+    std::unique_ptr<QIODevice> file;
     // The first line of the file itself that is not a payment row, if any.
     std::optional<int> lineNotAPaymentRow;
 };

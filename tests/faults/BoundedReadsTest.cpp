@@ -235,6 +235,30 @@ TEST_F(BoundedReads, TheCommandsRefuseWhatTheyMustNotReadWhole) {
     EXPECT_EQ(report.find(std::string(10'001, 'x')), std::string::npos);
 }
 
+// Standard input is spooled to a file no one else can open, which leaves no name behind; where
+// no temporary file can be made it is read into memory as before, and the output is the same.
+TEST_F(BoundedReads, StandardInputIsReadTheSameWithOrWithoutATemporaryFolder) {
+    const QString loan = data_ + "/workfile.dat";
+    const Ran named = run({"export", loan.toStdString()});
+    ASSERT_EQ(named.status, 0) << named.out;
+    const QString temporary = dir_.filePath("tmp");
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const QByteArray before = qgetenv("TMPDIR");
+    for (const QString& folder : {temporary, dir_.filePath("missing")}) {
+        SCOPED_TRACE(folder.toStdString());
+        qputenv("TMPDIR", QFile::encodeName(folder));
+        const Ran piped = runCli({"export", "-"}, loan, dir_.filePath("out"));
+        EXPECT_EQ(piped.status, 0) << piped.out;
+        EXPECT_EQ(piped.out, named.out);
+    }
+    if (before.isNull()) {
+        qunsetenv("TMPDIR");
+    } else {
+        qputenv("TMPDIR", before);
+    }
+    EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
 }  // namespace
 
 namespace {
