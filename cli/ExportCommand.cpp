@@ -69,19 +69,29 @@ public:
 
 private:
     int write(const ExportRequest& request, std::ostream& out, std::ostream& err) {
-        const auto bytes = readLoanFile(request.path, in_, QStringLiteral("export"), err);
+        const auto bytes =
+            readLoanFile(request.path, in_, QStringLiteral("export"), err, Hold::FileOnly);
         if (!bytes) return kExitFailed;
         // A cut or garbled row would be handed on as if the loan were whole.
         if (const std::optional<int> line = bytes->lineNotAPaymentRow) {
             err << notAPaymentRowMessage(request.path, *line).toStdString() << '\n';
             return kExitFailed;
         }
-        const auto table = readLoanTable(bytes->records);
-        if (!table) return kExitFailed;  // cannot happen: the file was read as a loan file
+        // Row by row from the file to the output: a loan of long fields is never held.
+        LoanTableReader table(*bytes->file);
+        if (!table.header()) return kExitFailed;  // cannot happen: the file was read as one
+        LoanTable::Row row;
+        const TableRows next = [&]() -> const LoanTable::Row* {
+            return table.next(row) ? &row : nullptr;
+        };
+        const TableSink sink = [&out](QByteArray& written) {
+            put(out, written);
+            written.resize(0);
+        };
         if (request.format == TableFormat::Csv) {
-            put(out, writeCsv(*table, request.csv));
+            streamCsv(*table.header(), request.csv, next, sink);
         } else {
-            put(out, writeJson(*table));
+            streamJson(*table.header(), next, sink);
         }
         return kExitOk;
     }

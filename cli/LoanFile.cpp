@@ -8,10 +8,13 @@
 #include "workfile/PaymentRowCheck.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SpoolFile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+
+#include <unistd.h>
 
 namespace korvel::cli {
 
@@ -23,47 +26,60 @@ QString loanFilePath(const Arguments& args, qsizetype operand) {
 
 namespace {
 
-// Standard input to its end; past the bound of every file read, TooLarge.
-std::error_code readInput(std::istream& in, QByteArray& bytes) {
+// Standard input to its end, into a file of the process's own (into memory where none can be
+// made, as in a missing temporary folder); past the bound of every file read, TooLarge.
+std::error_code spoolInput(std::istream& in, std::unique_ptr<QIODevice>& device) {
+    int fd = -1;
+    if (!openSpoolFile(fd)) {
+        auto file = std::make_unique<QFile>();
+        if (!file->open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) ::close(fd);
+        if (file->isOpen()) device = std::move(file);
+    }
+    if (!device) {
+        device = std::make_unique<QBuffer>();
+        device->open(QIODevice::ReadWrite);
+    }
     BoundedInput bounded(in);
     std::istream input(&bounded);
     char chunk[1 << 16];
-    while (input.read(chunk, sizeof chunk) || input.gcount() > 0)
-        bytes.append(chunk, input.gcount());
+    while (input.read(chunk, sizeof chunk) || input.gcount() > 0) {
+        if (device->write(chunk, input.gcount()) != input.gcount()) {
+            return std::make_error_code(std::errc::no_space_on_device);
+        }
+    }
     if (bounded.exceeded()) return make_error_code(FileError::TooLarge);
+    if (!device->seek(0)) return std::make_error_code(std::errc::io_error);
     return {};
 }
 
-// The file at `path` opened to be read a part at a time, or standard input read whole.
-std::error_code openLoanFile(const QString& path, std::istream& in, QByteArray& input,
-                             QBuffer& buffer, QFile& file) {
-    if (path == u"-") {
-        if (const std::error_code error = readInput(in, input)) return error;
-        buffer.setData(input);
-        buffer.open(QIODevice::ReadOnly);
-        return {};
-    }
+// The file at `path` opened to be read a part at a time, or standard input spooled.
+std::error_code openLoanFile(const QString& path, std::istream& in,
+                             std::unique_ptr<QIODevice>& device) {
+    if (path == u"-") return spoolInput(in, device);
     FileSystem::Handle fd = -1;
     if (const std::error_code error = systemFileSystem().openToRead(path, fd)) return error;
-    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    auto file = std::make_unique<QFile>();
+    file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    device = std::move(file);
     return {};
 }
 
 }  // namespace
 
 std::optional<LoanFileRecords> readLoanFile(const QString& path, std::istream& in,
-                                            const QString& command, std::ostream& err) {
+                                            const QString& command, std::ostream& err, Hold hold) {
     const std::string shown = QDir::toNativeSeparators(path).toStdString();
-    QByteArray input;
-    QBuffer buffer;
-    QFile file;
-    std::error_code error = openLoanFile(path, in, input, buffer, file);
-    QIODevice& device = path == u"-" ? static_cast<QIODevice&>(buffer) : file;
+    std::unique_ptr<QIODevice> file;
+    std::error_code error = openLoanFile(path, in, file);
     CompactRecords compact;
     if (!error) {
-        compact = compactRecords(device);
+        if (hold == Hold::Records) {
+            compact = compactRecords(*file);
+        } else {
+            compact.moreRowsThanALoan = hasMoreRowsThanALoan(*file);
+        }
         // A file that grows while it is read is held to the same bound.
-        if (device.pos() > kReadLimit) error = make_error_code(FileError::TooLarge);
+        if (file->pos() > kReadLimit) error = make_error_code(FileError::TooLarge);
     }
     if (error) {
         if (const QString refused = refusedReadMessage(path, error); !refused.isEmpty()) {
@@ -81,15 +97,19 @@ std::optional<LoanFileRecords> readLoanFile(const QString& path, std::istream& i
         err << refusedReadMessage(path, FileError::TooManyRows).toStdString() << '\n';
         return std::nullopt;
     }
-    if (!isLoanFile(compact.bytes)) {
+    const bool loanFile =
+        hold == Hold::Records ? isLoanFile(compact.bytes) : file->seek(0) && isLoanFile(*file);
+    if (!loanFile) {
         err << translated(QT_TRANSLATE_NOOP("korvel-cli",
                                             "korvel-cli %1: '%2' is not a Korvel loan file\n"))
                    .arg(command, QString::fromStdString(shown))
                    .toStdString();
         return std::nullopt;
     }
-    LoanFileRecords read{std::move(compact.bytes), std::nullopt};
-    if (device.seek(0)) read.lineNotAPaymentRow = firstLineNotAPaymentRow(device);
+    LoanFileRecords read{std::move(compact.bytes), nullptr, std::nullopt};
+    if (file->seek(0)) read.lineNotAPaymentRow = firstLineNotAPaymentRow(*file);
+    file->seek(0);
+    read.file = std::move(file);
     return read;
 }
 

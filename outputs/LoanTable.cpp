@@ -74,6 +74,8 @@ Cell dateCell(const std::optional<Field>& field) {
     return rawCell(field);
 }
 
+}  // namespace
+
 // A schedule keeps its rate for years on end: the cell of the last text is reused.
 class SingleColumn {
 public:
@@ -86,6 +88,8 @@ public:
 private:
     std::optional<std::pair<QString, Cell>> last_;
 };
+
+namespace {
 
 // Digits that read as the number they are written as: 1 to 9 of them, no leading zero.
 bool isPlainCount(const QString& digits) {
@@ -140,6 +144,11 @@ bool isLoanFile(const QByteArray& bytes) {
     return isLoanNameLabel(reader.next());
 }
 
+bool isLoanFile(QIODevice& device) {
+    RecordReader reader(device);
+    return isLoanNameLabel(reader.next());
+}
+
 namespace {
 
 std::optional<LoanTable> readTableHeader(RecordReader& reader) {
@@ -167,31 +176,47 @@ std::optional<LoanTable> readTableHeader(RecordReader& reader) {
     return table;
 }
 
+// The next row's cells; false when only blanks are left.
+bool readTableRow(RecordReader& reader, SingleColumn& rateCell, LoanTable::Row& row) {
+    if (reader.atEnd()) return false;
+    std::array<std::optional<Field>, LoanTable::kColumns> f;
+    for (auto& field : f)
+        field = reader.next();
+    row = {
+        labelledNumberCell(f[0], workfile::kYearPrefix),
+        labelledNumberCell(f[1], workfile::kPaymentPrefix),
+        dateCell(f[2]),
+        rateCell(f[3]),
+        amountCell(f[4]),
+        amountCell(f[5]),
+        amountCell(f[6]),
+        amountCell(f[7]),
+        amountCell(f[8]),
+    };
+    return true;
+}
+
 }  // namespace
 
 std::optional<LoanTable> readLoanTable(const QByteArray& bytes) {
     RecordReader reader(bytes);
     std::optional<LoanTable> read = readTableHeader(reader);
     if (!read) return std::nullopt;
-    LoanTable& table = *read;
     SingleColumn rateCell;
-    while (!reader.atEnd()) {
-        std::array<std::optional<Field>, LoanTable::kColumns> f;
-        for (auto& field : f)
-            field = reader.next();
-        table.rows.push_back({
-            labelledNumberCell(f[0], workfile::kYearPrefix),
-            labelledNumberCell(f[1], workfile::kPaymentPrefix),
-            dateCell(f[2]),
-            rateCell(f[3]),
-            amountCell(f[4]),
-            amountCell(f[5]),
-            amountCell(f[6]),
-            amountCell(f[7]),
-            amountCell(f[8]),
-        });
-    }
+    for (LoanTable::Row row; readTableRow(reader, rateCell, row);)
+        read->rows.push_back(std::move(row));
     return read;
+}
+
+LoanTableReader::LoanTableReader(QIODevice& device)
+    : reader_(std::make_unique<RecordReader>(device)),
+      header_(readTableHeader(*reader_)),
+      rate_(std::make_unique<SingleColumn>()) {}
+
+LoanTableReader::~LoanTableReader() = default;
+
+bool LoanTableReader::next(LoanTable::Row& row) {
+    return header_ && readTableRow(*reader_, *rate_, row);
 }
 
 std::optional<LoanTable> loanTableHeaderOf(const NewLoanResult& computed) {

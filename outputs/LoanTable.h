@@ -5,12 +5,17 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QIODevice;
 
 namespace korvel {
 
 struct NewLoanResult;
+class RecordReader;
+class SingleColumn;
 
 // One value of an exported table, typed for the output formats: a number, a date or a yes/no is
 // written plainly, a text is quoted (and, in a spreadsheet, kept from being run as a formula).
@@ -39,13 +44,34 @@ struct LoanTable {
 
     enum Column { Year, Payment, Date, Rate, MonthlyPayment, Interest, Principal, Extra, Balance };
     static constexpr int kColumns = 9;
-    std::vector<std::array<Cell, kColumns>> rows;
+    using Row = std::array<Cell, kColumns>;
+    std::vector<Row> rows;
+};
+
+// A working file's table read a row at a time from a device, so that a command writing it out
+// holds one row, whatever the file's size: its header first, then each row as asked for.
+class LoanTableReader {
+public:
+    // Reads from where `device` stands; it must outlive the reader.
+    explicit LoanTableReader(QIODevice& device);
+    ~LoanTableReader();
+    // The table without its rows; no value when the device holds no working file.
+    const std::optional<LoanTable>& header() const { return header_; }
+    // The next row, or false at the end of the file (or when there is no header).
+    bool next(LoanTable::Row& row);
+
+private:
+    std::unique_ptr<RecordReader> reader_;
+    std::optional<LoanTable> header_;
+    std::unique_ptr<SingleColumn> rate_;
 };
 
 // No value when the bytes are not a working file (the first field is not "Loan Name: ").
 std::optional<LoanTable> readLoanTable(const QByteArray& bytes);
 // Whether the bytes are a working file, by their first field alone: no row is read.
 bool isLoanFile(const QByteArray& bytes);
+// The same of a device read from where it stands.
+bool isLoanFile(QIODevice& device);
 
 // The table of a schedule just computed, the same as readLoanTable gives of its file: the header
 // is read from the file, the rows are taken from the computed values without writing and reading

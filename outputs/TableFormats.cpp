@@ -85,15 +85,16 @@ void appendJsonMember(QByteArray& out, const char* key, const Cell& cell) {
     out += ",\n";
 }
 
-// `"key": [`, one object a line, and the array's end.
-template <typename Rows, typename Key>
-void appendJsonArray(QByteArray& out, const char* arrayKey, const Rows& rows, std::size_t count,
-                     Key keyOf) {
+// `"key": [`, one object a line, and the array's end, each row as `next` gives it (none at the
+// end); `flush` is told after each row.
+template <typename Next, typename Key, typename Flush>
+void appendJsonArray(QByteArray& out, const char* arrayKey, Next next, std::size_t count, Key keyOf,
+                     Flush flush) {
     out += "  \"";
     out += arrayKey;
     out += "\": [";
     bool first = true;
-    for (const auto& row : rows) {
+    while (const auto* row = next()) {
         out += first ? "\n    {" : ",\n    {";
         first = false;
         for (std::size_t c = 0; c < count; ++c) {
@@ -101,12 +102,22 @@ void appendJsonArray(QByteArray& out, const char* arrayKey, const Rows& rows, st
             out += '"';
             out += keyOf(c);
             out += "\": ";
-            appendJsonValue(out, row[c]);
+            appendJsonValue(out, (*row)[c]);
         }
         out += '}';
+        flush();
     }
     out += first ? "]\n" : "\n  ]\n";
 }
+
+// The rows of a vector in turn, then none.
+template <typename Rows>
+auto eachOf(const Rows& rows) {
+    return [at = rows.begin(), end = rows.end()]() mutable { return at == end ? nullptr : &*at++; };
+}
+
+// What a streamed table holds before it hands its text on.
+constexpr qsizetype kStreamChunk = 64 * 1024;
 
 bool startsLikeFormula(const QString& text) {
     if (text.isEmpty()) return false;
@@ -226,15 +237,36 @@ QByteArray csvHeaderRow(const CsvForm& form, qsizetype rows, qsizetype loanSize)
 
 }  // namespace
 
+namespace {
+
+template <typename Next, typename Flush>
+void appendCsvRows(QByteArray& bytes, const QByteArray& loan, const CsvForm& form, Next next,
+                   Flush flush) {
+    while (const LoanTable::Row* row = next()) {
+        bytes += loan;
+        appendCsvLine(bytes, row->data(), row->size(), form);
+        bytes += "\r\n";
+        flush();
+    }
+}
+
+}  // namespace
+
 QByteArray writeCsv(const LoanTable& table, const CsvForm& form) {
     const QByteArray loan = csvLoanFields(table, form);
     QByteArray bytes = csvHeaderRow(form, qsizetype(table.rows.size()), loan.size());
-    for (const auto& row : table.rows) {
-        bytes += loan;
-        appendCsvLine(bytes, row.data(), row.size(), form);
-        bytes += "\r\n";
-    }
+    appendCsvRows(bytes, loan, form, eachOf(table.rows), [] {});
     return bytes;
+}
+
+void streamCsv(const LoanTable& header, const CsvForm& form, const TableRows& next,
+               const TableSink& sink) {
+    const QByteArray loan = csvLoanFields(header, form);
+    QByteArray bytes = csvHeaderRow(form, kStreamChunk / (72 + loan.size()), loan.size());
+    appendCsvRows(bytes, loan, form, next, [&] {
+        if (bytes.size() >= kStreamChunk) sink(bytes);
+    });
+    sink(bytes);
 }
 
 std::optional<QByteArray> writeCsv(const NewLoanResult& computed, const CsvForm& form) {
@@ -288,10 +320,12 @@ std::optional<QByteArray> writeCsv(const NewLoanResult& computed, const CsvForm&
     return writeCsv(*table, form);
 }
 
-QByteArray writeJson(const LoanTable& table) {
+namespace {
+
+// The header's members, then the payments; `flush` is told after each row.
+template <typename Next, typename Flush>
+void appendJson(QByteArray& bytes, const LoanTable& table, Next next, Flush flush) {
     const Cell unit = termUnitCell(table);
-    QByteArray bytes;
-    bytes.reserve(300 + qsizetype(table.rows.size()) * 200);
     bytes += "{\n";
     // What the document is, for a reader that takes more than one kind.
     appendJsonMember(bytes, "format", Cell::textCell(QStringLiteral("korvel-schedule")));
@@ -302,10 +336,28 @@ QByteArray writeJson(const LoanTable& table) {
     appendJsonMember(bytes, "termUnit", unit);
     appendJsonMember(bytes, "term", table.term);
     appendJsonMember(bytes, "startDate", table.startDate);
-    appendJsonArray(bytes, "payments", table.rows, LoanTable::kColumns,
-                    [](std::size_t c) { return kJsonKeys[c]; });
+    appendJsonArray(
+        bytes, "payments", next, LoanTable::kColumns, [](std::size_t c) { return kJsonKeys[c]; },
+        flush);
     bytes += "}\n";
+}
+
+}  // namespace
+
+QByteArray writeJson(const LoanTable& table) {
+    QByteArray bytes;
+    bytes.reserve(300 + qsizetype(table.rows.size()) * 200);
+    appendJson(bytes, table, eachOf(table.rows), [] {});
     return bytes;
+}
+
+void streamJson(const LoanTable& header, const TableRows& next, const TableSink& sink) {
+    QByteArray bytes;
+    bytes.reserve(kStreamChunk + 4096);
+    appendJson(bytes, header, next, [&] {
+        if (bytes.size() >= kStreamChunk) sink(bytes);
+    });
+    sink(bytes);
 }
 
 QByteArray writeCsvRecords(const std::vector<RecordColumn>& columns,
@@ -330,8 +382,9 @@ QByteArray writeJsonRecords(const std::vector<std::pair<const char*, Cell>>& val
     QByteArray bytes = "{\n";
     for (const auto& [key, cell] : values)
         appendJsonMember(bytes, key, cell);
-    appendJsonArray(bytes, arrayKey, records, columns.size(),
-                    [&columns](std::size_t c) { return columns[c].jsonKey; });
+    appendJsonArray(
+        bytes, arrayKey, eachOf(records), columns.size(),
+        [&columns](std::size_t c) { return columns[c].jsonKey; }, [] {});
     bytes += "}\n";
     return bytes;
 }

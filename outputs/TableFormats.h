@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -32,6 +33,16 @@ QByteArray writeCsv(const LoanTable& table, const CsvForm& form = {});
 std::optional<QByteArray> writeCsv(const NewLoanResult& computed, const CsvForm& form = {});
 // One object: the header values and "payments", an array of one object per payment.
 QByteArray writeJson(const LoanTable& table);
+
+// The same two forms written as the rows come, for a table too large to hold: `next` gives each
+// row in turn (valid until the next call), no row at the end; `sink` takes the text written so
+// far whenever it passes a chunk, and the rest at the end, and leaves the buffer empty. The bytes
+// are those writeCsv and writeJson give of the header with those rows.
+using TableRows = std::function<const LoanTable::Row*()>;
+using TableSink = std::function<void(QByteArray& written)>;
+void streamCsv(const LoanTable& header, const CsvForm& form, const TableRows& next,
+               const TableSink& sink);
+void streamJson(const LoanTable& header, const TableRows& next, const TableSink& sink);
 
 // The same forms for a table of records other than a schedule's: a column has a name for the CSV
 // header and a key for JSON.

@@ -10,11 +10,21 @@ namespace {
 // Cut off again at the bound, whether the text was cut at it or a character before it (the
 // first half of a pair of UTF-16 units is never kept alone).
 constexpr QByteArrayView kPastTheBound = "\xF0\x9F\x98\x80";
+
+constexpr long long kFields =
+    workfile::kHeaderFields + static_cast<long long>(kMaxLoanRows) * workfile::kRowFields;
+
 }  // namespace
 
+bool hasMoreRowsThanALoan(QIODevice& device) {
+    RecordReader reader(device);
+    for (long long read = 0; reader.next(); ++read) {
+        if (read == kFields) return true;
+    }
+    return false;
+}
+
 CompactRecords compactRecords(QIODevice& device) {
-    constexpr long long kFields =
-        workfile::kHeaderFields + static_cast<long long>(kMaxLoanRows) * workfile::kRowFields;
     CompactRecords compact;
     RecordReader reader(device);
     for (long long read = 0; const std::optional<Field> field = reader.next(); ++read) {

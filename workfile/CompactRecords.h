@@ -19,5 +19,8 @@ struct CompactRecords {
 
 // Reads `device` from where it stands, a chunk at a time.
 CompactRecords compactRecords(QIODevice& device);
+// Only whether the file has a payment row past the most a loan can have, for a reader that
+// reads it again a part at a time rather than hold its records.
+bool hasMoreRowsThanALoan(QIODevice& device);
 
 }  // namespace korvel

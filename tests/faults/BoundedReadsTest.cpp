@@ -235,6 +235,30 @@ TEST_F(BoundedReads, TheCommandsRefuseWhatTheyMustNotReadWhole) {
     EXPECT_EQ(report.find(std::string(10'001, 'x')), std::string::npos);
 }
 
+// Standard input is spooled to a file no one else can open, which leaves no name behind; where
+// no temporary file can be made it is read into memory as before, and the output is the same.
+TEST_F(BoundedReads, StandardInputIsReadTheSameWithOrWithoutATemporaryFolder) {
+    const QString loan = data_ + "/workfile.dat";
+    const Ran named = run({"export", loan.toStdString()});
+    ASSERT_EQ(named.status, 0) << named.out;
+    const QString temporary = dir_.filePath("tmp");
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const QByteArray before = qgetenv("TMPDIR");
+    for (const QString& folder : {temporary, dir_.filePath("missing")}) {
+        SCOPED_TRACE(folder.toStdString());
+        qputenv("TMPDIR", QFile::encodeName(folder));
+        const Ran piped = runCli({"export", "-"}, loan, dir_.filePath("out"));
+        EXPECT_EQ(piped.status, 0) << piped.out;
+        EXPECT_EQ(piped.out, named.out);
+    }
+    if (before.isNull()) {
+        qunsetenv("TMPDIR");
+    } else {
+        qputenv("TMPDIR", before);
+    }
+    EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
 }  // namespace
 
 namespace {
@@ -285,6 +309,20 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
     write(dir_.filePath("padded-row.dat"), paddedRow);
     const QString paddedFile = dir_.filePath("padded.dat");
     const QString paddedRowFile = dir_.filePath("padded-row.dat");
+    // The same loan with long labels ("Year 1" and 900 blanks): the texts are the records, and
+    // export held them, its table and its whole output (90 MB against 11 MB).
+    QByteArray labelled = readAll(most).c_str();
+    for (const char* prefix : {"\"Year ", "\"Payment "}) {
+        for (qsizetype at = labelled.indexOf(prefix); at >= 0; at = labelled.indexOf(prefix, at)) {
+            const qsizetype close = labelled.indexOf('"', at + 1);
+            labelled.insert(close, QByteArray(900, ' '));
+            at = close + 901;
+        }
+    }
+    ASSERT_LT(labelled.size(), 64LL * 1024 * 1024);
+    ASSERT_GT(labelled.size(), 56LL * 1024 * 1024);
+    write(dir_.filePath("labelled.dat"), labelled);
+    const QString labelledFile = dir_.filePath("labelled.dat");
 
     const auto refused = [](const QString& file) {
         return "Korvel cannot read '" + file.toStdString() +
@@ -338,6 +376,37 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
          0,
          "",
          40},
+        {"export of the longest loan with long labels",
+         {"export", "FILE"},
+         labelledFile,
+         0,
+         "32768,",
+         40},
+        {"JSON export of the longest loan with long labels",
+         {"export", "FILE", "--format", "json"},
+         labelledFile,
+         0,
+         "\"payment\": 32768,",
+         40},
+        // Standard input was held whole before its records were compacted (77 MB against 10 MB).
+        {"export of the padded loan from standard input",
+         {"export", "-"},
+         paddedFile,
+         0,
+         "32768,",
+         40},
+        {"compare of the padded loan from standard input",
+         {"compare", "-", "--biweekly"},
+         paddedFile,
+         0,
+         "",
+         40},
+        {"report of the padded loan from standard input",
+         {"report", "anniversary", "-", "--text", "/dev/null"},
+         paddedFile,
+         0,
+         "",
+         40},
         {"export of one row padded by blanks",
          {"export", "FILE"},
          paddedRowFile,
@@ -384,12 +453,15 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
     };
     for (const auto& row : commands) {
         SCOPED_TRACE(row.fault);
+        // FILE stands for the loan, - reads it from standard input.
         auto with = [&](const QString& file) {
             std::vector<std::string> arguments = row.arguments;
+            bool piped = false;
             for (std::string& a : arguments) {
                 if (a == "FILE") a = file.toStdString();
+                piped = piped || a == "-";
             }
-            return run(arguments);
+            return piped ? runCli(arguments, file, dir_.filePath("out")) : run(arguments);
         };
         const Ran baseline = with(one);
         ASSERT_EQ(baseline.status, 0) << baseline.out;
