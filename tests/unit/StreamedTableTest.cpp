@@ -1,6 +1,6 @@
-#include "engine/CompactRecords.h"
-#include "engine/LoanTable.h"
-#include "engine/TableFormats.h"
+#include "workfile/CompactRecords.h"
+#include "outputs/LoanTable.h"
+#include "outputs/TableFormats.h"
 
 #include <QBuffer>
 
