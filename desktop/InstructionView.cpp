@@ -32,9 +32,9 @@ ControlLayout note(const char* name, Twips geometry) {
     return {.name = name, .geometry = geometry, .fore = kBlue, .back = kWhite};
 }
 
-// A rule of two lines.
-ControlLayout rule(const char* name, int top) {
-    return {.name = name, .geometry = {360, top, 8175, 495}, .multiLine = true};
+// A rule of two lines, or of `lines`.
+ControlLayout rule(const char* name, int top, int lines = 2) {
+    return {.name = name, .geometry = {360, top, 8175, 240 * lines + 15}, .multiLine = true};
 }
 
 std::vector<ControlLayout> instructionLayout() {
@@ -67,13 +67,16 @@ std::vector<ControlLayout> instructionLayout() {
         rule("Label26", 6720),
         rule("Label27", 7200),
         rule("Label28", 7680),
+        rule("Label29", 8160, 3),
+        rule("Label30", 8880),
+        rule("Label31", 9360, 3),
     };
 }
 
 }  // namespace
 
 InstructionView::InstructionView(ViewRegistry& registry, Instruction& form, QWidget* parent)
-    : FormView(registry, form, {.client = {-1, -1, 8625, 8280}}, instructionLayout(), parent) {
+    : FormView(registry, form, {.client = {-1, -1, 8625, 10200}}, instructionLayout(), parent) {
     // The labels overlap their neighbours: a text drawn at the top of its label, as these
     // windows always drew it, stays clear of the next label's background.
     for (const Control* control : form.controls()) {

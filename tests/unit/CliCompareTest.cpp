@@ -59,7 +59,8 @@ const BadCase kBad[] = {
     {{"--extra-monthly", "100000000000.01"},
      "--extra-monthly must be an amount from 0.0001 to 100000000000, not '100000000000.01'"},
     {{"--extra-monthly", "200@3@4"},
-     "--extra-monthly must be AMOUNT or AMOUNT@PAYMENT, such as 200 or 200@13, not '200@3@4'"},
+     "--extra-monthly must be AMOUNT, AMOUNT@PAYMENT or AMOUNT@FROM-TO, such as 200, 200@13 or "
+     "200@13-60, not '200@3@4'"},
     {{"--extra-monthly", "200@"},
      "--extra-monthly must give the payment as a whole number from 1 to 32767 after @, not ''"},
     {{"--lump-sum", "10000"}, "--lump-sum must be AMOUNT@PAYMENT, such as 10000@60, not '10000'"},

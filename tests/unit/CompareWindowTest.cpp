@@ -55,7 +55,7 @@ TEST_F(CompareWindow, OffersAnExtraAmountFromTheYearShownAndComparesTheLoanAlone
     // The help line says what the kind last chosen does.
     EXPECT_EQ(window.Help.text,
               "The amount added to the extra payment of every payment from the one named to the "
-              "end of the loan, as Update adds it year by year.");
+              "last one given, or to the end of the loan, as Update adds it year by year.");
     set(window.Combo1(2), "Biweekly");
     EXPECT_EQ(window.Help.text,
               QString::fromUtf8("Half of each month's payment every 14 days from 14 days after "

@@ -383,7 +383,8 @@ TEST(Comparison, FiguresBeyondTheArithmeticAreNotShownAsNumbers) {
     const QByteArray json = writeComparisonJson(c);
     EXPECT_TRUE(
         json.contains("\"scenario\": \"working-loan\", \"amount\": null, \"rate\": null, "
-                      "\"paymentNumber\": null, \"payment\": null, \"payments\": null"))
+                      "\"paymentNumber\": null, \"lastPaymentNumber\": null, \"fee\": null, "
+                      "\"payment\": null, \"paymentAfterRecast\": null, \"payments\": null"))
         << json.toStdString();
     EXPECT_TRUE(json.contains("\"monthsSaved\": null, \"reason\": \"cannot be computed\"}"))
         << json.toStdString();
