@@ -556,9 +556,9 @@ QString scenarioRule(Scenario::Kind kind) {
             rule = QT_TRANSLATE_NOOP(
                 "Korvel",
                 "The amount added once to the extra payment of the payment named, as Update adds "
-                "it; then the balance it leaves borrowed anew at that payment's rate over the "
-                "months of the term after it, as a New Loan Calculation works it out: the loan "
-                "ends when it would have, with a lower payment.");
+                "it; then the balance left borrowed anew at that payment's rate over the rest of "
+                "the term, as a New Loan Calculation works it out: the same end, a lower "
+                "payment.");
             break;
         case Scenario::Kind::ExtraYearly:
             rule = QT_TRANSLATE_NOOP(
@@ -569,10 +569,9 @@ QString scenarioRule(Scenario::Kind kind) {
         case Scenario::Kind::BiweeklyPlan:
             rule = QT_TRANSLATE_NOOP(
                 "Korvel",
-                "Each month's payment and one twelfth of it more as its extra payment (to "
-                "0.0001, a tie to the even one; after a rate change, of the new payment), as "
-                "Update adds it year by year; the fee, when there is one, paid each month and "
-                "counted in the total paid.");
+                "One twelfth of each month's payment (to 0.0001, ties to even; after a rate "
+                "change, of the new payment) added to its extra payment, as Update adds it year "
+                "by year; the fee paid each month, in the total paid.");
             break;
     }
     return QCoreApplication::translate("Korvel", rule);
