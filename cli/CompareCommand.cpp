@@ -181,8 +181,8 @@ private:
                                    .arg(option, figure));
                 return std::nullopt;
             }
-            scenario.kind = option == kExtraMonthly ? Scenario::Kind::ExtraMonthly
-                            : option == kRecast     ? Scenario::Kind::Recast
+            scenario.kind = option == kExtraMonthly  ? Scenario::Kind::ExtraMonthly
+                            : option == kRecast      ? Scenario::Kind::Recast
                             : option == kExtraYearly ? Scenario::Kind::ExtraYearly
                                                      : Scenario::Kind::LumpSum;
             scenario.amount = *amount;
@@ -257,8 +257,8 @@ const CommandLine kCommandLine{
           .inOrder = true},
          {.name = "extra-yearly",
           .valueName = "AMOUNT@PAYMENT",
-          .help = QT_TRANSLATE_NOOP("korvel-cli",
-                                    "AMOUNT more at payment PAYMENT and every twelfth payment after it"),
+          .help = QT_TRANSLATE_NOOP(
+              "korvel-cli", "AMOUNT more at payment PAYMENT and every twelfth payment after it"),
           .inOrder = true},
          {.name = "lump-sum",
           .valueName = "AMOUNT@PAYMENT",

@@ -12,10 +12,10 @@ namespace korvel {
 
 namespace {
 
-constexpr Scenario::Kind kKinds[] = {
-    Scenario::Kind::ExtraMonthly, Scenario::Kind::ExtraYearly, Scenario::Kind::LumpSum,
-    Scenario::Kind::Recast,       Scenario::Kind::Refinance,   Scenario::Kind::Biweekly,
-    Scenario::Kind::BiweeklyPlan};
+constexpr Scenario::Kind kKinds[] = {Scenario::Kind::ExtraMonthly, Scenario::Kind::ExtraYearly,
+                                     Scenario::Kind::LumpSum,      Scenario::Kind::Recast,
+                                     Scenario::Kind::Refinance,    Scenario::Kind::Biweekly,
+                                     Scenario::Kind::BiweeklyPlan};
 
 // A box that may be left empty: then it is not read.
 TypedBox optional(TypedBox box) {
@@ -75,8 +75,7 @@ std::vector<TypedBox> ScenarioSlot::boxes(int last, const QLocale& locale) const
     std::vector<TypedBox> read{amount, boxes::paymentNumber(payment_, last, locale)};
     if (*k == Scenario::Kind::ExtraMonthly) {
         // Empty: to the end of the loan.
-        const int first =
-            whatif::ValueForm::typed(locale).wholeNumber(payment_.text).value_or(1);
+        const int first = whatif::ValueForm::typed(locale).wholeNumber(payment_.text).value_or(1);
         read.push_back(optional(boxes::lastPayment(last_, first, last, locale)));
     }
     return read;

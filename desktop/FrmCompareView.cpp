@@ -62,8 +62,8 @@ std::vector<ControlLayout> compareLayout() {
             {.name = "Text3",
              .index = i,
              .geometry = {9840, top, 900, kBoxHeight},
-             .accessible = QCoreApplication::translate("frmCompare", "Scenario %1, last payment")
-                               .arg(slot)});
+             .accessible =
+                 QCoreApplication::translate("frmCompare", "Scenario %1, last payment").arg(slot)});
     }
     rows.push_back(
         {.name = "Command1", .geometry = {kButtonLeft, kBottom, 2160, 495}, .size = 9.75});
@@ -105,10 +105,9 @@ std::vector<ControlLayout> compareLayout() {
                     .geometry = {120, kBottom + 60, kButtonLeft - 360, 375},
                     .size = 9.75,
                     .accessible = QT_TRANSLATE_NOOP("frmCompare", "Status")});
-    rows.push_back(
-        {.name = "Command2",
-         .geometry = {kButtonLeft + kButtonStep, kBottom, 2160, 495},
-         .size = 9.75});
+    rows.push_back({.name = "Command2",
+                    .geometry = {kButtonLeft + kButtonStep, kBottom, 2160, 495},
+                    .size = 9.75});
     rows.push_back({.name = "Help",
                     .geometry = {120, kBottom + 555, kWidth - 240, 735},
                     .bold = false,

@@ -102,9 +102,10 @@ TypedBox newRate(Control& box, const QLocale& locale) {
 }
 
 TypedBox planFee(Control& box, const QLocale& locale) {
-    return {box, QCoreApplication::translate("TypedBoxes", "the fee"),
-            QCoreApplication::translate("TypedBoxes", "type an amount such as 2.50, or 0 for none."),
-            whatif::planFee(box.text, whatif::ValueForm::typed(locale)).has_value()};
+    return {
+        box, QCoreApplication::translate("TypedBoxes", "the fee"),
+        QCoreApplication::translate("TypedBoxes", "type an amount such as 2.50, or 0 for none."),
+        whatif::planFee(box.text, whatif::ValueForm::typed(locale)).has_value()};
 }
 
 }  // namespace boxes

@@ -294,8 +294,8 @@ std::optional<Currency> borrowAnew(const Schedule& working, int from, Currency b
     const Schedule fresh = readSchedule(file);
     for (Month m : fresh.months) {
         m.number += from - 1;
-        m.date = working.start ? std::optional<QDate>(working.start->addMonths(m.number))
-                               : std::nullopt;
+        m.date =
+            working.start ? std::optional<QDate>(working.start->addMonths(m.number)) : std::nullopt;
         months.push_back(m);
     }
     if (fresh.months.empty()) return std::nullopt;
@@ -310,9 +310,8 @@ ComparisonColumn recastColumn(const QByteArray& workFile, const Schedule& workin
     const QString name = workfile::textOf(working.header.loanName());
     const RecurringExtraInput input{name, withDecimalPoint(scenario.amount.toRecordText(), locale),
                                     at, at};
-    const Schedule lumped =
-        readSchedule(applyRecurringExtra(workFile, input, LoanValues(), UpdateValues(), locale)
-                         .file);
+    const Schedule lumped = readSchedule(
+        applyRecurringExtra(workFile, input, LoanValues(), UpdateValues(), locale).file);
     const Currency payment = working.regularPayment(at);
     const Month* row = lumped.row(at);
     const int monthsLeft = working.term - at;
@@ -654,9 +653,7 @@ void addRecastRow(const Comparison& comparison, const QLocale& locale, Compariso
             return column.scenario && column.scenario->kind == Scenario::Kind::Recast;
         });
     if (!recast || table.rows.empty()) return;
-    ComparisonTable::Row row{
-        QCoreApplication::translate("Korvel", "Payment after recast"),
-        {}};
+    ComparisonTable::Row row{QCoreApplication::translate("Korvel", "Payment after recast"), {}};
     for (const ComparisonColumn& column : comparison.columns) {
         if (!column.computable) {
             row.cells.push_back(cannotBeComputedText());

@@ -97,7 +97,8 @@ std::vector<std::vector<Cell>> comparisonRecords(const Comparison& comparison) {
             continue;
         }
         record.push_back(amountCell(column.payment));
-        record.push_back(column.paymentAfterRecast ? amountCell(*column.paymentAfterRecast) : Cell());
+        record.push_back(column.paymentAfterRecast ? amountCell(*column.paymentAfterRecast)
+                                                   : Cell());
         record.push_back(countCell(column.payments));
         record.push_back(dateCell(column.payoffDate));
         record.push_back(column.payoffMonth ? countCell(*column.payoffMonth) : Cell());

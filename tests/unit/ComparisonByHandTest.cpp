@@ -385,9 +385,8 @@ TEST_P(ComparisonByHand, TheNewKindsAreWhatTheProgramsOwnCommandsGive) {
         const ComparisonColumn& recast = comparison.columns[1];
         const FileRow& paid = rows.back();
         if (paid.number == at && paid.balance > Currency() && c.termMonths - at >= 1) {
-            const std::vector<FileRow> fresh =
-                borrowAnewByHand(paid.balanceText, paid.rateText, c.termMonths - at, at + 1,
-                                 workingRows);
+            const std::vector<FileRow> fresh = borrowAnewByHand(
+                paid.balanceText, paid.rateText, c.termMonths - at, at + 1, workingRows);
             rows.insert(rows.end(), fresh.begin(), fresh.end());
             EXPECT_EQ(recast.paymentAfterRecast, fresh.front().payment);
             // It ends when the working loan would have.

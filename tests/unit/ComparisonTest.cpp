@@ -429,9 +429,9 @@ TEST(Comparison, TheBiweeklyPlanIsNotTheBiweeklyLoan) {
                                            {Scenario::Kind::BiweeklyPlan, Currency(), 0, 1}},
                                           enUS());
     ASSERT_EQ(c.columns.size(), 3u);
-    EXPECT_EQ(Currency::subtract(c.columns[2].interest, c.columns[1].interest)
-                  ->toCurrencyText(enUS()),
-              "$576.98");
+    EXPECT_EQ(
+        Currency::subtract(c.columns[2].interest, c.columns[1].interest)->toCurrencyText(enUS()),
+        "$576.98");
     const ComparisonTable table = comparisonTable(c, enUS());
     EXPECT_EQ(table.headers[2], "Biweekly plan");
     // 1,264.136 and its twelfth, 105.3447 (105.34466...).
@@ -453,8 +453,8 @@ TEST(Comparison, TheBiweeklyPlanRoundsItsTwelfthToEvenAndAddsItsFee) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.amount);
-        const NewLoanResult loan = computeNewLoan({"", k.amount, "0", "1", "", false},
-                                                  LoanValues(), enUS(), QDate(2026, 12, 30));
+        const NewLoanResult loan = computeNewLoan({"", k.amount, "0", "1", "", false}, LoanValues(),
+                                                  enUS(), QDate(2026, 12, 30));
         const Currency amount = loan.values.MonthlyPayment;
         const Comparison c = compareScenarios(
             loan.file,
