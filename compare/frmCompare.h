@@ -17,9 +17,10 @@ namespace korvel {
 class WindowServices;
 
 // The comparison of scenarios: the working loan beside up to three "what if" sets the user sets
-// up (an extra amount every month, a lump sum, a refinance, biweekly payments), their figures
-// as a table and their balances in one chart. Modeless; it follows the working file while it is
-// open, comparing again the scenarios last compared. It changes no file. It holds every figure
+// up (an extra amount every month or every year, a lump sum with or without a recast, a
+// refinance, biweekly payments or a biweekly plan), their figures as a table and their balances
+// in one chart. Modeless; it follows the working file while it is open, comparing again the
+// scenarios last compared. It changes no file. It holds every figure
 // and text it shows; the desktop binding only draws them.
 class frmCompare : public Form {
 public:

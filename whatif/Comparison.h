@@ -44,9 +44,10 @@ struct Scenario {
         BiweeklyPlan,
     };
     Kind kind = Kind::ExtraMonthly;
-    Currency amount;  // ExtraMonthly, LumpSum
+    Currency amount;  // ExtraMonthly, LumpSum, Recast, ExtraYearly
     float rate = 0;   // Refinance: percent a year
-    int payment = 1;  // ExtraMonthly, Refinance: the first payment; LumpSum: the payment; 1 else
+    // ExtraMonthly, ExtraYearly, Refinance: the first payment; LumpSum, Recast: the payment; 1 else
+    int payment = 1;
     // Refinance: the rate as typed, in the record form (a period, no grouping), which the new
     // loan's payment is worked out from; empty: the rate's own record text.
     QString rateText = QString();
@@ -70,7 +71,7 @@ struct ComparisonColumn {
     std::optional<Scenario> scenario;  // none for the working loan
     // The regular payment: payment 1's for the working loan; the working loan's at the scenario's
     // payment for the others (with the extra amount for ExtraMonthly), the new one for Refinance,
-    // half the monthly one for Biweekly.
+    // half the monthly one for Biweekly, the monthly one and its twelfth for BiweeklyPlan.
     Currency payment;
     int payments = 0;  // how many payments the schedule has
     // When the last payment falls; none without a start date, or when the loan is not paid off.

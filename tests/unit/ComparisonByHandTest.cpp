@@ -2,7 +2,10 @@
 // on the same loan: the working loan's figures are the yearly window's Entire Loan; an extra every
 // month or a lump sum is the Updates of each year concerned, each box holding the extra payment
 // stored plus the amount; a refinance is a New Loan Calculation of the balance at the typed rate
-// over the months left, then the Updates that put back the stored extra payments from there on.
+// over the months left, then the Updates that put back the stored extra payments from there on. The
+// newer kinds likewise: a recast is the lump sum's Update, then a New Loan Calculation of the
+// balance it leaves over the months left at that payment's rate; an extra every year, a biweekly
+// plan and an extra every month to a last payment are the Updates with those amounts typed in.
 // No figure here is worked out by a formula of the test's own.
 
 #include "YearItemTestSupport.h"
