@@ -63,7 +63,7 @@ std::optional<Arguments> Arguments::parse(const QStringList& arguments, const Co
                 translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 takes no value")).arg(name));
             return std::nullopt;
         }
-        if (!flag && !inlineValue) {
+        if (!flag && !inlineValue && !declared->valueOptional) {
             if (i + 1 >= arguments.size()) {
                 badArgument(
                     err, command,

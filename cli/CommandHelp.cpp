@@ -23,8 +23,10 @@ std::string commandHelp(const CommandLine& line) {
     for (const OptionDeclaration& option : line.options) {
         const QString name = QStringLiteral("  --") + QLatin1StringView(option.name);
         if (option.help) {
-            const QString value =
+            QString value =
                 option.valueName ? u' ' + QLatin1StringView(option.valueName) : QString();
+            if (option.valueOptional && option.valueName)
+                value = QStringLiteral("[=%1]").arg(QLatin1StringView(option.valueName));
             help += helpRow(name + value, option.help, line.helpColumn);
         }
         for (const OptionChoice& choice : option.choices) {

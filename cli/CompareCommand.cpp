@@ -32,6 +32,9 @@ const QString kExtraMonthly = scenarioKindName(Scenario::Kind::ExtraMonthly);
 const QString kLumpSum = scenarioKindName(Scenario::Kind::LumpSum);
 const QString kRefinance = scenarioKindName(Scenario::Kind::Refinance);
 const QString kBiweekly = scenarioKindName(Scenario::Kind::Biweekly);
+const QString kRecast = scenarioKindName(Scenario::Kind::Recast);
+const QString kExtraYearly = scenarioKindName(Scenario::Kind::ExtraYearly);
+const QString kBiweeklyPlan = scenarioKindName(Scenario::Kind::BiweeklyPlan);
 
 // A payment number: ASCII digits alone, from 1 to the most payments a loan has (a payment count
 // is 16-bit); the loan's own last payment bounds it once the loan is read.
@@ -61,6 +64,12 @@ public:
                 scenarios.push_back({Scenario::Kind::Biweekly, {}, 0, 1});
                 continue;
             }
+            if (given.option == kBiweeklyPlan) {
+                const auto plan = planOf(given);
+                if (!plan) return std::nullopt;
+                scenarios.push_back(*plan);
+                continue;
+            }
             const auto scenario = scenarioOf(given);
             if (!scenario) return std::nullopt;
             scenarios.push_back(*scenario);
@@ -69,6 +78,46 @@ public:
     }
 
 private:
+    // A biweekly plan, with the fee given after = (none without it).
+    std::optional<Scenario> planOf(const Arguments::Given& given) {
+        Scenario plan{Scenario::Kind::BiweeklyPlan, {}, 0, 1};
+        if (given.value.isEmpty()) return plan;
+        const auto fee = whatif::planFee(given.value, whatif::ValueForm::fixed());
+        if (!fee) {
+            numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                        "--%1 must give a fee from 0 to 1000 "
+                                                        "with a period for decimals, such as "
+                                                        "2.50, not '%2'"))
+                               .arg(given.option, given.value));
+            return std::nullopt;
+        }
+        plan.fee = *fee;
+        return plan;
+    }
+
+    // The last payment of an extra every month, after the first and a dash: no earlier than the
+    // first. Writes the fault and gives none when it is not one.
+    std::optional<int> lastPaymentOf(const Arguments::Given& given, const QString& text,
+                                     int first) {
+        const auto last = paymentNumber(text);
+        if (!last) {
+            numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                        "--%1 must give the last payment as a "
+                                                        "whole number from 1 to 32767 after -, "
+                                                        "not '%2'"))
+                               .arg(given.option, text));
+            return std::nullopt;
+        }
+        if (*last < first) {
+            numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                        "--%1 must give a last payment no earlier "
+                                                        "than its first, not '%2'"))
+                               .arg(given.option, given.value.mid(given.value.indexOf(u'@') + 1)));
+            return std::nullopt;
+        }
+        return last;
+    }
+
     std::optional<Scenario> scenarioOf(const Arguments::Given& given) {
         const QString& option = given.option;
         const bool rate = option == kRefinance;
@@ -78,7 +127,8 @@ private:
             const char* form =
                 rate         ? QT_TRANSLATE_NOOP("korvel-cli", "RATE@PAYMENT, such as 5@61")
                 : atOptional ? QT_TRANSLATE_NOOP("korvel-cli",
-                                                 "AMOUNT or AMOUNT@PAYMENT, such as 200 or 200@13")
+                                                 "AMOUNT, AMOUNT@PAYMENT or AMOUNT@FROM-TO, such "
+                                                 "as 200, 200@13 or 200@13-60")
                              : QT_TRANSLATE_NOOP("korvel-cli", "AMOUNT@PAYMENT, such as 10000@60");
             numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 must be %2, not '%3'"))
                                .arg(option, translated(form), given.value));
@@ -87,7 +137,14 @@ private:
         const QString figure = at < 0 ? given.value : given.value.left(at);
         Scenario scenario;
         if (at >= 0) {
-            const QString number = given.value.mid(at + 1);
+            QString number = given.value.mid(at + 1);
+            // An extra every month may end at a payment of its own: FROM-TO.
+            QString lastText;
+            const qsizetype dash = atOptional ? number.indexOf(u'-') : -1;
+            if (dash >= 0) {
+                lastText = number.mid(dash + 1);
+                number.truncate(dash);
+            }
             const auto payment = paymentNumber(number);
             if (!payment) {
                 numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli",
@@ -98,6 +155,11 @@ private:
                 return std::nullopt;
             }
             scenario.payment = *payment;
+            if (dash >= 0) {
+                const auto last = lastPaymentOf(given, lastText, *payment);
+                if (!last) return std::nullopt;
+                scenario.lastPayment = *last;
+            }
         }
         if (rate) {
             const auto checked = numbers_.rateIn(option, figure);
@@ -119,8 +181,10 @@ private:
                                    .arg(option, figure));
                 return std::nullopt;
             }
-            scenario.kind =
-                option == kExtraMonthly ? Scenario::Kind::ExtraMonthly : Scenario::Kind::LumpSum;
+            scenario.kind = option == kExtraMonthly  ? Scenario::Kind::ExtraMonthly
+                            : option == kRecast      ? Scenario::Kind::Recast
+                            : option == kExtraYearly ? Scenario::Kind::ExtraYearly
+                                                     : Scenario::Kind::LumpSum;
             scenario.amount = *amount;
         }
         return scenario;
@@ -136,8 +200,10 @@ std::string rulesHelp() {
     constexpr int kIndent = 20, kWidth = 90;
     std::string help =
         translatedText(QT_TRANSLATE_NOOP("korvel-cli", "  What each scenario works out:\n"));
-    for (const Scenario::Kind kind : {Scenario::Kind::ExtraMonthly, Scenario::Kind::LumpSum,
-                                      Scenario::Kind::Refinance, Scenario::Kind::Biweekly}) {
+    for (const Scenario::Kind kind :
+         {Scenario::Kind::ExtraMonthly, Scenario::Kind::LumpSum, Scenario::Kind::Refinance,
+          Scenario::Kind::Biweekly, Scenario::Kind::Recast, Scenario::Kind::ExtraYearly,
+          Scenario::Kind::BiweeklyPlan}) {
         QString line = QStringLiteral("  --") + scenarioKindName(kind);
         line = line.leftJustified(kIndent - 1) + QLatin1Char(' ');
         const QStringList words = scenarioRule(kind).split(u' ');
@@ -184,14 +250,27 @@ const CommandLine kCommandLine{
     .maxOperands = 1,
     .options =
         {{.name = "extra-monthly",
-          .valueName = "AMOUNT[@PAYMENT]",
+          .valueName = "AMOUNT[@FROM[-TO]]",
+          .help = QT_TRANSLATE_NOOP("korvel-cli",
+                                    "AMOUNT more every month from payment FROM (without it, 1) to\n"
+                                    "payment TO (without it, the end of the loan)"),
+          .inOrder = true},
+         {.name = "extra-yearly",
+          .valueName = "AMOUNT@PAYMENT",
           .help = QT_TRANSLATE_NOOP(
-              "korvel-cli", "AMOUNT more every month from payment PAYMENT (without it, 1) on"),
+              "korvel-cli", "AMOUNT more at payment PAYMENT and every twelfth payment after it"),
           .inOrder = true},
          {.name = "lump-sum",
           .valueName = "AMOUNT@PAYMENT",
           .help = QT_TRANSLATE_NOOP("korvel-cli",
                                     "AMOUNT once, as the extra payment of payment PAYMENT"),
+          .inOrder = true},
+         {.name = "recast",
+          .valueName = "AMOUNT@PAYMENT",
+          .help = QT_TRANSLATE_NOOP("korvel-cli",
+                                    "AMOUNT once at payment PAYMENT, then the payment worked out "
+                                    "anew\nfor the balance left over the months of the term "
+                                    "that are left"),
           .inOrder = true},
          {.name = "refinance",
           .valueName = "RATE@PAYMENT",
@@ -203,6 +282,13 @@ const CommandLine kCommandLine{
          {.name = "biweekly",
           .help = QT_TRANSLATE_NOOP("korvel-cli", "half the monthly payment every 14 days"),
           .inOrder = true},
+         {.name = "biweekly-plan",
+          .valueName = "FEE",
+          .valueOptional = true,
+          .help = QT_TRANSLATE_NOOP("korvel-cli",
+                                    "one twelfth of each month's payment more every month, with "
+                                    "a fee\nof FEE a month (without it, none)"),
+          .inOrder = true},
          {.name = "format",
           .valueName = "F",
           .choices =
@@ -213,13 +299,15 @@ const CommandLine kCommandLine{
                 QT_TRANSLATE_NOOP("korvel-cli",
                                   "one header row, then one row per column, the loan first: the "
                                   "scenario\n"
-                                  "(kind, amount, rate, payment number), payment, payments, payoff "
-                                  "date\n"
-                                  "and month, total interest, total paid, paid off, interest and "
-                                  "months\n"
-                                  "saved; numbers and dates in the forms of korvel-cli export, an "
-                                  "empty\n"
-                                  "field for what a column does not have")},
+                                  "(kind, amount, rate, payment number, last payment number, "
+                                  "fee),\n"
+                                  "payment, payment after recast, payments, payoff date and "
+                                  "month,\n"
+                                  "total interest, total paid, paid off, interest and months "
+                                  "saved;\n"
+                                  "numbers and dates in the forms of korvel-cli export, an empty "
+                                  "field\n"
+                                  "for what a column does not have")},
                {"json", QT_TRANSLATE_NOOP("korvel-cli",
                                           "one object with the loan's amount and starting date "
                                           "and a \"columns\"\n"
@@ -230,9 +318,11 @@ const CommandLine kCommandLine{
          dataDirOption()},
     .helpHead = QT_TRANSLATE_NOOP(
         "korvel-cli",
-        "usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]\n"
-        "                          [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]\n"
-        "                          [--biweekly] [--format text|csv|json] [--data-dir DIR]\n"
+        "usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]\n"
+        "                          [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]\n"
+        "                          [--recast AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]\n"
+        "                          [--biweekly] [--biweekly-plan[=FEE]]\n"
+        "                          [--format text|csv|json] [--data-dir DIR]\n"
         "  Compares the working loan (workfile.dat in the program folder), or a loan file, with\n"
         "  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,\n"
         "  the payoff, the total interest, the total paid, and the interest and time saved\n"
@@ -317,15 +407,18 @@ private:
                                     std::ostream& err) {
         if (last <= 0) return true;
         for (const Scenario& scenario : scenarios) {
-            if (!whatif::paymentWithin(scenario.payment, 1, last)) {
-                badArgument(err, QStringLiteral("compare"),
-                            translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                                         "--%1 must name a payment of the loan, "
-                                                         "from 1 to %2, not %3"))
-                                .arg(scenarioKindName(scenario.kind))
-                                .arg(last)
-                                .arg(scenario.payment));
-                return false;
+            for (const int payment : {scenario.payment, scenario.lastPayment}) {
+                if (payment == scenario.lastPayment && payment == 0) continue;
+                if (!whatif::paymentWithin(payment, 1, last)) {
+                    badArgument(err, QStringLiteral("compare"),
+                                translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                             "--%1 must name a payment of the "
+                                                             "loan, from 1 to %2, not %3"))
+                                    .arg(scenarioKindName(scenario.kind))
+                                    .arg(last)
+                                    .arg(payment));
+                    return false;
+                }
             }
         }
         return true;

@@ -19,6 +19,9 @@ struct OptionChoice {
 struct OptionDeclaration {
     const char* name;                 // without the dashes
     const char* valueName = nullptr;  // what --help calls its value; none for a flag
+    // The value may be left out, and is then given only as --NAME=VALUE; --help shows
+    // --NAME[=VALUE].
+    bool valueOptional = false;
     const char* help = nullptr;  // translatable, lines split by '\n'; none: --help leaves it out
     bool required = false;       // "--NAME is needed" without it
     // May be given again (a flag too); Arguments::given() keeps each one in order.

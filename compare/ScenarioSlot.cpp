@@ -12,8 +12,16 @@ namespace korvel {
 
 namespace {
 
-constexpr Scenario::Kind kKinds[] = {Scenario::Kind::ExtraMonthly, Scenario::Kind::LumpSum,
-                                     Scenario::Kind::Refinance, Scenario::Kind::Biweekly};
+constexpr Scenario::Kind kKinds[] = {Scenario::Kind::ExtraMonthly, Scenario::Kind::ExtraYearly,
+                                     Scenario::Kind::LumpSum,      Scenario::Kind::Recast,
+                                     Scenario::Kind::Refinance,    Scenario::Kind::Biweekly,
+                                     Scenario::Kind::BiweeklyPlan};
+
+// A box that may be left empty: then it is not read.
+TypedBox optional(TypedBox box) {
+    if (box.box.text.trimmed().isEmpty()) box.usable = true;
+    return box;
+}
 
 }  // namespace
 
@@ -40,23 +48,37 @@ void ScenarioSlot::showKind() {
     const std::optional<Scenario::Kind> k = kind();
     const bool readsBoxes = k && *k != Scenario::Kind::Biweekly;
     amount_.enabled = readsBoxes;
-    payment_.enabled = readsBoxes;
+    payment_.enabled = readsBoxes && *k != Scenario::Kind::BiweeklyPlan;
+    last_.enabled = k == Scenario::Kind::ExtraMonthly;
     amountLabel_.text =
         k == Scenario::Kind::Refinance
             ? shownText("frmCompare", QT_TRANSLATE_NOOP("frmCompare", "New rate (%)"))
+        : k == Scenario::Kind::BiweeklyPlan
+            ? shownText("frmCompare", QT_TRANSLATE_NOOP("frmCompare", "Fee ($)"))
             : shownText("frmCompare", QT_TRANSLATE_NOOP("frmCompare", "Amount ($)"));
-    paymentLabel_.text = k == Scenario::Kind::LumpSum
+    paymentLabel_.text = k == Scenario::Kind::LumpSum || k == Scenario::Kind::Recast
                              ? QCoreApplication::translate("frmCompare", "At payment")
                              : QCoreApplication::translate("frmCompare", "From payment");
+    lastLabel_.text = QCoreApplication::translate("frmCompare", "To payment");
 }
 
 std::vector<TypedBox> ScenarioSlot::boxes(int last, const QLocale& locale) const {
     const std::optional<Scenario::Kind> k = kind();
     if (!k || *k == Scenario::Kind::Biweekly) return {};
-    TypedBox amount = *k == Scenario::Kind::ExtraMonthly ? boxes::recurringExtra(amount_, locale)
-                      : *k == Scenario::Kind::LumpSum    ? boxes::lumpSum(amount_, locale)
-                                                         : boxes::newRate(amount_, locale);
-    return {amount, boxes::paymentNumber(payment_, last, locale)};
+    // The fee may be left empty for none.
+    if (*k == Scenario::Kind::BiweeklyPlan) return {optional(boxes::planFee(amount_, locale))};
+    const bool monthly = *k == Scenario::Kind::ExtraMonthly || *k == Scenario::Kind::ExtraYearly;
+    TypedBox amount = monthly ? boxes::recurringExtra(amount_, locale)
+                      : *k == Scenario::Kind::LumpSum || *k == Scenario::Kind::Recast
+                          ? boxes::lumpSum(amount_, locale)
+                          : boxes::newRate(amount_, locale);
+    std::vector<TypedBox> read{amount, boxes::paymentNumber(payment_, last, locale)};
+    if (*k == Scenario::Kind::ExtraMonthly) {
+        // Empty: to the end of the loan.
+        const int first = whatif::ValueForm::typed(locale).wholeNumber(payment_.text).value_or(1);
+        read.push_back(optional(boxes::lastPayment(last_, first, last, locale)));
+    }
+    return read;
 }
 
 std::optional<Scenario> ScenarioSlot::scenario(const QLocale& locale) const {
@@ -66,6 +88,12 @@ std::optional<Scenario> ScenarioSlot::scenario(const QLocale& locale) const {
     s.kind = *k;
     if (*k == Scenario::Kind::Biweekly) return s;
     const whatif::ValueForm form = whatif::ValueForm::typed(locale);
+    if (*k == Scenario::Kind::BiweeklyPlan) {
+        s.fee = whatif::planFee(amount_.text, form).value_or(Currency());
+        return s;
+    }
+    if (*k == Scenario::Kind::ExtraMonthly && !last_.text.trimmed().isEmpty())
+        s.lastPayment = form.wholeNumber(last_.text).value_or(0);
     s.payment = form.wholeNumber(payment_.text).value_or(1);
     if (*k == Scenario::Kind::Refinance) {
         s.rate = whatif::rate(amount_.text, form).value_or(0);

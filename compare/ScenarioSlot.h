@@ -15,17 +15,20 @@ class Control;
 struct TypedBox;
 
 // One of the comparison window's scenario slots: the box that chooses its kind, the box of its
-// amount (or rate) and the box of its payment number, with their labels. It knows what each kind
+// amount (or rate, or fee) and the box of its payment number, with their labels, and the box of
+// the last payment an extra every month may end at. It knows what each kind
 // reads, how its boxes are called, and the scenario they make.
 class ScenarioSlot {
 public:
     ScenarioSlot(Control& kind, Control& amountLabel, Control& amount, Control& paymentLabel,
-                 Control& payment)
+                 Control& payment, Control& lastLabel, Control& last)
         : kind_(kind),
           amountLabel_(amountLabel),
           amount_(amount),
           paymentLabel_(paymentLabel),
-          payment_(payment) {}
+          payment_(payment),
+          lastLabel_(lastLabel),
+          last_(last) {}
 
     // The kinds in the order the list offers them, as shown (translated when asked, not at
     // start-up, so that the user's language is already installed); "None" leaves the slot out.
@@ -47,6 +50,8 @@ private:
     Control& amount_;
     Control& paymentLabel_;
     Control& payment_;
+    Control& lastLabel_;
+    Control& last_;
 };
 
 }  // namespace korvel

@@ -31,6 +31,8 @@ frmCompare::frmCompare(WindowServices& program)
     text1_ = controlArray<kSlots>(*this, "Text1", ControlKind::TextBox);
     label3_ = controlArray<kSlots>(*this, "Label3", ControlKind::Label);
     text2_ = controlArray<kSlots>(*this, "Text2", ControlKind::TextBox);
+    label4_ = controlArray<kSlots>(*this, "Label4", ControlKind::Label);
+    text3_ = controlArray<kSlots>(*this, "Text3", ControlKind::TextBox);
     headings_ = controlArray<kColumns>(*this, "Heading", ControlKind::Label);
     rowLabels_ = controlArray<kRows>(*this, "RowLabel", ControlKind::Label);
     cells_ = controlArray<kRows * kColumns>(*this, "Cell", ControlKind::Label);
@@ -41,13 +43,14 @@ frmCompare::frmCompare(WindowServices& program)
         Combo1(i).list = ScenarioSlot::kinds();
         Combo1(i).listOnly = true;
         Combo1(i).text = ScenarioSlot::noneText();
-        slots_.emplace_back(Combo1(i), Label2(i), Text1(i), Label3(i), Text2(i));
+        slots_.emplace_back(Combo1(i), Label2(i), Text1(i), Label3(i), Text2(i), Label4(i),
+                            Text3(i));
         // A kind chosen from the list relabels the slot's boxes at once and says what it does.
         Combo1(i).onClick = [this, i] {
             slots_[std::size_t(i)].showKind();
             showRuleOf(slots_[std::size_t(i)]);
         };
-        order.insert(order.end(), {&Combo1(i), &Text1(i), &Text2(i)});
+        order.insert(order.end(), {&Combo1(i), &Text1(i), &Text2(i), &Text3(i)});
     }
     order.insert(order.end(), {&Command1, &Command2});
     setTabOrder(std::move(order));

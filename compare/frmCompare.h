@@ -17,9 +17,10 @@ namespace korvel {
 class WindowServices;
 
 // The comparison of scenarios: the working loan beside up to three "what if" sets the user sets
-// up (an extra amount every month, a lump sum, a refinance, biweekly payments), their figures
-// as a table and their balances in one chart. Modeless; it follows the working file while it is
-// open, comparing again the scenarios last compared. It changes no file. It holds every figure
+// up (an extra amount every month or every year, a lump sum with or without a recast, a
+// refinance, biweekly payments or a biweekly plan), their figures as a table and their balances
+// in one chart. Modeless; it follows the working file while it is open, comparing again the
+// scenarios last compared. It changes no file. It holds every figure
 // and text it shows; the desktop binding only draws them.
 class frmCompare : public Form {
 public:
@@ -31,7 +32,8 @@ public:
     // The working loan and one column per slot.
     static constexpr int kColumns = kSlots + 1;
     // Payment, number of payments, payoff, total interest, total paid, interest and time saved.
-    static constexpr int kRows = 7;
+    // With the payment after a recast beside the first payment when a column recasts.
+    static constexpr int kRows = 8;
 
     // What Status says without a loan, as shown.
     static QString noLoanText();
@@ -47,14 +49,17 @@ public:
     std::vector<TypedBox> typedBoxes() override;
     std::vector<TypedBox> typedBoxes(int last);
 
-    // Slot i = 0 to 2: its title, kind, amount or rate (with its label) and payment number.
+    // Slot i = 0 to 2: its title, kind, amount, rate or fee (with its label), payment number and
+    // the last payment of an extra every month.
     Control& Label1(int i) { return *slot(label1_, i); }
     Control& Combo1(int i) { return *slot(combo1_, i); }
     Control& Label2(int i) { return *slot(label2_, i); }
     Control& Text1(int i) { return *slot(text1_, i); }
     Control& Label3(int i) { return *slot(label3_, i); }
     Control& Text2(int i) { return *slot(text2_, i); }
-    // The table: the column headings j = 0 to 3, the row labels r = 0 to 6, and the figure of row
+    Control& Label4(int i) { return *slot(label4_, i); }
+    Control& Text3(int i) { return *slot(text3_, i); }
+    // The table: the column headings j = 0 to 3, the row labels r = 0 to 7, and the figure of row
     // r in column j as Cell(4 r + j).
     Control& Heading(int j) { return *headings_[std::size_t(j)]; }
     Control& RowLabel(int r) { return *rowLabels_[std::size_t(r)]; }
@@ -101,6 +106,7 @@ private:
     using Slots = std::array<std::unique_ptr<Control>, kSlots>;
     WindowServices& program_;
     Slots label1_, combo1_, label2_, text1_, label3_, text2_;
+    Slots label4_, text3_;
     std::array<std::unique_ptr<Control>, kColumns> headings_;
     std::array<std::unique_ptr<Control>, kRows> rowLabels_;
     std::array<std::unique_ptr<Control>, kRows * kColumns> cells_;

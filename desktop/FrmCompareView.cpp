@@ -24,6 +24,8 @@ constexpr int kRowLabelWidth = 2100, kColumnLeft = 2220, kColumnWidth = 2175;
 constexpr int kChartTop = kTableTop + kHeadingHeight + frmCompare::kRows * kRowHeight + 120;
 constexpr int kChartHeight = 4200;
 constexpr int kBottom = kChartTop + kChartHeight + 120;
+// The buttons side by side below the chart, which leaves the slots' row its last boxes.
+constexpr int kButtonLeft = 6480, kButtonStep = 2280, kWidth = 11040;
 
 QString columnName(int j) {
     return j == 0 ? QCoreApplication::translate("frmCompare", "Working loan")
@@ -55,8 +57,16 @@ std::vector<ControlLayout> compareLayout() {
              .geometry = {7560, top, 900, kBoxHeight},
              .accessible = QCoreApplication::translate("frmCompare", "Scenario %1, payment number")
                                .arg(slot)});
+        rows.push_back({.name = "Label4", .index = i, .geometry = {8580, top + 30, 1200, 285}});
+        rows.push_back(
+            {.name = "Text3",
+             .index = i,
+             .geometry = {9840, top, 900, kBoxHeight},
+             .accessible =
+                 QCoreApplication::translate("frmCompare", "Scenario %1, last payment").arg(slot)});
     }
-    rows.push_back({.name = "Command1", .geometry = {8760, kSlotTop, 2160, 495}, .size = 9.75});
+    rows.push_back(
+        {.name = "Command1", .geometry = {kButtonLeft, kBottom, 2160, 495}, .size = 9.75});
 
     for (int j = 0; j < frmCompare::kColumns; ++j) {
         rows.push_back(
@@ -89,15 +99,17 @@ std::vector<ControlLayout> compareLayout() {
         }
     }
     rows.push_back({.name = "Chart",
-                    .geometry = {120, kChartTop, 10800, kChartHeight},
+                    .geometry = {120, kChartTop, kWidth - 240, kChartHeight},
                     .accessible = QT_TRANSLATE_NOOP("frmCompare", "Balance Curves")});
     rows.push_back({.name = "Status",
-                    .geometry = {120, kBottom + 60, 8400, 375},
+                    .geometry = {120, kBottom + 60, kButtonLeft - 360, 375},
                     .size = 9.75,
                     .accessible = QT_TRANSLATE_NOOP("frmCompare", "Status")});
-    rows.push_back({.name = "Command2", .geometry = {8760, kBottom, 2160, 495}, .size = 9.75});
+    rows.push_back({.name = "Command2",
+                    .geometry = {kButtonLeft + kButtonStep, kBottom, 2160, 495},
+                    .size = 9.75});
     rows.push_back({.name = "Help",
-                    .geometry = {120, kBottom + 555, 10800, 495},
+                    .geometry = {120, kBottom + 555, kWidth - 240, 735},
                     .bold = false,
                     .multiLine = true,
                     .accessible = QT_TRANSLATE_NOOP("frmCompare", "What the scenario does")});
@@ -210,7 +222,7 @@ void CompareCanvas::mouseMoveEvent(QMouseEvent* event) {
 }
 
 FrmCompareView::FrmCompareView(ViewRegistry& registry, frmCompare& form, QWidget* parent)
-    : FormView(registry, form, {.client = {-1, -1, 11040, kBottom + 1170}}, compareLayout(),
+    : FormView(registry, form, {.client = {-1, -1, kWidth, kBottom + 1410}}, compareLayout(),
                parent) {
     // Drawn as the default button; Enter reaches it through the window logic from every box.
     if (auto* button = qobject_cast<QPushButton*>(widget(form.Command1))) button->setDefault(true);

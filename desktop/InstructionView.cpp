@@ -32,9 +32,9 @@ ControlLayout note(const char* name, Twips geometry) {
     return {.name = name, .geometry = geometry, .fore = kBlue, .back = kWhite};
 }
 
-// A rule of two lines.
-ControlLayout rule(const char* name, int top) {
-    return {.name = name, .geometry = {360, top, 8175, 495}, .multiLine = true};
+// A rule of two lines, or of `lines`.
+ControlLayout rule(const char* name, int top, int lines = 2) {
+    return {.name = name, .geometry = {360, top, 8175, 240 * lines + 15}, .multiLine = true};
 }
 
 std::vector<ControlLayout> instructionLayout() {
@@ -63,17 +63,20 @@ std::vector<ControlLayout> instructionLayout() {
         {.name = "Command1", .geometry = {3600, 5400, 1095, 375}, .size = 9.75},
         // Below the window's own texts and its button: how Compare Scenarios works.
         heading("Label24", {120, 5880, 3735, 300}),
-        rule("Label25", 6240),
-        rule("Label26", 6720),
-        rule("Label27", 7200),
-        rule("Label28", 7680),
+        rule("Label25", 6240, 3),
+        rule("Label26", 6960),
+        rule("Label27", 7440),
+        rule("Label28", 7920),
+        rule("Label29", 8400, 4),
+        rule("Label30", 9360),
+        rule("Label31", 9840, 3),
     };
 }
 
 }  // namespace
 
 InstructionView::InstructionView(ViewRegistry& registry, Instruction& form, QWidget* parent)
-    : FormView(registry, form, {.client = {-1, -1, 8625, 8280}}, instructionLayout(), parent) {
+    : FormView(registry, form, {.client = {-1, -1, 8625, 10680}}, instructionLayout(), parent) {
     // The labels overlap their neighbours: a text drawn at the top of its label, as these
     // windows always drew it, stays clear of the next label's background.
     for (const Control* control : form.controls()) {

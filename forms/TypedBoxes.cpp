@@ -101,6 +101,13 @@ TypedBox newRate(Control& box, const QLocale& locale) {
             whatif::rate(box.text, whatif::ValueForm::typed(locale)).has_value()};
 }
 
+TypedBox planFee(Control& box, const QLocale& locale) {
+    return {
+        box, QCoreApplication::translate("TypedBoxes", "the fee"),
+        QCoreApplication::translate("TypedBoxes", "type an amount such as 2.50, or 0 for none."),
+        whatif::planFee(box.text, whatif::ValueForm::typed(locale)).has_value()};
+}
+
 }  // namespace boxes
 
 bool acceptTyped(WindowServices& program, const std::vector<TypedBox>& boxes) {

@@ -55,6 +55,8 @@ TypedBox lastPayment(Control& box, int first, int last, const QLocale& locale);
 TypedBox paymentNumber(Control& box, int last, const QLocale& locale);
 TypedBox lumpSum(Control& box, const QLocale& locale);
 TypedBox newRate(Control& box, const QLocale& locale);
+// What a biweekly plan charges each month.
+TypedBox planFee(Control& box, const QLocale& locale);
 }  // namespace boxes
 
 // Checks the boxes a command reads, in order, before it changes anything. At the first that

@@ -17,6 +17,9 @@ Instruction::Instruction(WindowServices& program)
         {&Label26, Scenario::Kind::LumpSum},
         {&Label27, Scenario::Kind::Refinance},
         {&Label28, Scenario::Kind::Biweekly},
+        {&Label29, Scenario::Kind::Recast},
+        {&Label30, Scenario::Kind::ExtraYearly},
+        {&Label31, Scenario::Kind::BiweeklyPlan},
     };
     for (const auto& [label, kind] : rules)
         label->text = scenarioKindTitle(kind) + QStringLiteral(": ") + scenarioRule(kind);

@@ -103,6 +103,9 @@ public:
     Control Label26{*this, "Label26", ControlKind::Label};
     Control Label27{*this, "Label27", ControlKind::Label};
     Control Label28{*this, "Label28", ControlKind::Label};
+    Control Label29{*this, "Label29", ControlKind::Label};
+    Control Label30{*this, "Label30", ControlKind::Label};
+    Control Label31{*this, "Label31", ControlKind::Label};
 
 private:
     WindowServices& program_;

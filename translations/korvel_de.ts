@@ -226,10 +226,6 @@
 <context>
     <name>Korvel</name>
     <message>
-        <source>The amount added to the extra payment of every payment from the one named to the end of the loan, as Update adds it year by year.</source>
-        <translation>Der Betrag, der der Sondertilgung jeder Rate von der genannten bis zum Ende des Darlehens hinzugefügt wird, so wie Anwenden ihn Jahr für Jahr hinzufügt.</translation>
-    </message>
-    <message>
         <source>The amount added once to the extra payment of the payment named, as Update adds it.</source>
         <translation>Der Betrag, der einmalig der Sondertilgung der genannten Rate hinzugefügt wird, so wie Anwenden ihn hinzufügt.</translation>
     </message>
@@ -334,6 +330,54 @@
             <numerusform>%n Jahr</numerusform>
             <numerusform>%n Jahre</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The amount added to the extra payment of every payment from the one named to the last one given, or to the end of the loan, as Update adds it year by year.</source>
+        <translation>Der Betrag, der der Sondertilgung jeder Rate von der genannten bis zur angegebenen letzten oder bis zum Ende des Darlehens hinzugefügt wird, so wie Anwenden ihn Jahr für Jahr hinzufügt.</translation>
+    </message>
+    <message>
+        <source>The amount added once to the extra payment of the payment named, as Update adds it; then the balance left borrowed anew at that payment&apos;s rate over the rest of the term, as a New Loan Calculation works it out: the same end, a lower payment.</source>
+        <translation>Der Betrag, der einmalig der Sondertilgung der genannten Rate hinzugefügt wird, so wie Anwenden ihn hinzufügt; dann die Restschuld, neu finanziert zum Zinssatz dieser Rate über die restliche Laufzeit, wie bei einer Neuen Darlehensberechnung: dasselbe Ende, eine niedrigere Rate.</translation>
+    </message>
+    <message>
+        <source>The amount added to the extra payment of the payment named and of every twelfth payment after it, to the end of the loan, as Update adds it year by year.</source>
+        <translation>Der Betrag, der der Sondertilgung der genannten Rate und jeder zwölften Rate danach bis zum Ende des Darlehens hinzugefügt wird, so wie Anwenden ihn Jahr für Jahr hinzufügt.</translation>
+    </message>
+    <message>
+        <source>One twelfth of each month&apos;s payment (to 0.0001, ties to even; after a rate change, of the new payment) added to its extra payment, as Update adds it year by year; the fee paid each month, in the total paid.</source>
+        <translation>Ein Zwölftel der Rate jedes Monats (auf 0.0001, bei Gleichstand zur geraden Ziffer; nach einer Zinsänderung der neuen Rate) zu seiner Sondertilgung hinzugefügt, so wie Anwenden es Jahr für Jahr hinzufügt; die Gebühr jeden Monat gezahlt, in den Zahlungen gesamt enthalten.</translation>
+    </message>
+    <message>
+        <source>Lump sum and recast</source>
+        <translation>Einmalzahlung, neu berechnet</translation>
+    </message>
+    <message>
+        <source>Extra every year</source>
+        <translation>Jährl. Sondertilgung</translation>
+    </message>
+    <message>
+        <source>Biweekly plan</source>
+        <translation>14-tägl. Plan</translation>
+    </message>
+    <message>
+        <source>%1 more a month from payment %2 to %3</source>
+        <translation>%1 mehr im Monat von Rate %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 at payment %2, recast</source>
+        <translation>%1 bei Rate %2, neu berechnet</translation>
+    </message>
+    <message>
+        <source>%1 a year from payment %2</source>
+        <translation>%1 im Jahr ab Rate %2</translation>
+    </message>
+    <message>
+        <source>Biweekly plan, %1 a month</source>
+        <translation>14-tägl. Plan, %1 im Monat</translation>
+    </message>
+    <message>
+        <source>Payment after recast</source>
+        <translation>Rate nach Neuberechnung</translation>
     </message>
 </context>
 <context>
@@ -769,6 +813,14 @@
         <source>Korvel cannot use &apos;%1&apos; as %2: %3</source>
         <translation>Korvel kann &apos;%1&apos; nicht als %2 verwenden: %3</translation>
     </message>
+    <message>
+        <source>the fee</source>
+        <translation>Gebühr</translation>
+    </message>
+    <message>
+        <source>type an amount such as 2.50, or 0 for none.</source>
+        <translation>geben Sie einen Betrag wie 2.50 ein, oder 0 für keine.</translation>
+    </message>
 </context>
 <context>
     <name>WindowServices</name>
@@ -1035,6 +1087,18 @@
     <message>
         <source>What the scenario does</source>
         <translation>Was das Szenario bewirkt</translation>
+    </message>
+    <message>
+        <source>Fee ($)</source>
+        <translation>Gebühr ($)</translation>
+    </message>
+    <message>
+        <source>To payment</source>
+        <translation>Bis Rate</translation>
+    </message>
+    <message>
+        <source>Scenario %1, last payment</source>
+        <translation>Szenario %1, letzte Rate</translation>
     </message>
 </context>
 <context>
@@ -1630,10 +1694,6 @@ Optionen:
         <translation>RATE@PAYMENT, etwa 5@61</translation>
     </message>
     <message>
-        <source>AMOUNT or AMOUNT@PAYMENT, such as 200 or 200@13</source>
-        <translation>AMOUNT oder AMOUNT@PAYMENT, etwa 200 oder 200@13</translation>
-    </message>
-    <message>
         <source>AMOUNT@PAYMENT, such as 10000@60</source>
         <translation>AMOUNT@PAYMENT, etwa 10000@60</translation>
     </message>
@@ -1681,10 +1741,6 @@ Optionen:
         <translation>--format muss csv oder json sein, nicht &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>AMOUNT more every month from payment PAYMENT (without it, 1) on</source>
-        <translation>AMOUNT mehr jeden Monat ab Rate PAYMENT (ohne Angabe 1)</translation>
-    </message>
-    <message>
         <source>AMOUNT once, as the extra payment of payment PAYMENT</source>
         <translation>AMOUNT einmalig, als Sondertilgung der Rate PAYMENT</translation>
     </message>
@@ -1704,50 +1760,11 @@ Rate neu berechnet für die restlichen Monate der Laufzeit</translation>
 den Formaten des Gebietsschemas</translation>
     </message>
     <message>
-        <source>one header row, then one row per column, the loan first: the scenario
-(kind, amount, rate, payment number), payment, payments, payoff date
-and month, total interest, total paid, paid off, interest and months
-saved; numbers and dates in the forms of korvel-cli export, an empty
-field for what a column does not have</source>
-        <translation>eine Kopfzeile, dann eine Zeile je Spalte, das Darlehen
-zuerst: das Szenario (Art, Betrag, Zinssatz, Ratennummer),
-Rate, Anzahl Raten, Datum und Monat des Tilgungsendes,
-Zinsen gesamt, Zahlungen gesamt, getilgt, Zinsersparnis und
-eingesparte Monate; Zahlen und Daten in den Formaten von
-korvel-cli export, ein leeres Feld für das, was eine Spalte
-nicht hat</translation>
-    </message>
-    <message>
         <source>one object with the loan&apos;s amount and starting date and a &quot;columns&quot;
 array of the same records, null for what a column does not have</source>
         <translation>ein Objekt mit Betrag und Startdatum des Darlehens und
 einem Array &quot;columns&quot; derselben Datensätze, null für das,
 was eine Spalte nicht hat</translation>
-    </message>
-    <message>
-        <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
-                          [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
-                          [--biweekly] [--format text|csv|json] [--data-dir DIR]
-  Compares the working loan (workfile.dat in the program folder), or a loan file, with
-  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
-  the payoff, the total interest, the total paid, and the interest and time saved
-  against the loan. Each option adds one scenario, in the order given, and may be given
-  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
-  LOANFILE is a loan file, or - for standard input.
-</source>
-        <translation>Aufruf: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
-                           [--lump-sum AMOUNT@PAYMENT]
-                           [--refinance RATE@PAYMENT] [--biweekly]
-                           [--format text|csv|json] [--data-dir DIR]
-  Vergleicht das aktuelle Darlehen (workfile.dat im Programmordner) oder eine
-  Darlehensdatei mit Szenarien, wie Szenarien vergleichen es tut: für jedes die
-  Rate, die Anzahl der Raten, das Tilgungsende, die Zinsen gesamt, die
-  Zahlungen gesamt sowie die Zins- und Zeitersparnis gegenüber dem Darlehen.
-  Jede Option fügt ein Szenario hinzu, in der angegebenen Reihenfolge, und darf
-  mehrfach angegeben werden (--biweekly nur einmal); ohne Option nur das
-  Darlehen. Liest nur; setzt keine Sperre.
-  LOANFILE ist eine Darlehensdatei oder - für die Standardeingabe.
-</translation>
     </message>
     <message>
         <source>  Numbers take a period for decimals and no grouping, whatever the locale; a payment
@@ -1928,6 +1945,89 @@ tausendfach zu große Beträge oder eine einzige Spalte.</translation>
     <message>
         <source>%1 months</source>
         <translation>%1 Monate</translation>
+    </message>
+    <message>
+        <source>--%1 must give a fee from 0 to 1000 with a period for decimals, such as 2.50, not &apos;%2&apos;</source>
+        <translation>--%1 muss eine Gebühr von 0 bis 1000 mit Punkt als Dezimaltrennzeichen angeben, etwa 2.50, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must give the last payment as a whole number from 1 to 32767 after -, not &apos;%2&apos;</source>
+        <translation>--%1 muss nach - die letzte Rate als ganze Zahl von 1 bis 32767 angeben, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must give a last payment no earlier than its first, not &apos;%2&apos;</source>
+        <translation>--%1 muss eine letzte Rate angeben, die nicht vor der ersten liegt, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>AMOUNT, AMOUNT@PAYMENT or AMOUNT@FROM-TO, such as 200, 200@13 or 200@13-60</source>
+        <translation>AMOUNT, AMOUNT@PAYMENT oder AMOUNT@FROM-TO, etwa 200, 200@13 oder 200@13-60</translation>
+    </message>
+    <message>
+        <source>AMOUNT more every month from payment FROM (without it, 1) to
+payment TO (without it, the end of the loan)</source>
+        <translation>AMOUNT mehr jeden Monat ab Rate FROM (ohne Angabe 1) bis
+Rate TO (ohne Angabe bis zum Ende des Darlehens)</translation>
+    </message>
+    <message>
+        <source>AMOUNT more at payment PAYMENT and every twelfth payment after it</source>
+        <translation>AMOUNT mehr bei Rate PAYMENT und jeder zwölften Rate danach</translation>
+    </message>
+    <message>
+        <source>AMOUNT once at payment PAYMENT, then the payment worked out anew
+for the balance left over the months of the term that are left</source>
+        <translation>AMOUNT einmalig bei Rate PAYMENT, dann die Rate neu berechnet
+für die Restschuld über die verbleibenden Monate der Laufzeit</translation>
+    </message>
+    <message>
+        <source>one twelfth of each month&apos;s payment more every month, with a fee
+of FEE a month (without it, none)</source>
+        <translation>ein Zwölftel der Monatsrate mehr jeden Monat, mit einer Gebühr
+von FEE im Monat (ohne Angabe keine)</translation>
+    </message>
+    <message>
+        <source>one header row, then one row per column, the loan first: the scenario
+(kind, amount, rate, payment number, last payment number, fee),
+payment, payment after recast, payments, payoff date and month,
+total interest, total paid, paid off, interest and months saved;
+numbers and dates in the forms of korvel-cli export, an empty field
+for what a column does not have</source>
+        <translation>eine Kopfzeile, dann eine Zeile je Spalte, das Darlehen
+zuerst: das Szenario (Art, Betrag, Zinssatz, Ratennummer,
+letzte Ratennummer, Gebühr), Rate, Rate nach Neuberechnung,
+Anzahl Raten, Datum und Monat des Tilgungsendes, Zinsen
+gesamt, Zahlungen gesamt, getilgt, Zinsersparnis und
+eingesparte Monate; Zahlen und Daten in den Formaten von
+korvel-cli export, ein leeres Feld für das, was eine Spalte
+nicht hat</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
+                          [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]
+                          [--recast AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
+                          [--biweekly] [--biweekly-plan[=FEE]]
+                          [--format text|csv|json] [--data-dir DIR]
+  Compares the working loan (workfile.dat in the program folder), or a loan file, with
+  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
+  the payoff, the total interest, the total paid, and the interest and time saved
+  against the loan. Each option adds one scenario, in the order given, and may be given
+  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
+  LOANFILE is a loan file, or - for standard input.
+</source>
+        <translation>Aufruf: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
+                           [--extra-yearly AMOUNT@PAYMENT]
+                           [--lump-sum AMOUNT@PAYMENT] [--recast AMOUNT@PAYMENT]
+                           [--refinance RATE@PAYMENT] [--biweekly]
+                           [--biweekly-plan[=FEE]]
+                           [--format text|csv|json] [--data-dir DIR]
+  Vergleicht das aktuelle Darlehen (workfile.dat im Programmordner) oder eine
+  Darlehensdatei mit Szenarien, wie Szenarien vergleichen es tut: für jedes die
+  Rate, die Anzahl der Raten, das Tilgungsende, die Zinsen gesamt, die
+  Zahlungen gesamt sowie die Zins- und Zeitersparnis gegenüber dem Darlehen.
+  Jede Option fügt ein Szenario hinzu, in der angegebenen Reihenfolge, und darf
+  mehrfach angegeben werden (--biweekly nur einmal); ohne Option nur das
+  Darlehen. Liest nur; setzt keine Sperre.
+  LOANFILE ist eine Darlehensdatei oder - für die Standardeingabe.
+</translation>
     </message>
 </context>
 </TS>

@@ -226,10 +226,6 @@
 <context>
     <name>Korvel</name>
     <message>
-        <source>The amount added to the extra payment of every payment from the one named to the end of the loan, as Update adds it year by year.</source>
-        <translation>El importe que se suma al pago extra de cada pago, desde el indicado hasta el final del préstamo, como lo suma Actualizar año a año.</translation>
-    </message>
-    <message>
         <source>The amount added once to the extra payment of the payment named, as Update adds it.</source>
         <translation>El importe que se suma una sola vez al pago extra del pago indicado, como lo suma Actualizar.</translation>
     </message>
@@ -334,6 +330,54 @@
             <numerusform>%n año</numerusform>
             <numerusform>%n años</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The amount added to the extra payment of every payment from the one named to the last one given, or to the end of the loan, as Update adds it year by year.</source>
+        <translation>El importe que se suma al pago extra de cada pago, desde el indicado hasta el último dado o hasta el final del préstamo, como lo suma Actualizar año a año.</translation>
+    </message>
+    <message>
+        <source>The amount added once to the extra payment of the payment named, as Update adds it; then the balance left borrowed anew at that payment&apos;s rate over the rest of the term, as a New Loan Calculation works it out: the same end, a lower payment.</source>
+        <translation>El importe que se suma una sola vez al pago extra del pago indicado, como lo suma Actualizar; luego el capital pendiente prestado de nuevo al tipo de ese pago por el resto del plazo, como en Nuevo cálculo de préstamo: el mismo final, una cuota menor.</translation>
+    </message>
+    <message>
+        <source>The amount added to the extra payment of the payment named and of every twelfth payment after it, to the end of the loan, as Update adds it year by year.</source>
+        <translation>El importe que se suma al pago extra del pago indicado y de cada duodécimo pago posterior, hasta el final del préstamo, como lo suma Actualizar año a año.</translation>
+    </message>
+    <message>
+        <source>One twelfth of each month&apos;s payment (to 0.0001, ties to even; after a rate change, of the new payment) added to its extra payment, as Update adds it year by year; the fee paid each month, in the total paid.</source>
+        <translation>Un doceavo de la cuota de cada mes (a 0.0001, empates al par; tras un cambio de tipo, de la nueva cuota) sumado a su pago extra, como lo suma Actualizar año a año; la comisión pagada cada mes, incluida en el total pagado.</translation>
+    </message>
+    <message>
+        <source>Lump sum and recast</source>
+        <translation>Pago único y recálculo</translation>
+    </message>
+    <message>
+        <source>Extra every year</source>
+        <translation>Pago extra anual</translation>
+    </message>
+    <message>
+        <source>Biweekly plan</source>
+        <translation>Plan quincenal</translation>
+    </message>
+    <message>
+        <source>%1 more a month from payment %2 to %3</source>
+        <translation>%1 más al mes del pago %2 al %3</translation>
+    </message>
+    <message>
+        <source>%1 at payment %2, recast</source>
+        <translation>%1 en el pago %2, recálculo</translation>
+    </message>
+    <message>
+        <source>%1 a year from payment %2</source>
+        <translation>%1 al año desde el pago %2</translation>
+    </message>
+    <message>
+        <source>Biweekly plan, %1 a month</source>
+        <translation>Plan quincenal, %1 al mes</translation>
+    </message>
+    <message>
+        <source>Payment after recast</source>
+        <translation>Cuota recalculada</translation>
     </message>
 </context>
 <context>
@@ -769,6 +813,14 @@
         <source>Korvel cannot use &apos;%1&apos; as %2: %3</source>
         <translation>Korvel no puede usar &apos;%1&apos; como %2: %3</translation>
     </message>
+    <message>
+        <source>the fee</source>
+        <translation>la comisión</translation>
+    </message>
+    <message>
+        <source>type an amount such as 2.50, or 0 for none.</source>
+        <translation>escriba un importe como 2.50, o 0 para ninguna.</translation>
+    </message>
 </context>
 <context>
     <name>WindowServices</name>
@@ -1035,6 +1087,18 @@
     <message>
         <source>What the scenario does</source>
         <translation>Qué hace el escenario</translation>
+    </message>
+    <message>
+        <source>Fee ($)</source>
+        <translation>Comisión ($)</translation>
+    </message>
+    <message>
+        <source>To payment</source>
+        <translation>Hasta el pago</translation>
+    </message>
+    <message>
+        <source>Scenario %1, last payment</source>
+        <translation>Escenario %1, último pago</translation>
     </message>
 </context>
 <context>
@@ -1634,10 +1698,6 @@ opciones:
         <translation>RATE@PAYMENT, como 5@61</translation>
     </message>
     <message>
-        <source>AMOUNT or AMOUNT@PAYMENT, such as 200 or 200@13</source>
-        <translation>AMOUNT o AMOUNT@PAYMENT, como 200 o 200@13</translation>
-    </message>
-    <message>
         <source>AMOUNT@PAYMENT, such as 10000@60</source>
         <translation>AMOUNT@PAYMENT, como 10000@60</translation>
     </message>
@@ -1684,11 +1744,6 @@ opciones:
         <translation>--format debe ser csv o json, no &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>AMOUNT more every month from payment PAYMENT (without it, 1) on</source>
-        <translation>AMOUNT más cada mes a partir del pago PAYMENT (si no se
-indica, 1)</translation>
-    </message>
-    <message>
         <source>AMOUNT once, as the extra payment of payment PAYMENT</source>
         <translation>AMOUNT una sola vez, como pago extra del pago PAYMENT</translation>
     </message>
@@ -1709,49 +1764,11 @@ meses que quedan del plazo</translation>
 en los formatos de la configuración regional</translation>
     </message>
     <message>
-        <source>one header row, then one row per column, the loan first: the scenario
-(kind, amount, rate, payment number), payment, payments, payoff date
-and month, total interest, total paid, paid off, interest and months
-saved; numbers and dates in the forms of korvel-cli export, an empty
-field for what a column does not have</source>
-        <translation>una fila de encabezado y luego una fila por columna, el
-préstamo primero: el escenario (clase, importe, tipo,
-número de pago), cuota, pagos, fecha y mes de
-liquidación, total de intereses, total pagado, liquidado,
-intereses y meses ahorrados; números y fechas en los
-formatos de korvel-cli export, un campo vacío para lo que
-una columna no tiene</translation>
-    </message>
-    <message>
         <source>one object with the loan&apos;s amount and starting date and a &quot;columns&quot;
 array of the same records, null for what a column does not have</source>
         <translation>un objeto con el importe y la fecha de inicio del
 préstamo y una matriz &quot;columns&quot; con los mismos registros,
 null para lo que una columna no tiene</translation>
-    </message>
-    <message>
-        <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
-                          [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
-                          [--biweekly] [--format text|csv|json] [--data-dir DIR]
-  Compares the working loan (workfile.dat in the program folder), or a loan file, with
-  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
-  the payoff, the total interest, the total paid, and the interest and time saved
-  against the loan. Each option adds one scenario, in the order given, and may be given
-  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
-  LOANFILE is a loan file, or - for standard input.
-</source>
-        <translation>uso: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
-                        [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
-                        [--biweekly] [--format text|csv|json] [--data-dir DIR]
-  Compara el préstamo en curso (workfile.dat en la carpeta del programa), o un
-  archivo de préstamo, con escenarios, como lo hace Comparar escenarios: para
-  cada uno, la cuota, el número de pagos, la liquidación, el total de
-  intereses, el total pagado, y los intereses y el tiempo ahorrados frente al
-  préstamo. Cada opción añade un escenario, en el orden indicado, y puede
-  repetirse (--biweekly solo una vez); sin ninguna, solo el préstamo. Solo
-  lee; no toma ningún bloqueo.
-  LOANFILE es un archivo de préstamo, o - para la entrada estándar.
-</translation>
     </message>
     <message>
         <source>  Numbers take a period for decimals and no grouping, whatever the locale; a payment
@@ -1932,6 +1949,89 @@ columna.</translation>
     <message>
         <source>%1 months</source>
         <translation>%1 meses</translation>
+    </message>
+    <message>
+        <source>--%1 must give a fee from 0 to 1000 with a period for decimals, such as 2.50, not &apos;%2&apos;</source>
+        <translation>--%1 debe dar una comisión de 0 a 1000 con punto decimal, como 2.50, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must give the last payment as a whole number from 1 to 32767 after -, not &apos;%2&apos;</source>
+        <translation>--%1 debe dar el último pago como un número entero de 1 a 32767 tras el -, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must give a last payment no earlier than its first, not &apos;%2&apos;</source>
+        <translation>--%1 debe dar un último pago no anterior al primero, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>AMOUNT, AMOUNT@PAYMENT or AMOUNT@FROM-TO, such as 200, 200@13 or 200@13-60</source>
+        <translation>AMOUNT, AMOUNT@PAYMENT o AMOUNT@FROM-TO, como 200, 200@13 o 200@13-60</translation>
+    </message>
+    <message>
+        <source>AMOUNT more every month from payment FROM (without it, 1) to
+payment TO (without it, the end of the loan)</source>
+        <translation>AMOUNT más cada mes desde el pago FROM (si no se indica, 1)
+hasta el pago TO (si no se indica, el final del préstamo)</translation>
+    </message>
+    <message>
+        <source>AMOUNT more at payment PAYMENT and every twelfth payment after it</source>
+        <translation>AMOUNT más en el pago PAYMENT y en cada duodécimo pago
+posterior</translation>
+    </message>
+    <message>
+        <source>AMOUNT once at payment PAYMENT, then the payment worked out anew
+for the balance left over the months of the term that are left</source>
+        <translation>AMOUNT una vez en el pago PAYMENT, luego la cuota calculada de
+nuevo para el capital pendiente en los meses que quedan del plazo</translation>
+    </message>
+    <message>
+        <source>one twelfth of each month&apos;s payment more every month, with a fee
+of FEE a month (without it, none)</source>
+        <translation>un doceavo de la cuota más cada mes, con una comisión de FEE
+al mes (si no se indica, ninguna)</translation>
+    </message>
+    <message>
+        <source>one header row, then one row per column, the loan first: the scenario
+(kind, amount, rate, payment number, last payment number, fee),
+payment, payment after recast, payments, payoff date and month,
+total interest, total paid, paid off, interest and months saved;
+numbers and dates in the forms of korvel-cli export, an empty field
+for what a column does not have</source>
+        <translation>una fila de encabezado y luego una fila por columna, el
+préstamo primero: el escenario (clase, importe, tipo,
+número de pago, número del último pago, comisión), cuota,
+cuota recalculada, pagos, fecha y mes de liquidación,
+total de intereses, total pagado, liquidado, intereses y
+meses ahorrados; números y fechas en los formatos de
+korvel-cli export, un campo vacío para lo que una columna
+no tiene</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
+                          [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]
+                          [--recast AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
+                          [--biweekly] [--biweekly-plan[=FEE]]
+                          [--format text|csv|json] [--data-dir DIR]
+  Compares the working loan (workfile.dat in the program folder), or a loan file, with
+  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
+  the payoff, the total interest, the total paid, and the interest and time saved
+  against the loan. Each option adds one scenario, in the order given, and may be given
+  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
+  LOANFILE is a loan file, or - for standard input.
+</source>
+        <translation>uso: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
+                        [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]
+                        [--recast AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
+                        [--biweekly] [--biweekly-plan[=FEE]]
+                        [--format text|csv|json] [--data-dir DIR]
+  Compara el préstamo en curso (workfile.dat en la carpeta del programa), o un
+  archivo de préstamo, con escenarios, como lo hace Comparar escenarios: para
+  cada uno, la cuota, el número de pagos, la liquidación, el total de
+  intereses, el total pagado, y los intereses y el tiempo ahorrados frente al
+  préstamo. Cada opción añade un escenario, en el orden indicado, y puede
+  repetirse (--biweekly solo una vez); sin ninguna, solo el préstamo. Solo
+  lee; no toma ningún bloqueo.
+  LOANFILE es un archivo de préstamo, o - para la entrada estándar.
+</translation>
     </message>
 </context>
 </TS>

@@ -226,10 +226,6 @@
 <context>
     <name>Korvel</name>
     <message>
-        <source>The amount added to the extra payment of every payment from the one named to the end of the loan, as Update adds it year by year.</source>
-        <translation>Le montant ajouté au remboursement anticipé de chaque échéance, de celle indiquée jusqu&apos;à la fin du prêt, comme Actualiser l&apos;ajoute année par année.</translation>
-    </message>
-    <message>
         <source>The amount added once to the extra payment of the payment named, as Update adds it.</source>
         <translation>Le montant ajouté une seule fois au remboursement anticipé de l&apos;échéance indiquée, comme Actualiser l&apos;ajoute.</translation>
     </message>
@@ -334,6 +330,54 @@
             <numerusform>%n an</numerusform>
             <numerusform>%n ans</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The amount added to the extra payment of every payment from the one named to the last one given, or to the end of the loan, as Update adds it year by year.</source>
+        <translation>Le montant ajouté au remboursement anticipé de chaque échéance, de celle indiquée jusqu&apos;à la dernière donnée ou jusqu&apos;à la fin du prêt, comme Actualiser l&apos;ajoute année par année.</translation>
+    </message>
+    <message>
+        <source>The amount added once to the extra payment of the payment named, as Update adds it; then the balance left borrowed anew at that payment&apos;s rate over the rest of the term, as a New Loan Calculation works it out: the same end, a lower payment.</source>
+        <translation>Le montant ajouté une seule fois au remboursement anticipé de l&apos;échéance indiquée, comme Actualiser l&apos;ajoute ; puis le capital restant réemprunté au taux de cette échéance sur le reste de la durée, comme un Nouveau calcul de prêt : même fin, échéance plus basse.</translation>
+    </message>
+    <message>
+        <source>The amount added to the extra payment of the payment named and of every twelfth payment after it, to the end of the loan, as Update adds it year by year.</source>
+        <translation>Le montant ajouté au remboursement anticipé de l&apos;échéance indiquée et de chaque douzième échéance suivante, jusqu&apos;à la fin du prêt, comme Actualiser l&apos;ajoute année par année.</translation>
+    </message>
+    <message>
+        <source>One twelfth of each month&apos;s payment (to 0.0001, ties to even; after a rate change, of the new payment) added to its extra payment, as Update adds it year by year; the fee paid each month, in the total paid.</source>
+        <translation>Un douzième de l&apos;échéance de chaque mois (à 0.0001, égalité vers le pair ; après un changement de taux, de la nouvelle échéance) ajouté à son remboursement anticipé, comme Actualiser l&apos;ajoute année par année ; les frais payés chaque mois, compris dans le total payé.</translation>
+    </message>
+    <message>
+        <source>Lump sum and recast</source>
+        <translation>Somme et recalcul</translation>
+    </message>
+    <message>
+        <source>Extra every year</source>
+        <translation>Supplément annuel</translation>
+    </message>
+    <message>
+        <source>Biweekly plan</source>
+        <translation>Plan par quinzaine</translation>
+    </message>
+    <message>
+        <source>%1 more a month from payment %2 to %3</source>
+        <translation>+%1 par mois des échéances %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 at payment %2, recast</source>
+        <translation>%1 à l&apos;échéance %2, recalcul</translation>
+    </message>
+    <message>
+        <source>%1 a year from payment %2</source>
+        <translation>%1 par an dès l&apos;échéance %2</translation>
+    </message>
+    <message>
+        <source>Biweekly plan, %1 a month</source>
+        <translation>Plan par quinzaine, %1 par mois</translation>
+    </message>
+    <message>
+        <source>Payment after recast</source>
+        <translation>Échéance recalculée</translation>
     </message>
 </context>
 <context>
@@ -769,6 +813,14 @@
         <source>Korvel cannot use &apos;%1&apos; as %2: %3</source>
         <translation>Korvel ne peut pas utiliser &apos;%1&apos; comme %2 : %3</translation>
     </message>
+    <message>
+        <source>the fee</source>
+        <translation>les frais</translation>
+    </message>
+    <message>
+        <source>type an amount such as 2.50, or 0 for none.</source>
+        <translation>saisissez un montant comme 2.50, ou 0 pour aucun.</translation>
+    </message>
 </context>
 <context>
     <name>WindowServices</name>
@@ -1035,6 +1087,18 @@
     <message>
         <source>What the scenario does</source>
         <translation>Ce que fait le scénario</translation>
+    </message>
+    <message>
+        <source>Fee ($)</source>
+        <translation>Frais ($)</translation>
+    </message>
+    <message>
+        <source>To payment</source>
+        <translation>Jusqu&apos;à</translation>
+    </message>
+    <message>
+        <source>Scenario %1, last payment</source>
+        <translation>Scénario %1, dernière échéance</translation>
     </message>
 </context>
 <context>
@@ -1635,10 +1699,6 @@ options :
         <translation>RATE@PAYMENT, comme 5@61</translation>
     </message>
     <message>
-        <source>AMOUNT or AMOUNT@PAYMENT, such as 200 or 200@13</source>
-        <translation>AMOUNT ou AMOUNT@PAYMENT, comme 200 ou 200@13</translation>
-    </message>
-    <message>
         <source>AMOUNT@PAYMENT, such as 10000@60</source>
         <translation>AMOUNT@PAYMENT, comme 10000@60</translation>
     </message>
@@ -1686,11 +1746,6 @@ options :
         <translation>--format doit être csv ou json, et non &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>AMOUNT more every month from payment PAYMENT (without it, 1) on</source>
-        <translation>AMOUNT de plus chaque mois à partir de l&apos;échéance PAYMENT
-(sans elle, 1)</translation>
-    </message>
-    <message>
         <source>AMOUNT once, as the extra payment of payment PAYMENT</source>
         <translation>AMOUNT une fois, comme remboursement anticipé de
 l&apos;échéance PAYMENT</translation>
@@ -1712,50 +1767,11 @@ la durée</translation>
 dans les formes de la locale</translation>
     </message>
     <message>
-        <source>one header row, then one row per column, the loan first: the scenario
-(kind, amount, rate, payment number), payment, payments, payoff date
-and month, total interest, total paid, paid off, interest and months
-saved; numbers and dates in the forms of korvel-cli export, an empty
-field for what a column does not have</source>
-        <translation>une ligne d&apos;en-tête, puis une ligne par colonne, le prêt
-d&apos;abord : le scénario (type, montant, taux, numéro
-d&apos;échéance), échéance, nombre d&apos;échéances, date et mois de
-fin, total des intérêts, total payé, remboursé ou non,
-intérêts et mois gagnés ; nombres et dates dans les formes
-de korvel-cli export, un champ vide pour ce qu&apos;une colonne
-n&apos;a pas</translation>
-    </message>
-    <message>
         <source>one object with the loan&apos;s amount and starting date and a &quot;columns&quot;
 array of the same records, null for what a column does not have</source>
         <translation>un objet avec le montant et la date de début du prêt et
 un tableau &quot;columns&quot; des mêmes enregistrements, null pour
 ce qu&apos;une colonne n&apos;a pas</translation>
-    </message>
-    <message>
-        <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
-                          [--lump-sum AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
-                          [--biweekly] [--format text|csv|json] [--data-dir DIR]
-  Compares the working loan (workfile.dat in the program folder), or a loan file, with
-  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
-  the payoff, the total interest, the total paid, and the interest and time saved
-  against the loan. Each option adds one scenario, in the order given, and may be given
-  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
-  LOANFILE is a loan file, or - for standard input.
-</source>
-        <translation>utilisation : korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@PAYMENT]]
-                                 [--lump-sum AMOUNT@PAYMENT]
-                                 [--refinance RATE@PAYMENT] [--biweekly]
-                                 [--format text|csv|json] [--data-dir DIR]
-  Compare le prêt en cours (workfile.dat dans le dossier du programme), ou un
-  fichier de prêt, avec des scénarios, comme le fait Comparer des scénarios :
-  pour chacun, l&apos;échéance, le nombre d&apos;échéances, la fin du prêt, le total des
-  intérêts, le total payé, ainsi que les intérêts et le temps gagnés par
-  rapport au prêt. Chaque option ajoute un scénario, dans l&apos;ordre donné, et
-  peut être répétée (--biweekly une seule fois) ; sans option, le prêt seul.
-  Lit seulement ; ne prend aucun verrou.
-  LOANFILE est un fichier de prêt, ou - pour l&apos;entrée standard.
-</translation>
     </message>
     <message>
         <source>  Numbers take a period for decimals and no grouping, whatever the locale; a payment
@@ -1937,6 +1953,91 @@ ou une seule colonne.</translation>
     <message>
         <source>%1 months</source>
         <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>--%1 must give a fee from 0 to 1000 with a period for decimals, such as 2.50, not &apos;%2&apos;</source>
+        <translation>--%1 doit donner des frais de 0 à 1000 avec un point pour les décimales, comme 2.50, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must give the last payment as a whole number from 1 to 32767 after -, not &apos;%2&apos;</source>
+        <translation>--%1 doit donner la dernière échéance en nombre entier de 1 à 32767 après -, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must give a last payment no earlier than its first, not &apos;%2&apos;</source>
+        <translation>--%1 doit donner une dernière échéance qui ne précède pas la première, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>AMOUNT, AMOUNT@PAYMENT or AMOUNT@FROM-TO, such as 200, 200@13 or 200@13-60</source>
+        <translation>AMOUNT, AMOUNT@PAYMENT ou AMOUNT@FROM-TO, comme 200, 200@13 ou 200@13-60</translation>
+    </message>
+    <message>
+        <source>AMOUNT more every month from payment FROM (without it, 1) to
+payment TO (without it, the end of the loan)</source>
+        <translation>AMOUNT de plus chaque mois de l&apos;échéance FROM (sans elle, 1)
+à l&apos;échéance TO (sans elle, jusqu&apos;à la fin du prêt)</translation>
+    </message>
+    <message>
+        <source>AMOUNT more at payment PAYMENT and every twelfth payment after it</source>
+        <translation>AMOUNT de plus à l&apos;échéance PAYMENT et à chaque douzième
+échéance suivante</translation>
+    </message>
+    <message>
+        <source>AMOUNT once at payment PAYMENT, then the payment worked out anew
+for the balance left over the months of the term that are left</source>
+        <translation>AMOUNT une fois à l&apos;échéance PAYMENT, puis l&apos;échéance recalculée
+pour le capital restant sur les mois restants de la durée</translation>
+    </message>
+    <message>
+        <source>one twelfth of each month&apos;s payment more every month, with a fee
+of FEE a month (without it, none)</source>
+        <translation>un douzième de la mensualité de plus chaque mois, avec des frais
+de FEE par mois (sans eux, aucun)</translation>
+    </message>
+    <message>
+        <source>one header row, then one row per column, the loan first: the scenario
+(kind, amount, rate, payment number, last payment number, fee),
+payment, payment after recast, payments, payoff date and month,
+total interest, total paid, paid off, interest and months saved;
+numbers and dates in the forms of korvel-cli export, an empty field
+for what a column does not have</source>
+        <translation>une ligne d&apos;en-tête, puis une ligne par colonne, le prêt
+d&apos;abord : le scénario (type, montant, taux, numéro
+d&apos;échéance, numéro de la dernière échéance, frais),
+échéance, échéance recalculée, nombre d&apos;échéances, date et
+mois de fin, total des intérêts, total payé, remboursé ou
+non, intérêts et mois gagnés ; nombres et dates dans les
+formes de korvel-cli export, un champ vide pour ce qu&apos;une
+colonne n&apos;a pas</translation>
+    </message>
+    <message>
+        <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
+                          [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]
+                          [--recast AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
+                          [--biweekly] [--biweekly-plan[=FEE]]
+                          [--format text|csv|json] [--data-dir DIR]
+  Compares the working loan (workfile.dat in the program folder), or a loan file, with
+  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
+  the payoff, the total interest, the total paid, and the interest and time saved
+  against the loan. Each option adds one scenario, in the order given, and may be given
+  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
+  LOANFILE is a loan file, or - for standard input.
+</source>
+        <translation>utilisation : korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
+                                 [--extra-yearly AMOUNT@PAYMENT]
+                                 [--lump-sum AMOUNT@PAYMENT]
+                                 [--recast AMOUNT@PAYMENT]
+                                 [--refinance RATE@PAYMENT] [--biweekly]
+                                 [--biweekly-plan[=FEE]]
+                                 [--format text|csv|json] [--data-dir DIR]
+  Compare le prêt en cours (workfile.dat dans le dossier du programme), ou un
+  fichier de prêt, avec des scénarios, comme le fait Comparer des scénarios :
+  pour chacun, l&apos;échéance, le nombre d&apos;échéances, la fin du prêt, le total des
+  intérêts, le total payé, ainsi que les intérêts et le temps gagnés par
+  rapport au prêt. Chaque option ajoute un scénario, dans l&apos;ordre donné, et
+  peut être répétée (--biweekly une seule fois) ; sans option, le prêt seul.
+  Lit seulement ; ne prend aucun verrou.
+  LOANFILE est un fichier de prêt, ou - pour l&apos;entrée standard.
+</translation>
     </message>
 </context>
 </TS>

@@ -261,6 +261,129 @@ ComparisonColumn refinanceColumn(const Schedule& working, const Scenario& scenar
     return columnOf(months, working, scenario, payment);
 }
 
+// What is left after payment `from` - 1 borrowed anew at `rateText` over `monthsLeft` months, as
+// a New Loan Calculation works it out, then the working file's stored extra payments of payments
+// `from` on put in by the Updates of the years that hold them; its rows numbered on from `from`.
+// Returns the new loan's first payment.
+std::optional<Currency> borrowAnew(const Schedule& working, int from, Currency balance,
+                                   const QString& rateText, int monthsLeft,
+                                   std::vector<Month>& months) {
+    const QString name = workfile::textOf(working.header.loanName());
+    const QLocale& plain = QLocale::c();
+    const typed::Term term{std::int16_t(monthsLeft), std::nullopt};
+    const NewLoanResult loan = computeNewLoan(
+        {name, typed::amountOf(balance.toRecordText(), plain).value_or(typed::Amount{}),
+         typed::rate(rateText, plain).value_or(typed::Rate{}), term, std::nullopt},
+        LoanValues());
+    QByteArray file = loan.file;
+    int firstExtra = 0, lastExtra = 0;
+    for (const Month& m : working.months) {
+        if (m.number < from || m.extra == Currency()) continue;
+        if (!firstExtra) firstExtra = m.number;
+        lastExtra = m.number;
+    }
+    if (firstExtra) {
+        const AddedExtra stored = [&working, from](int k) {
+            const Month* m = working.row(k + from - 1);
+            return m ? m->extra : Currency();
+        };
+        file = addExtraPayments(file, name, firstExtra - from + 1, lastExtra - from + 1, stored,
+                                loan.values, UpdateValues(), plain)
+                   .file;
+    }
+    const Schedule fresh = readSchedule(file);
+    for (Month m : fresh.months) {
+        m.number += from - 1;
+        m.date =
+            working.start ? std::optional<QDate>(working.start->addMonths(m.number)) : std::nullopt;
+        months.push_back(m);
+    }
+    if (fresh.months.empty()) return std::nullopt;
+    return fresh.months.front().payment;
+}
+
+// The lump sum of payment `scenario.payment` as the Update of its year puts it in, then the
+// balance that payment leaves borrowed anew at its rate over the months of the term after it.
+ComparisonColumn recastColumn(const QByteArray& workFile, const Schedule& working,
+                              const Scenario& scenario, const QLocale& locale) {
+    const int at = scenario.payment;
+    const QString name = workfile::textOf(working.header.loanName());
+    const RecurringExtraInput input{name, withDecimalPoint(scenario.amount.toRecordText(), locale),
+                                    at, at};
+    const Schedule lumped = readSchedule(
+        applyRecurringExtra(workFile, input, LoanValues(), UpdateValues(), locale).file);
+    const Currency payment = working.regularPayment(at);
+    const Month* row = lumped.row(at);
+    const int monthsLeft = working.term - at;
+    if (!row || row->balance <= Currency() || monthsLeft < 1) {
+        // Nothing is left to borrow anew: the lump sum alone.
+        return columnOf(lumped.months.empty() ? working.months : lumped.months, working, scenario,
+                        payment);
+    }
+    std::vector<Month> months;
+    for (const Month& m : lumped.months) {
+        if (m.number > at) break;
+        months.push_back(m);
+    }
+    // The rate as the yearly window shows it, which is what a person types in again.
+    const std::optional<Currency> recast = borrowAnew(
+        working, at + 1, row->balance, numbers::singleRecordText(row->rate), monthsLeft, months);
+    ComparisonColumn column = columnOf(months, working, scenario, payment);
+    column.paymentAfterRecast = recast;
+    return column;
+}
+
+// The amount added to the extra payment of payment `scenario.payment` and of every twelfth one
+// after it, by the Updates of the years that hold them.
+ComparisonColumn extraYearlyColumn(const QByteArray& workFile, const Schedule& working,
+                                   const Scenario& scenario, const QLocale& locale) {
+    const int first = scenario.payment;
+    const int last = std::max({working.lastPayment, 1, first});
+    const Currency amount = scenario.amount;
+    const AddedExtra added = [first, amount](int k) {
+        return (k - first) % 12 == 0 ? amount : Currency();
+    };
+    const RecurringExtraResult applied =
+        addExtraPayments(workFile, workfile::textOf(working.header.loanName()), first, last, added,
+                         LoanValues(), UpdateValues(), locale);
+    const Schedule schedule = readSchedule(applied.file);
+    return columnOf(schedule.months.empty() ? working.months : schedule.months, working, scenario,
+                    working.regularPayment(first));
+}
+
+// One twelfth of a payment in Currency's ten-thousandths, a tie to the even one.
+Currency twelfthOf(Currency payment) {
+    const std::int64_t raw = payment.raw();
+    const std::int64_t size = raw < 0 ? -raw : raw;
+    std::int64_t whole = size / 12;
+    const std::int64_t rest = size % 12;
+    if (2 * rest > 12 || (2 * rest == 12 && whole % 2 != 0)) ++whole;
+    return Currency::fromRaw(raw < 0 ? -whole : whole);
+}
+
+// Every month's payment and one twelfth more as its extra payment, by the Updates of every year,
+// the plan's fee paid with each payment.
+ComparisonColumn biweeklyPlanColumn(const QByteArray& workFile, const Schedule& working,
+                                    const Scenario& scenario, const QLocale& locale) {
+    const int last = std::max(working.lastPayment, 1);
+    const AddedExtra added = [&working](int k) { return twelfthOf(working.regularPayment(k)); };
+    const RecurringExtraResult applied =
+        addExtraPayments(workFile, workfile::textOf(working.header.loanName()), 1, last, added,
+                         LoanValues(), UpdateValues(), locale);
+    const Schedule schedule = readSchedule(applied.file);
+    Currency payment = working.regularPayment(1);
+    addTo(payment, twelfthOf(payment));
+    ComparisonColumn column = columnOf(schedule.months.empty() ? working.months : schedule.months,
+                                       working, scenario, payment);
+    const std::optional<Currency> fees =
+        Currency::multiply(scenario.fee, Currency::fromUnits(column.payments));
+    const std::optional<Currency> paid = fees ? Currency::add(column.totalPaid, *fees) : fees;
+    if (!paid) column.computable = false;
+    column.fees = fees.value_or(Currency());
+    column.totalPaid = paid.value_or(column.totalPaid);
+    return column;
+}
+
 // Where the biweekly payments fall: by the calendar from a start date, or without one by
 // months of the average length, 1461 / 48 days.
 class BiweeklyCalendar {
@@ -332,11 +455,20 @@ ComparisonColumn scenarioColumn(const QByteArray& workFile, const Schedule& work
         case Scenario::Kind::ExtraMonthly:
             // To the end of the loan, as the extra payment every month offers it.
             return extraColumn(workFile, working, scenario,
-                               std::max({working.lastPayment, 1, scenario.payment}), locale);
+                               scenario.lastPayment > 0
+                                   ? scenario.lastPayment
+                                   : std::max({working.lastPayment, 1, scenario.payment}),
+                               locale);
         case Scenario::Kind::LumpSum:
             return extraColumn(workFile, working, scenario, scenario.payment, locale);
         case Scenario::Kind::Refinance:
             return refinanceColumn(working, scenario);
+        case Scenario::Kind::Recast:
+            return recastColumn(workFile, working, scenario, locale);
+        case Scenario::Kind::ExtraYearly:
+            return extraYearlyColumn(workFile, working, scenario, locale);
+        case Scenario::Kind::BiweeklyPlan:
+            return biweeklyPlanColumn(workFile, working, scenario, locale);
         case Scenario::Kind::Biweekly:
             break;
     }
@@ -397,8 +529,8 @@ QString scenarioRule(Scenario::Kind kind) {
         case Scenario::Kind::ExtraMonthly:
             rule = QT_TRANSLATE_NOOP("Korvel",
                                      "The amount added to the extra payment of every payment from "
-                                     "the one named to the end of the loan, as Update adds it year "
-                                     "by year.");
+                                     "the one named to the last one given, or to the end of the "
+                                     "loan, as Update adds it year by year.");
             break;
         case Scenario::Kind::LumpSum:
             rule = QT_TRANSLATE_NOOP("Korvel",
@@ -419,6 +551,27 @@ QString scenarioRule(Scenario::Kind kind) {
                                   "Half of each month's payment every 14 days from 14 days after "
                                   "the start; interest at the rate \u00f7 26 for each 14 days.");
             break;
+        case Scenario::Kind::Recast:
+            rule = QT_TRANSLATE_NOOP(
+                "Korvel",
+                "The amount added once to the extra payment of the payment named, as Update adds "
+                "it; then the balance left borrowed anew at that payment's rate over the rest of "
+                "the term, as a New Loan Calculation works it out: the same end, a lower "
+                "payment.");
+            break;
+        case Scenario::Kind::ExtraYearly:
+            rule = QT_TRANSLATE_NOOP(
+                "Korvel",
+                "The amount added to the extra payment of the payment named and of every twelfth "
+                "payment after it, to the end of the loan, as Update adds it year by year.");
+            break;
+        case Scenario::Kind::BiweeklyPlan:
+            rule = QT_TRANSLATE_NOOP(
+                "Korvel",
+                "One twelfth of each month's payment (to 0.0001, ties to even; after a rate "
+                "change, of the new payment) added to its extra payment, as Update adds it year "
+                "by year; the fee paid each month, in the total paid.");
+            break;
     }
     return QCoreApplication::translate("Korvel", rule);
 }
@@ -438,6 +591,15 @@ QString scenarioKindTitle(Scenario::Kind kind) {
         case Scenario::Kind::Biweekly:
             title = QT_TRANSLATE_NOOP("Korvel", "Biweekly");
             break;
+        case Scenario::Kind::Recast:
+            title = QT_TRANSLATE_NOOP("Korvel", "Lump sum and recast");
+            break;
+        case Scenario::Kind::ExtraYearly:
+            title = QT_TRANSLATE_NOOP("Korvel", "Extra every year");
+            break;
+        case Scenario::Kind::BiweeklyPlan:
+            title = QT_TRANSLATE_NOOP("Korvel", "Biweekly plan");
+            break;
     }
     return QCoreApplication::translate("Korvel", title);
 }
@@ -450,8 +612,26 @@ QString scenarioTitle(const Scenario& scenario, const QLocale& locale) {
     const QString payment = QString::number(scenario.payment);
     switch (scenario.kind) {
         case Scenario::Kind::ExtraMonthly:
+            if (scenario.lastPayment > 0) {
+                return QCoreApplication::translate("Korvel",
+                                                   "%1 more a month from payment %2 to %3")
+                    .arg(scenario.amount.toCurrencyText(locale), payment,
+                         QString::number(scenario.lastPayment));
+            }
             return QCoreApplication::translate("Korvel", "%1 more a month from payment %2")
                 .arg(scenario.amount.toCurrencyText(locale), payment);
+        case Scenario::Kind::Recast:
+            return QCoreApplication::translate("Korvel", "%1 at payment %2, recast")
+                .arg(scenario.amount.toCurrencyText(locale), payment);
+        case Scenario::Kind::ExtraYearly:
+            return QCoreApplication::translate("Korvel", "%1 a year from payment %2")
+                .arg(scenario.amount.toCurrencyText(locale), payment);
+        case Scenario::Kind::BiweeklyPlan:
+            if (scenario.fee > Currency()) {
+                return QCoreApplication::translate("Korvel", "Biweekly plan, %1 a month")
+                    .arg(scenario.fee.toCurrencyText(locale));
+            }
+            return scenarioKindTitle(Scenario::Kind::BiweeklyPlan);
         case Scenario::Kind::LumpSum:
             return QCoreApplication::translate("Korvel", "%1 at payment %2")
                 .arg(scenario.amount.toCurrencyText(locale), payment);
@@ -463,6 +643,30 @@ QString scenarioTitle(const Scenario& scenario, const QLocale& locale) {
     }
     return scenarioKindTitle(Scenario::Kind::Biweekly);
 }
+
+namespace {
+
+// Beside the first payment, where a column recasts the loan: the payment it then pays.
+void addRecastRow(const Comparison& comparison, const QLocale& locale, ComparisonTable& table) {
+    const bool recast = std::any_of(
+        comparison.columns.begin(), comparison.columns.end(), [](const ComparisonColumn& column) {
+            return column.scenario && column.scenario->kind == Scenario::Kind::Recast;
+        });
+    if (!recast || table.rows.empty()) return;
+    ComparisonTable::Row row{QCoreApplication::translate("Korvel", "Payment after recast"), {}};
+    for (const ComparisonColumn& column : comparison.columns) {
+        if (!column.computable) {
+            row.cells.push_back(cannotBeComputedText());
+        } else {
+            row.cells.push_back(column.paymentAfterRecast
+                                    ? column.paymentAfterRecast->toCurrencyText(locale)
+                                    : QString());
+        }
+    }
+    table.rows.insert(table.rows.begin() + 1, std::move(row));
+}
+
+}  // namespace
 
 ComparisonTable comparisonTable(const Comparison& comparison, const QLocale& locale) {
     ComparisonTable table;
@@ -511,6 +715,7 @@ ComparisonTable comparisonTable(const Comparison& comparison, const QLocale& loc
         for (std::size_t r = 0; r < table.rows.size(); ++r)
             table.rows[r].cells.push_back(cells[r]);
     }
+    addRecastRow(comparison, locale, table);
     return table;
 }
 

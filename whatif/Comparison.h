@@ -31,14 +31,30 @@ struct Scenario {
         // period at the rate of the month it falls in, each month's stored extra payment paid
         // with the first period of that month; the last payment takes only what is left.
         Biweekly,
+        // `amount` once as the extra payment of payment `payment`, then the balance it leaves
+        // borrowed anew at that payment's rate over the months of the term that are left: the
+        // loan ends when it would have, with a lower payment.
+        Recast,
+        // `amount` added to the extra payment of payment `payment` and of every twelfth payment
+        // after it, to the end of the loan.
+        ExtraYearly,
+        // One twelfth of each month's payment (to the ten-thousandth, ties to even; the month's
+        // payment after a rate change) added to its extra payment every month, with `fee` paid
+        // each month on top.
+        BiweeklyPlan,
     };
     Kind kind = Kind::ExtraMonthly;
-    Currency amount;  // ExtraMonthly, LumpSum
+    Currency amount;  // ExtraMonthly, LumpSum, Recast, ExtraYearly
     float rate = 0;   // Refinance: percent a year
-    int payment = 1;  // ExtraMonthly, Refinance: the first payment; LumpSum: the payment; 1 else
+    // ExtraMonthly, ExtraYearly, Refinance: the first payment; LumpSum, Recast: the payment; 1 else
+    int payment = 1;
     // Refinance: the rate as typed, in the record form (a period, no grouping), which the new
     // loan's payment is worked out from; empty: the rate's own record text.
     QString rateText = QString();
+    // ExtraMonthly: the last payment it is added to; 0 to the end of the loan.
+    int lastPayment = 0;
+    // BiweeklyPlan: what the plan charges each month.
+    Currency fee = Currency();
 
     friend bool operator==(const Scenario&, const Scenario&) = default;
 };
@@ -55,7 +71,7 @@ struct ComparisonColumn {
     std::optional<Scenario> scenario;  // none for the working loan
     // The regular payment: payment 1's for the working loan; the working loan's at the scenario's
     // payment for the others (with the extra amount for ExtraMonthly), the new one for Refinance,
-    // half the monthly one for Biweekly.
+    // half the monthly one for Biweekly, the monthly one and its twelfth for BiweeklyPlan.
     Currency payment;
     int payments = 0;  // how many payments the schedule has
     // When the last payment falls; none without a start date, or when the loan is not paid off.
@@ -65,8 +81,12 @@ struct ComparisonColumn {
     // loan is not paid off.
     std::optional<int> payoffMonth;
     Currency interest;  // all the interest paid
+    // Recast: the new loan's first payment; none where nothing is left to borrow anew.
+    std::optional<Currency> paymentAfterRecast;
+    // BiweeklyPlan: its fee for each payment, which the total paid holds.
+    Currency fees;
     // The interest and the loan amount, as the yearly window's Entire Loan adds them; less what
-    // is left when the loan is not paid off.
+    // is left when the loan is not paid off; a biweekly plan's fees on top.
     Currency totalPaid;
     // False when a balance, an interest part or a total would leave Currency's range at some
     // row, or a payment does not cover its month's interest: no figure of the column stands.

@@ -14,7 +14,10 @@ const std::vector<RecordColumn>& comparisonColumns() {
         {"Amount ($)", "amount"},
         {"Rate (%)", "rate"},
         {"Payment Number", "paymentNumber"},
+        {"Last Payment Number", "lastPaymentNumber"},
+        {"Fee ($)", "fee"},
         {"Payment ($)", "payment"},
+        {"Payment After Recast ($)", "paymentAfterRecast"},
         {"Payments", "payments"},
         {"Payoff Date", "payoffDate"},
         {"Payoff Month", "payoffMonth"},
@@ -49,17 +52,24 @@ Cell dateCell(const std::optional<QDate>& date) {
 // The scenario's own figures: those its kind has, the others empty.
 void appendScenario(std::vector<Cell>& record, const std::optional<Scenario>& scenario) {
     record.push_back(Cell::textCell(kindName(scenario)));
-    Cell amount, rate, payment;
+    Cell amount, rate, payment, lastPayment, fee;
     if (scenario) {
         switch (scenario->kind) {
             case Scenario::Kind::ExtraMonthly:
+                if (scenario->lastPayment > 0) lastPayment = countCell(scenario->lastPayment);
+                [[fallthrough]];
             case Scenario::Kind::LumpSum:
+            case Scenario::Kind::Recast:
+            case Scenario::Kind::ExtraYearly:
                 amount = amountCell(scenario->amount);
                 payment = countCell(scenario->payment);
                 break;
             case Scenario::Kind::Refinance:
                 rate = Cell::number(numbers::singleRecordText(scenario->rate));
                 payment = countCell(scenario->payment);
+                break;
+            case Scenario::Kind::BiweeklyPlan:
+                fee = amountCell(scenario->fee);
                 break;
             case Scenario::Kind::Biweekly:
                 break;
@@ -68,6 +78,8 @@ void appendScenario(std::vector<Cell>& record, const std::optional<Scenario>& sc
     record.push_back(std::move(amount));
     record.push_back(std::move(rate));
     record.push_back(std::move(payment));
+    record.push_back(std::move(lastPayment));
+    record.push_back(std::move(fee));
 }
 
 std::vector<std::vector<Cell>> comparisonRecords(const Comparison& comparison) {
@@ -85,6 +97,8 @@ std::vector<std::vector<Cell>> comparisonRecords(const Comparison& comparison) {
             continue;
         }
         record.push_back(amountCell(column.payment));
+        record.push_back(column.paymentAfterRecast ? amountCell(*column.paymentAfterRecast)
+                                                   : Cell());
         record.push_back(countCell(column.payments));
         record.push_back(dateCell(column.payoffDate));
         record.push_back(column.payoffMonth ? countCell(*column.payoffMonth) : Cell());
@@ -109,6 +123,12 @@ QString scenarioKindName(Scenario::Kind kind) {
             return QStringLiteral("lump-sum");
         case Scenario::Kind::Refinance:
             return QStringLiteral("refinance");
+        case Scenario::Kind::Recast:
+            return QStringLiteral("recast");
+        case Scenario::Kind::ExtraYearly:
+            return QStringLiteral("extra-yearly");
+        case Scenario::Kind::BiweeklyPlan:
+            return QStringLiteral("biweekly-plan");
         case Scenario::Kind::Biweekly:
             break;
     }
@@ -122,7 +142,7 @@ QByteArray writeComparisonCsv(const Comparison& comparison) {
 QByteArray writeComparisonJson(const Comparison& comparison) {
     const Cell loanAmount = comparison.loanAmount ? amountCell(*comparison.loanAmount) : Cell();
     return writeJsonRecords({{"format", Cell::textCell(QStringLiteral("korvel-comparison"))},
-                             {"version", Cell::number(QStringLiteral("1"))},
+                             {"version", Cell::number(QStringLiteral("2"))},
                              {"loanAmount", loanAmount},
                              {"startDate", dateCell(comparison.start)}},
                             "columns", comparisonColumns(), comparisonRecords(comparison));

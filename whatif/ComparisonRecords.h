@@ -8,12 +8,13 @@
 namespace korvel {
 
 // A scenario's kind as its records and korvel-cli compare's options name it: "extra-monthly",
-// "lump-sum", "refinance", "biweekly".
+// "lump-sum", "refinance", "biweekly", "recast", "extra-yearly", "biweekly-plan".
 QString scenarioKindName(Scenario::Kind kind);
 
 // A comparison of scenarios in the machine forms of an exported table, from its typed figures:
 // one record per column, the working loan first, each with its scenario (kind, amount, rate,
-// payment number), then the payment, the number of payments, the payoff date and month, the total
+// payment number, last payment number, fee), then the payment, the payment after a recast, the
+// number of payments, the payoff date and month, the total
 // interest and total paid, whether it is paid off, and the interest and months saved. Numbers in
 // the record form (750, 699.2145), dates yyyy-mm-dd; what a column does not have is empty (CSV)
 // or null (JSON).

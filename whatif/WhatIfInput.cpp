@@ -13,6 +13,7 @@ namespace {
 
 constexpr Currency kLargestAmount = Currency::fromUnits(100'000'000'000LL);
 constexpr float kLargestRate = 500.0f;
+constexpr Currency kLargestFee = Currency::fromUnits(1'000);
 
 }  // namespace
 
@@ -59,6 +60,13 @@ std::optional<int> payment(const QString& text, const ValueForm& form, int first
     const std::optional<int> number = form.wholeNumber(text);
     if (!number || !paymentWithin(*number, first, last)) return std::nullopt;
     return number;
+}
+
+std::optional<Currency> planFee(const QString& text, const ValueForm& form) {
+    const std::optional<DecimalNumber> number = form.number(text);
+    const std::optional<Currency> value = number ? Currency::fromDecimal(*number) : std::nullopt;
+    if (!value || *value < Currency() || *value > kLargestFee) return std::nullopt;
+    return value;
 }
 
 }  // namespace korvel::whatif

@@ -41,5 +41,7 @@ std::optional<float> rate(const QString& text, const ValueForm& form);
 // allowed).
 std::optional<int> payment(const QString& text, const ValueForm& form, int first, int last);
 bool paymentWithin(int number, int first, int last);
+// What a biweekly plan charges each month: from 0 to 1,000, once held as Currency.
+std::optional<Currency> planFee(const QString& text, const ValueForm& form);
 
 }  // namespace korvel::whatif

@@ -32,7 +32,8 @@ cases=(
   "korvel-cli report anniversary --text lo|loan.dat loans/"
   "korvel-cli export l|loan.dat loans/"
   "korvel-cli compare --format |csv json text"
-  "korvel-cli compare --lump-sum 10000@60 --b|--biweekly"
+  "korvel-cli compare --lump-sum 10000@60 --b|--biweekly --biweekly-plan"
+  "korvel-cli compare --r|--recast --refinance"
   "korvel-cli compare --refinance 5@61 l|loan.dat loans/"
   "korvel-cli compare --extra-monthly |"
 )

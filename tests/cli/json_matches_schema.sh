@@ -20,6 +20,8 @@ mkdir -p "$work/data"
   --refinance 5@61 --biweekly --format json > "$work/compare.json"
 "$cli" compare "$fixtures/loan-200000-undated.dat" --extra-monthly 50 --format json \
   > "$work/compare-undated.json"
+"$cli" compare "$fixtures/loan-200000.dat" --recast 10000@60 --extra-yearly 1000@12 \
+  --biweekly-plan=2.50 --extra-monthly 200@1-60 --format json > "$work/compare-more-kinds.json"
 cp "$source/tests/scenarios/window_export.expect/schedule.json" "$work/window-export.json"
 
 python3 - "$source/docs/korvel-json.schema.json" "$work" <<'PYTHON'
@@ -54,6 +56,8 @@ refused = [
     ("payment with an amount as text", "export", row_setting("payments", "balance", "12.50")),
     ("payment with a date of another form", "export", row_setting("payments", "date", "1/15/2025")),
     ("comparison without version", "compare", without("version")),
+    ("comparison of version 1", "compare", setting("version", 1)),
+    ("comparison column without its fee", "compare", lambda d: d["columns"][0].pop("fee")),
     ("comparison of an unknown scenario", "compare", row_setting("columns", "scenario", "bonus")),
     ("comparison column without its reason", "compare",
      lambda d: d["columns"][0].pop("reason")),

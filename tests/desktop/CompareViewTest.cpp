@@ -130,6 +130,58 @@ TEST_F(CompareViewTest, DrawsOneCurvePerColumnAndTheBalancesUnderThePointer) {
     EXPECT_EQ(views_->view("frmCompare"), nullptr);
 }
 
+// The new kinds as a person sets them up: the last payment of an extra every month reached with
+// Tab from its first payment, the plan's fee in the amount box with its payment box disabled, and a
+// recast whose new payment stands in a row of its own beside the first payment.
+TEST_F(CompareViewTest, TheNewKindsAreSetUpWithTheKeysAndShowTheirRows) {
+    start();
+    newLoan();
+    desktop::FrmCompareView* view = openCompare();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    auto label = [view](const char* name, int i) {
+        return qobject_cast<QLabel*>(view->widget(name, i))->text();
+    };
+    EXPECT_EQ(label("Label4", 0), "To payment");
+    EXPECT_TRUE(view->widget("Text3", 0)->isEnabled());
+    EXPECT_FALSE(view->widget("Text3", 1)->isEnabled());
+
+    type(view->widget("Text1", 0), "200");
+    type(view->widget("Text2", 0), "1");
+    QTest::keyClick(view->windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), view->widget("Text3", 0));
+    QTest::keyClicks(view->widget("Text3", 0), "60");
+    EXPECT_EQ(logic().Text3(0).text, "60");
+
+    pick(view->widget("Combo1", 1), "Biweekly plan");
+    EXPECT_EQ(label("Label2", 1), "Fee ($)");
+    EXPECT_TRUE(view->widget("Text1", 1)->isEnabled());
+    EXPECT_FALSE(view->widget("Text2", 1)->isEnabled());
+    EXPECT_FALSE(view->widget("Text3", 1)->isEnabled());
+    type(view->widget("Text1", 1), "2.50");
+
+    pick(view->widget("Combo1", 2), "Lump sum and recast");
+    EXPECT_EQ(label("Label3", 2), "At payment");
+    EXPECT_FALSE(view->widget("Text3", 2)->isEnabled());
+    EXPECT_EQ(qobject_cast<QLabel*>(view->widget("Help"))->text(),
+              scenarioRule(Scenario::Kind::Recast));
+    type(view->widget("Text1", 2), "10000");
+    type(view->widget("Text2", 2), "60");
+    QTest::keyClick(view->windowHandle(), Qt::Key_Return);
+
+    ASSERT_EQ(logic().comparison().columns.size(), 4u);
+    EXPECT_EQ(label("Heading", 1), "$200.00 more a month from payment 1 to 60");
+    EXPECT_EQ(label("Heading", 2), "Biweekly plan, $2.50 a month");
+    EXPECT_EQ(label("Heading", 3), "$10,000.00 at payment 60, recast");
+    EXPECT_EQ(label("RowLabel", 0), "First payment");
+    EXPECT_EQ(label("RowLabel", 1), "Payment after recast");
+    const Currency recast = *logic().comparison().columns[3].paymentAfterRecast;
+    EXPECT_EQ(label("Cell", 1 * frmCompare::kColumns + 3),
+              recast.toCurrencyText(program_->locale()));
+    EXPECT_EQ(label("Cell", 1 * frmCompare::kColumns + 1), "");
+    EXPECT_EQ(drawnColumns(view->canvas()), (std::vector<int>{0, 1, 2, 3}));
+}
+
 TEST_F(CompareViewTest, WithoutALoanDrawsNoCurveButSaysWhy) {
     start();
     desktop::FrmCompareView* view = openCompare();

@@ -59,7 +59,8 @@ const BadCase kBad[] = {
     {{"--extra-monthly", "100000000000.01"},
      "--extra-monthly must be an amount from 0.0001 to 100000000000, not '100000000000.01'"},
     {{"--extra-monthly", "200@3@4"},
-     "--extra-monthly must be AMOUNT or AMOUNT@PAYMENT, such as 200 or 200@13, not '200@3@4'"},
+     "--extra-monthly must be AMOUNT, AMOUNT@PAYMENT or AMOUNT@FROM-TO, such as 200, 200@13 or "
+     "200@13-60, not '200@3@4'"},
     {{"--extra-monthly", "200@"},
      "--extra-monthly must give the payment as a whole number from 1 to 32767 after @, not ''"},
     {{"--lump-sum", "10000"}, "--lump-sum must be AMOUNT@PAYMENT, such as 10000@60, not '10000'"},
@@ -84,6 +85,42 @@ const BadCase kBad[] = {
      "(percent a year), not '-1'"},
     {{"--refinance", "501@3"}, "--refinance must be at most 500 (percent a year), not '501'"},
     {{"--refinance", "5@13"}, "--refinance must name a payment of the loan, from 1 to 12, not 13"},
+    {{"--extra-monthly", "200@20-10"},
+     "--extra-monthly must give a last payment no earlier than its first, not '20-10'"},
+    {{"--extra-monthly", "200@2-x"},
+     "--extra-monthly must give the last payment as a whole number from 1 to 32767 after -, not "
+     "'x'"},
+    {{"--extra-monthly", "200@2-"},
+     "--extra-monthly must give the last payment as a whole number from 1 to 32767 after -, not "
+     "''"},
+    {{"--extra-monthly", "200@-5"},
+     "--extra-monthly must give the payment as a whole number from 1 to 32767 after @, not ''"},
+    {{"--extra-monthly", "200@2-13"},
+     "--extra-monthly must name a payment of the loan, from 1 to 12, not 13"},
+    {{"--lump-sum", "200@2-5"},
+     "--lump-sum must give the payment as a whole number from 1 to 32767 after @, not '2-5'"},
+    {{"--recast", "500"}, "--recast must be AMOUNT@PAYMENT, such as 10000@60, not '500'"},
+    {{"--recast", "0@3"},
+     "--recast must be a positive number with a period for decimals, such as 250000 or "
+     "1234.56, not '0'"},
+    {{"--recast", "500@13"}, "--recast must name a payment of the loan, from 1 to 12, not 13"},
+    {{"--extra-yearly", "100"},
+     "--extra-yearly must be AMOUNT@PAYMENT, such as 10000@60, not '100'"},
+    {{"--extra-yearly", "100000000000.01@1"},
+     "--extra-yearly must be an amount from 0.0001 to 100000000000, not '100000000000.01'"},
+    {{"--extra-yearly", "100@0"},
+     "--extra-yearly must give the payment as a whole number from 1 to 32767 after @, not '0'"},
+    {{"--biweekly-plan=1000.01"},
+     "--biweekly-plan must give a fee from 0 to 1000 with a period for decimals, such as 2.50, "
+     "not '1000.01'"},
+    {{"--biweekly-plan=-1"},
+     "--biweekly-plan must give a fee from 0 to 1000 with a period for decimals, such as 2.50, "
+     "not '-1'"},
+    {{"--biweekly-plan=2,50"},
+     "--biweekly-plan must give a fee from 0 to 1000 with a period for decimals, such as 2.50, "
+     "not '2,50'"},
+    // The fee only after =: a word after the flag is an operand.
+    {{"--biweekly-plan", "2.50"}, "unexpected argument '2.50'"},
     {{"--biweekly=yes"}, "--biweekly takes no value"},
     {{"--biweekly", "--biweekly"}, "--biweekly is given twice"},
     {{"--format", "xml"}, "--format must be text, csv or json, not 'xml'"},
@@ -109,15 +146,20 @@ TEST(CliCompare, ScenariosStandInTheOrderGivenWhateverTheirKind) {
     const QString loan = writeLoan(folder, QStringLiteral("car.dat"));
     const auto run =
         runCli({"compare", loan, "--refinance", "4@7", "--extra-monthly", "100", "--biweekly",
-                "--extra-monthly=50@3", "--lump-sum", "500@12", "--format", "csv"});
+                "--extra-monthly=50@3", "--lump-sum", "500@12", "--recast", "500@6",
+                "--biweekly-plan=2.5", "--extra-yearly", "100@2", "--extra-monthly", "50@3-9",
+                "--biweekly-plan", "--format", "csv"});
     ASSERT_EQ(run.status, 0) << run.err;
     QStringList kinds;
     for (const QString& line : QString::fromStdString(run.out).split(QStringLiteral("\r\n"))) {
-        if (!line.isEmpty()) kinds << line.section(u',', 0, 3);
+        if (!line.isEmpty()) kinds << line.section(u',', 0, 5);
     }
-    EXPECT_EQ(kinds, (QStringList{"Scenario,Amount ($),Rate (%),Payment Number", "working-loan,,,",
-                                  "refinance,,4,7", "extra-monthly,100,,1", "biweekly,,,",
-                                  "extra-monthly,50,,3", "lump-sum,500,,12"}));
+    EXPECT_EQ(kinds,
+              (QStringList{"Scenario,Amount ($),Rate (%),Payment Number,Last Payment Number,Fee ($)",
+                           "working-loan,,,,,", "refinance,,4,7,,", "extra-monthly,100,,1,,",
+                           "biweekly,,,,,", "extra-monthly,50,,3,,", "lump-sum,500,,12,,",
+                           "recast,500,,6,,", "biweekly-plan,,,,,2.5", "extra-yearly,100,,2,,",
+                           "extra-monthly,50,,3,9,", "biweekly-plan,,,,,0"}));
 }
 
 TEST(CliCompare, ReadsTheWorkingFileWhileAnotherProgramHoldsTheFolder) {

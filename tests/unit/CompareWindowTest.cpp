@@ -55,7 +55,7 @@ TEST_F(CompareWindow, OffersAnExtraAmountFromTheYearShownAndComparesTheLoanAlone
     // The help line says what the kind last chosen does.
     EXPECT_EQ(window.Help.text,
               "The amount added to the extra payment of every payment from the one named to the "
-              "end of the loan, as Update adds it year by year.");
+              "last one given, or to the end of the loan, as Update adds it year by year.");
     set(window.Combo1(2), "Biweekly");
     EXPECT_EQ(window.Help.text,
               QString::fromUtf8("Half of each month's payment every 14 days from 14 days after "
@@ -260,6 +260,87 @@ TEST_F(CompareWindow, RefusesWhatTheCommandRefuses) {
         const auto run = testing::runCli({"compare", loanFile, QStringLiteral("--%1").arg(c.option),
                                           QStringLiteral("%1@%2").arg(c.amount, c.payment)});
         EXPECT_EQ(run.status, c.refused ? 2 : 0) << run.err;
+    }
+}
+
+// The boxes the new kinds read refuse what the command refuses, each with its own field and hint:
+// the plan's fee (empty for none), the last payment of an extra every month (empty to the end),
+// the recast's lump sum and payment, the yearly amount.
+TEST_F(CompareWindow, TheNewBoxesRefuseWhatTheCommandRefuses) {
+    struct Case {
+        const char* kind;
+        const char* amount;
+        const char* from;
+        const char* to;
+        QStringList options;  // korvel-cli compare's for the same scenario
+        QString message;      // empty: compared
+    } cases[] = {
+        {"Biweekly plan",
+         "1000.01",
+         "",
+         "",
+         {"--biweekly-plan=1000.01"},
+         "Korvel cannot use '1000.01' as the fee: type an amount such as 2.50, or 0 for none."},
+        {"Biweekly plan",
+         "-1",
+         "",
+         "",
+         {"--biweekly-plan=-1"},
+         "Korvel cannot use '-1' as the fee: type an amount such as 2.50, or 0 for none."},
+        {"Biweekly plan", "1000", "", "", {"--biweekly-plan=1000"}, ""},
+        {"Biweekly plan", "0", "", "", {"--biweekly-plan=0"}, ""},
+        {"Biweekly plan", "", "", "", {"--biweekly-plan"}, ""},
+        {"Extra every month",
+         "200",
+         "20",
+         "19",
+         {"--extra-monthly", "200@20-19"},
+         "Korvel cannot use '19' as the last payment: type a payment number such as 13."},
+        {"Extra every month",
+         "200",
+         "20",
+         "361",
+         {"--extra-monthly", "200@20-361"},
+         "Korvel cannot use '361' as the last payment: type a payment number such as 13."},
+        {"Extra every month", "200", "20", "20", {"--extra-monthly", "200@20-20"}, ""},
+        {"Extra every month", "200", "20", "360", {"--extra-monthly", "200@20-360"}, ""},
+        {"Extra every month", "200", "20", "", {"--extra-monthly", "200@20"}, ""},
+        {"Lump sum and recast",
+         "0",
+         "60",
+         "",
+         {"--recast", "0@60"},
+         "Korvel cannot use '0' as the lump sum: type an amount such as 10000."},
+        {"Lump sum and recast",
+         "10000",
+         "361",
+         "",
+         {"--recast", "10000@361"},
+         "Korvel cannot use '361' as the payment number: type a payment number such as 13."},
+        {"Lump sum and recast", "10000", "360", "", {"--recast", "10000@360"}, ""},
+        {"Extra every year",
+         "-5",
+         "1",
+         "",
+         {"--extra-yearly", "-5@1"},
+         "Korvel cannot use '-5' as the extra payment: type an amount such as 200."},
+        {"Extra every year", "100000000000", "1", "", {"--extra-yearly", "100000000000@1"}, ""},
+    };
+    calculate();
+    const QString loanFile = file("loan.dat");
+    ASSERT_TRUE(QFile::copy(file("workfile.dat"), loanFile));
+    frmCompare& window = openCompare();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        set(window.Combo1(0), c.kind);
+        set(window.Text1(0), c.amount);
+        set(window.Text2(0), c.from);
+        set(window.Text3(0), c.to);
+        dialogs_.messages.clear();
+        press(window.Command1);
+        EXPECT_EQ(dialogs_.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        const auto run = testing::runCli(QStringList{"compare", loanFile} + c.options);
+        EXPECT_EQ(run.status, c.message.isEmpty() ? 0 : 2) << run.err;
     }
 }
 

@@ -2,7 +2,10 @@
 // on the same loan: the working loan's figures are the yearly window's Entire Loan; an extra every
 // month or a lump sum is the Updates of each year concerned, each box holding the extra payment
 // stored plus the amount; a refinance is a New Loan Calculation of the balance at the typed rate
-// over the months left, then the Updates that put back the stored extra payments from there on.
+// over the months left, then the Updates that put back the stored extra payments from there on. The
+// newer kinds likewise: a recast is the lump sum's Update, then a New Loan Calculation of the
+// balance it leaves over the months left at that payment's rate; an extra every year, a biweekly
+// plan and an extra every month to a last payment are the Updates with those amounts typed in.
 // No figure here is worked out by a formula of the test's own.
 
 #include "YearItemTestSupport.h"
@@ -44,6 +47,7 @@ struct FileRow {
     int number = 0;
     Currency payment, interest, extra, balance;
     QString balanceText;
+    QString rateText;
 };
 
 Currency currencyOf(const QByteArray& text) {
@@ -67,6 +71,7 @@ protected:
             row.extra = currencyOf(f[7]);
             row.balance = currencyOf(f[8]);
             row.balanceText = QString::fromLatin1(f[8]);
+            row.rateText = QString::fromLatin1(f[3]);
             rows.push_back(row);
         }
         return rows;
@@ -119,6 +124,48 @@ protected:
         return shownFigures;
     }
 
+    // The column is the file's rows: each balance, payment by payment.
+    void expectBalances(const ComparisonColumn& column, const std::vector<FileRow>& rows) {
+        ASSERT_EQ(column.balance.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(column.balance[i].position, double(rows[i].number)) << i;
+            EXPECT_EQ(column.balance[i].balance, rows[i].balance) << rows[i].number;
+        }
+    }
+    // A New Loan Calculation of `balanceText` at `rateText` over `months` months, then the
+    // working file's stored extra payments of payments `from` on typed back in by Updates: the
+    // rows after payment `from` - 1.
+    std::vector<FileRow> borrowAnewByHand(const QString& balanceText, const QString& rateText,
+                                          int months, int from,
+                                          const std::vector<FileRow>& workingRows) {
+        closeYear();
+        MDIForm1& m = main();
+        m.p.text = balanceText;
+        m.r.text = rateText;
+        m.YM.text = QString::number(months);
+        m.d.text = "";
+        m.OptionMonth.onClick();
+        click(m.NewLoanCalculation);
+        int firstExtra = 0, lastExtra = 0;
+        for (const FileRow& row : workingRows) {
+            if (row.number < from || row.extra == Currency()) continue;
+            if (!firstExtra) firstExtra = row.number - from + 1;
+            lastExtra = row.number - from + 1;
+        }
+        if (firstExtra) {
+            updateByHand(firstExtra, lastExtra, [&](int k) {
+                for (const FileRow& row : workingRows) {
+                    if (row.number == k + from - 1) return row.extra;
+                }
+                return Currency();
+            });
+        }
+        std::vector<FileRow> fresh = rowsOf(workFile());
+        for (FileRow& row : fresh)
+            row.number += from - 1;
+        return fresh;
+    }
+
     void putBack(const QByteArray& working) {
         closeYear();
         write(file("workfile.dat"), working);
@@ -136,24 +183,29 @@ protected:
             EXPECT_EQ(column.payoffMonth, std::min(rows.back().number, GetParam().termMonths));
         }
     }
+
+    // The case's loan, its rate change and its stored extra payment, as a person makes them.
+    void makeWorkingLoan(const LoanCase& c) {
+        calculate(c.loan);
+        if (*c.newRate) {
+            openYear(c.rateYear);
+            shown().IRate.text = c.newRate;
+            click(shown().NewMP);
+            click(shown().Command2);
+            closeYear();
+        }
+        if (c.stored.payment) {
+            openAnyYear((c.stored.payment - 1) / 12 + 1);
+            shown().e1((c.stored.payment - 1) % 12).text = c.stored.amount;
+            click(shown().Command2);
+            closeYear();
+        }
+    }
 };
 
 TEST_P(ComparisonByHand, EveryColumnIsWhatTheProgramsOwnCommandsGive) {
     const LoanCase& c = GetParam();
-    calculate(c.loan);
-    if (*c.newRate) {
-        openYear(c.rateYear);
-        shown().IRate.text = c.newRate;
-        click(shown().NewMP);
-        click(shown().Command2);
-        closeYear();
-    }
-    if (c.stored.payment) {
-        openAnyYear((c.stored.payment - 1) / 12 + 1);
-        shown().e1((c.stored.payment - 1) % 12).text = c.stored.amount;
-        click(shown().Command2);
-        closeYear();
-    }
+    makeWorkingLoan(c);
     const QByteArray working = workFile();
     const std::vector<FileRow> workingRows = rowsOf(working);
     const Currency extraAmount = *Currency::fromDouble(QString(c.extraMonthly.amount).toDouble());
@@ -246,6 +298,111 @@ TEST_P(ComparisonByHand, EveryColumnIsWhatTheProgramsOwnCommandsGive) {
         EXPECT_EQ(same.payment, loan.payment);
         EXPECT_EQ(same.interestSaved, Currency());
         EXPECT_EQ(same.monthsSaved, 0);
+    }
+}
+
+// What a biweekly plan adds to a month: one twelfth of its payment in ten-thousandths, a half
+// going to the even one.
+Currency twelfthByHand(Currency payment) {
+    const std::int64_t twelfths = payment.raw();
+    std::int64_t units = twelfths / 12;
+    const std::int64_t left = twelfths - 12 * units;
+    if (left > 6 || (left == 6 && units % 2 == 1)) ++units;
+    return Currency::fromRaw(units);
+}
+
+TEST_P(ComparisonByHand, TheNewKindsAreWhatTheProgramsOwnCommandsGive) {
+    const LoanCase& c = GetParam();
+    makeWorkingLoan(c);
+    const QByteArray working = workFile();
+    const std::vector<FileRow> workingRows = rowsOf(working);
+    const int lastRow = workingRows.back().number;
+    // The payment month k is scheduled to pay: the last row pays only what is left.
+    auto regular = [&](int k) {
+        const std::size_t i = std::size_t(std::min(k, lastRow) - 1);
+        return workingRows[i + 1 == workingRows.size() && i > 0 ? i - 1 : i].payment;
+    };
+    const Currency extraAmount = *Currency::fromDouble(QString(c.extraMonthly.amount).toDouble());
+    const Currency lumpAmount = *Currency::fromDouble(QString(c.lumpSum.amount).toDouble());
+    const int from = c.extraMonthly.payment;
+    const int to = std::min(lastRow, from + 30);
+    const Currency fee = Currency::fromRaw(25000);
+    const std::vector<Scenario> scenarios{
+        {Scenario::Kind::Recast, lumpAmount, 0, c.lumpSum.payment},
+        {Scenario::Kind::ExtraYearly, extraAmount, 0, from},
+        {Scenario::Kind::BiweeklyPlan, Currency(), 0, 1, "", 0, fee},
+        {Scenario::Kind::ExtraMonthly, extraAmount, 0, from, "", to},
+    };
+    const Comparison comparison = compareScenarios(working, scenarios, locale());
+    ASSERT_EQ(comparison.columns.size(), scenarios.size() + 1);
+    for (const ComparisonColumn& column : comparison.columns)
+        ASSERT_TRUE(column.computable);
+
+    {
+        SCOPED_TRACE("extra every year");
+        // Every box of the years concerned keeps its stored extra payment to its last decimal,
+        // as the extra every month keeps it: only every twelfth one gains the amount.
+        updateByHand(from, lastRow,
+                     [&](int k) { return (k - from) % 12 == 0 ? extraAmount : Currency(); });
+        expectBalances(comparison.columns[2], rowsOf(workFile()));
+        expectFileColumn(comparison.columns[2], workFile());
+        putBack(working);
+    }
+    {
+        SCOPED_TRACE("biweekly plan");
+        updateByHand(1, lastRow, [&](int k) { return twelfthByHand(regular(k)); });
+        const std::vector<FileRow> rows = rowsOf(workFile());
+        const ComparisonColumn& plan = comparison.columns[3];
+        expectBalances(plan, rows);
+        EXPECT_EQ(plan.payments, int(rows.size()));
+        EXPECT_EQ(plan.interest, interestOf(rows));
+        EXPECT_EQ(plan.payment, *Currency::add(regular(1), twelfthByHand(regular(1))));
+        // The fee of every payment on top of what the Entire Loan says was paid.
+        Currency fees;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            fees = *Currency::add(fees, fee);
+        EXPECT_EQ(plan.fees, fees);
+        if (plan.paidOff) {
+            EXPECT_EQ(Currency::subtract(plan.totalPaid, fees)->toCurrencyText(locale()),
+                      entireLoan().second);
+        }
+        putBack(working);
+    }
+    {
+        SCOPED_TRACE("extra every month to a last payment");
+        updateByHand(from, to, [&](int) { return extraAmount; });
+        expectBalances(comparison.columns[4], rowsOf(workFile()));
+        expectFileColumn(comparison.columns[4], workFile());
+        putBack(working);
+    }
+    // Last: the New Loan Calculation by hand leaves the year buttons of its own term.
+    {
+        SCOPED_TRACE("lump sum and recast");
+        const int at = c.lumpSum.payment;
+        updateByHand(at, at, [&](int) { return lumpAmount; });
+        const std::vector<FileRow> lumped = rowsOf(workFile());
+        std::vector<FileRow> rows;
+        for (const FileRow& row : lumped) {
+            if (row.number <= at) rows.push_back(row);
+        }
+        const ComparisonColumn& recast = comparison.columns[1];
+        const FileRow& paid = rows.back();
+        if (paid.number == at && paid.balance > Currency() && c.termMonths - at >= 1) {
+            const std::vector<FileRow> fresh = borrowAnewByHand(
+                paid.balanceText, paid.rateText, c.termMonths - at, at + 1, workingRows);
+            rows.insert(rows.end(), fresh.begin(), fresh.end());
+            EXPECT_EQ(recast.paymentAfterRecast, fresh.front().payment);
+            // It ends when the working loan would have.
+            EXPECT_LE(rows.back().number, c.termMonths + 1);
+        } else {
+            rows = lumped;
+            EXPECT_FALSE(recast.paymentAfterRecast);
+        }
+        expectBalances(recast, rows);
+        EXPECT_EQ(recast.payments, int(rows.size()));
+        EXPECT_EQ(recast.interest, interestOf(rows));
+        EXPECT_EQ(recast.payment, regular(at));
+        putBack(working);
     }
 }
 

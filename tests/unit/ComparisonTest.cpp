@@ -383,7 +383,8 @@ TEST(Comparison, FiguresBeyondTheArithmeticAreNotShownAsNumbers) {
     const QByteArray json = writeComparisonJson(c);
     EXPECT_TRUE(
         json.contains("\"scenario\": \"working-loan\", \"amount\": null, \"rate\": null, "
-                      "\"paymentNumber\": null, \"payment\": null, \"payments\": null"))
+                      "\"paymentNumber\": null, \"lastPaymentNumber\": null, \"fee\": null, "
+                      "\"payment\": null, \"paymentAfterRecast\": null, \"payments\": null"))
         << json.toStdString();
     EXPECT_TRUE(json.contains("\"monthsSaved\": null, \"reason\": \"cannot be computed\"}"))
         << json.toStdString();
@@ -416,6 +417,93 @@ TEST(Comparison, ACentAtTheLastPaymentSavesNoTimeAndCostsNone) {
     EXPECT_EQ(c.columns[1].payoffDate, QDate(2055, 2, 15));
     EXPECT_EQ(c.columns[1].monthsSaved, 0);
     EXPECT_EQ(comparisonTable(c, enUS()).rows[5].cells[1], "$0.00");
+}
+
+// What most servicers call a biweekly plan posts one twelfth of a payment more each month; the
+// true biweekly loan pays half every 14 days. On the published loan they part by $576.98.
+TEST(Comparison, TheBiweeklyPlanIsNotTheBiweeklyLoan) {
+    const NewLoanResult loan = computeNewLoan({"", "200000", "6.5", "30", "1/15/2025", true},
+                                              LoanValues(), enUS(), QDate(2026, 12, 30));
+    const Comparison c = compareScenarios(loan.file,
+                                          {{Scenario::Kind::Biweekly, Currency(), 0, 1},
+                                           {Scenario::Kind::BiweeklyPlan, Currency(), 0, 1}},
+                                          enUS());
+    ASSERT_EQ(c.columns.size(), 3u);
+    EXPECT_EQ(
+        Currency::subtract(c.columns[2].interest, c.columns[1].interest)->toCurrencyText(enUS()),
+        "$576.98");
+    const ComparisonTable table = comparisonTable(c, enUS());
+    EXPECT_EQ(table.headers[2], "Biweekly plan");
+    // 1,264.136 and its twelfth, 105.3447 (105.34466...).
+    EXPECT_EQ(table.rows[0].cells[2], "$1,369.48");
+    EXPECT_EQ(c.columns[2].payment, Currency::fromRaw(13694807));
+}
+
+// One twelfth to the ten-thousandth, a half going to the even one; the fee of each payment is
+// paid on top, and counted in the total paid. A one-month loan at 0 % pays its amount.
+TEST(Comparison, TheBiweeklyPlanRoundsItsTwelfthToEvenAndAddsItsFee) {
+    struct Case {
+        const char* amount;
+        Raw twelfth;
+    } cases[] = {
+        {"1200", 1000000},       // exactly 100
+        {"1200.0006", 1000000},  // 100.00005: down to the even 100.0000
+        {"1200.0018", 1000002},  // 100.00015: up to the even 100.0002
+        {"1200.0007", 1000001},  // 100.0000583...: up
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.amount);
+        const NewLoanResult loan = computeNewLoan({"", k.amount, "0", "1", "", false}, LoanValues(),
+                                                  enUS(), QDate(2026, 12, 30));
+        const Currency amount = loan.values.MonthlyPayment;
+        const Comparison c = compareScenarios(
+            loan.file,
+            {{Scenario::Kind::BiweeklyPlan, Currency(), 0, 1, "", 0, Currency::fromRaw(25000)}},
+            enUS());
+        ASSERT_EQ(c.columns.size(), 2u);
+        const ComparisonColumn& plan = c.columns[1];
+        EXPECT_EQ(rawOf(plan.payment), rawOf(amount) + k.twelfth);
+        EXPECT_EQ(plan.payments, 1);
+        EXPECT_EQ(plan.fees, Currency::fromRaw(25000));
+        EXPECT_EQ(rawOf(plan.totalPaid), rawOf(amount) + 25000);
+    }
+}
+
+// A recast needs something left to borrow anew and months to borrow it over; without them it is
+// the lump sum alone, and the table shows its row only beside a recast.
+TEST(Comparison, ARecastWithNothingLeftIsTheLumpSum) {
+    const NewLoanResult loan = computeNewLoan({"", "12000", "6", "12", "1/15/2024", false},
+                                              LoanValues(), enUS(), QDate(2026, 12, 30));
+    const Currency big = Currency::fromUnits(20000), some = Currency::fromUnits(1000);
+    const Comparison c = compareScenarios(loan.file,
+                                          {{Scenario::Kind::Recast, big, 0, 3},
+                                           {Scenario::Kind::LumpSum, big, 0, 3},
+                                           {Scenario::Kind::Recast, some, 0, 12},
+                                           {Scenario::Kind::Recast, some, 0, 6}},
+                                          enUS());
+    ASSERT_EQ(c.columns.size(), 5u);
+    EXPECT_FALSE(c.columns[1].paymentAfterRecast);
+    EXPECT_EQ(c.columns[1].interest, c.columns[2].interest);
+    EXPECT_EQ(c.columns[1].payments, 3);
+    EXPECT_FALSE(c.columns[3].paymentAfterRecast);
+    ASSERT_TRUE(c.columns[4].paymentAfterRecast);
+    EXPECT_LT(*c.columns[4].paymentAfterRecast, c.columns[0].payment);
+    // It ends when the loan would have.
+    EXPECT_EQ(c.columns[4].payoffMonth, 12);
+    EXPECT_EQ(c.columns[4].monthsSaved, 0);
+
+    const ComparisonTable table = comparisonTable(c, enUS());
+    ASSERT_EQ(table.rows.size(), 8u);
+    EXPECT_EQ(table.rows[1].label, "Payment after recast");
+    EXPECT_EQ(table.rows[1].cells[0], "");
+    EXPECT_EQ(table.rows[1].cells[1], "");
+    EXPECT_EQ(table.rows[1].cells[4], c.columns[4].paymentAfterRecast->toCurrencyText(enUS()));
+    EXPECT_EQ(table.headers[1], "$20,000.00 at payment 3, recast");
+    const Comparison withoutRecast =
+        compareScenarios(loan.file, {{Scenario::Kind::ExtraYearly, some, 0, 2}}, enUS());
+    const ComparisonTable plain = comparisonTable(withoutRecast, enUS());
+    EXPECT_EQ(plain.rows.size(), 7u);
+    EXPECT_EQ(plain.headers[1], "$1,000.00 a year from payment 2");
 }
 
 TEST(Comparison, NothingToCompare) {

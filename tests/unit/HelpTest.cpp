@@ -70,7 +70,8 @@ TEST_F(Help, InstructionWindowHoldsItsTextsExactly) {
         {"Label24", "How Compare Scenarios Works It Out"},
         {"Label25",
          "Extra every month: The amount added to the extra payment of every payment from the one "
-         "named to the end of the loan, as Update adds it year by year."},
+         "named to the last one given, or to the end of the loan, as Update adds it year by "
+         "year."},
         {"Label26",
          "Lump sum: The amount added once to the extra payment of the payment named, as Update "
          "adds it."},
@@ -81,6 +82,19 @@ TEST_F(Help, InstructionWindowHoldsItsTextsExactly) {
         {"Label28",
          "Biweekly: Half of each month's payment every 14 days from 14 days after the start; "
          "interest at the rate \u00f7 26 for each 14 days."},
+        {"Label29",
+         "Lump sum and recast: The amount added once to the extra payment of the payment named, "
+         "as Update adds it; then the balance left borrowed anew at that payment's rate over the "
+         "rest of the term, as a New Loan Calculation works it out: the same end, a lower "
+         "payment."},
+        {"Label30",
+         "Extra every year: The amount added to the extra payment of the payment named and of "
+         "every twelfth payment after it, to the end of the loan, as Update adds it year by "
+         "year."},
+        {"Label31",
+         "Biweekly plan: One twelfth of each month's payment (to 0.0001, ties to even; after a "
+         "rate change, of the new payment) added to its extra payment, as Update adds it year by "
+         "year; the fee paid each month, in the total paid."},
     };
     for (const auto& [name, text] : texts) {
         SCOPED_TRACE(name);
