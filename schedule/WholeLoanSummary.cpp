@@ -6,7 +6,8 @@
 #include "numbers/Numbers.h"
 
 #include <cmath>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -162,7 +163,7 @@ public:
     bool next() { return ++at_ < rows_.size(); }
     std::optional<float> rate() {
         const float held = rows_[at_].a.rate;
-        if (!known_ || std::memcmp(&held, &heldRate_, sizeof held) != 0) {
+        if (!known_ || std::bit_cast<std::uint32_t>(held) != std::bit_cast<std::uint32_t>(heldRate_)) {
             RecordWriter out;
             out.single(held);
             RecordReader reader(out.bytes());

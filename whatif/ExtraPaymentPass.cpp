@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
+#include <bit>
 #include <limits>
 
 namespace korvel {
@@ -299,7 +299,7 @@ class ShownRateAndPayment {
 public:
     explicit ShownRateAndPayment(const QLocale& locale) : locale_(locale) {}
     std::optional<float> rate(float held) {
-        if (!rateKnown_ || std::memcmp(&held, &heldRate_, sizeof held) != 0) {
+        if (!rateKnown_ || std::bit_cast<std::uint32_t>(held) != std::bit_cast<std::uint32_t>(heldRate_)) {
             rate_ = rateBox(numbers::singleRecordText(held), locale_);
             heldRate_ = held;
             rateKnown_ = true;
