@@ -30,8 +30,9 @@ public:
     static constexpr int kSlots = 3;
     // The working loan and one column per slot.
     static constexpr int kColumns = kSlots + 1;
-    // Payment, number of payments, payoff, total interest, total paid, interest and time saved.
-    static constexpr int kRows = 7;
+    // Payment, number of payments, payoff, total interest, total paid, interest and time saved;
+    // the insurance paid, the payment it ends after and the total cost with it.
+    static constexpr int kRows = 10;
 
     // What Status says without a loan, as shown.
     static QString noLoanText();
@@ -70,6 +71,18 @@ public:
     Control Status{*this, "Status", ControlKind::Label};
     // What the kind last chosen in a slot does, in one sentence; empty for None.
     Control Help{*this, "Help", ControlKind::Label};
+    // The mortgage insurance every column pays: none while the home value is empty.
+    Control HomeValueLabel{*this, "HomeValueLabel", ControlKind::Label,
+                           QT_TRANSLATE_NOOP("frmCompare", "Home value ($)")};
+    Control HomeValue{*this, "HomeValue", ControlKind::TextBox};
+    Control InsuranceRateLabel{*this, "InsuranceRateLabel", ControlKind::Label,
+                               QT_TRANSLATE_NOOP("frmCompare", "Insurance (% a year)")};
+    Control InsuranceRate{*this, "InsuranceRate", ControlKind::TextBox};
+    Control InsuranceEndsAtLabel{*this, "InsuranceEndsAtLabel", ControlKind::Label,
+                                 QT_TRANSLATE_NOOP("frmCompare", "Ends at (% of value)")};
+    Control InsuranceEndsAt{*this, "InsuranceEndsAt", ControlKind::TextBox, QStringLiteral("78")};
+    // Above the table: one sentence for each scenario compared, a line each.
+    Control Summary{*this, "Summary", ControlKind::Label};
 
     // What the chart draws.
     const Comparison& comparison() const { return comparison_; }
@@ -97,6 +110,10 @@ private:
     void run(const std::vector<Scenario>& scenarios);
     void showTable();
     void showRuleOf(const ScenarioSlot& slot);
+    // The insurance boxes, checked after the slots' while the home value is not empty; and the
+    // insurance they give, once checked.
+    std::vector<TypedBox> insuranceBoxes();
+    std::optional<Insurance> insurance() const;
 
     using Slots = std::array<std::unique_ptr<Control>, kSlots>;
     WindowServices& program_;
@@ -106,6 +123,7 @@ private:
     std::array<std::unique_ptr<Control>, kRows * kColumns> cells_;
     std::vector<ScenarioSlot> slots_;
     std::vector<Scenario> compared_;
+    std::optional<Insurance> comparedInsurance_;
     Comparison comparison_;
     ComparisonTable table_;
     int revision_ = 0;

@@ -19,7 +19,10 @@ namespace korvel::desktop {
 namespace {
 
 constexpr int kSlotTop = 120, kSlotStep = 420, kBoxHeight = 315;
-constexpr int kTableTop = 1440, kHeadingHeight = 600, kRowHeight = 285;
+// The insurance boxes below the slots, then the one-line answers above the table.
+constexpr int kInsuranceTop = kSlotTop + kSlotStep * frmCompare::kSlots;
+constexpr int kSummaryTop = kInsuranceTop + kSlotStep, kSummaryHeight = 1260;
+constexpr int kTableTop = kSummaryTop + kSummaryHeight + 60, kHeadingHeight = 600, kRowHeight = 285;
 constexpr int kRowLabelWidth = 2100, kColumnLeft = 2220, kColumnWidth = 2175;
 constexpr int kChartTop = kTableTop + kHeadingHeight + frmCompare::kRows * kRowHeight + 120;
 constexpr int kChartHeight = 4200;
@@ -57,6 +60,26 @@ std::vector<ControlLayout> compareLayout() {
                                .arg(slot)});
     }
     rows.push_back({.name = "Command1", .geometry = {8760, kSlotTop, 2160, 495}, .size = 9.75});
+    rows.push_back({.name = "HomeValueLabel", .geometry = {120, kInsuranceTop + 30, 1080, 285}});
+    rows.push_back({.name = "HomeValue",
+                    .geometry = {1260, kInsuranceTop, 1320, kBoxHeight},
+                    .label = QStringLiteral("HomeValueLabel")});
+    rows.push_back(
+        {.name = "InsuranceRateLabel", .geometry = {2700, kInsuranceTop + 30, 1680, 285}});
+    rows.push_back({.name = "InsuranceRate",
+                    .geometry = {4440, kInsuranceTop, 900, kBoxHeight},
+                    .label = QStringLiteral("InsuranceRateLabel")});
+    rows.push_back(
+        {.name = "InsuranceEndsAtLabel", .geometry = {5460, kInsuranceTop + 30, 2040, 285}});
+    rows.push_back(
+        {.name = "InsuranceEndsAt",
+         .geometry = {7560, kInsuranceTop, 900, kBoxHeight},
+         .label = QStringLiteral("InsuranceEndsAtLabel")});
+    rows.push_back({.name = "Summary",
+                    .geometry = {120, kSummaryTop, 10800, kSummaryHeight},
+                    .bold = false,
+                    .multiLine = true,
+                    .accessible = QT_TRANSLATE_NOOP("frmCompare", "What each scenario comes to")});
 
     for (int j = 0; j < frmCompare::kColumns; ++j) {
         rows.push_back(
