@@ -9,7 +9,7 @@ namespace korvel {
 
 namespace {
 
-QString tr(const char* text) {
+QString says(const char* text) {
     return QCoreApplication::translate("Korvel", text);
 }
 
@@ -19,43 +19,43 @@ QString endClause(const ComparisonColumn& column, const QLocale& locale) {
     const QString when = date ? dates::monthYearText(*date, locale) : QString();
     if (!column.monthsSaved) {
         // The working loan is not paid off: there is no time to save against.
-        return date ? tr(QT_TRANSLATE_NOOP("Korvel", "pays the loan off (%1)")).arg(when)
-                    : tr(QT_TRANSLATE_NOOP("Korvel", "pays the loan off in month %1"))
+        return date ? says(QT_TRANSLATE_NOOP("Korvel", "pays the loan off (%1)")).arg(when)
+                    : says(QT_TRANSLATE_NOOP("Korvel", "pays the loan off in month %1"))
                           .arg(column.payoffMonth.value_or(0));
     }
     const int months = *column.monthsSaved;
     if (months == 0) {
-        return date ? tr(QT_TRANSLATE_NOOP("Korvel", "ends the loan in the same month (%1)"))
+        return date ? says(QT_TRANSLATE_NOOP("Korvel", "ends the loan in the same month (%1)"))
                           .arg(when)
-                    : tr(QT_TRANSLATE_NOOP("Korvel", "ends the loan in the same month"));
+                    : says(QT_TRANSLATE_NOOP("Korvel", "ends the loan in the same month"));
     }
     const QString time = monthsText(months > 0 ? months : -months);
     if (months > 0) {
-        return date ? tr(QT_TRANSLATE_NOOP("Korvel", "ends the loan %1 sooner (%2)"))
+        return date ? says(QT_TRANSLATE_NOOP("Korvel", "ends the loan %1 sooner (%2)"))
                           .arg(time, when)
-                    : tr(QT_TRANSLATE_NOOP("Korvel", "ends the loan %1 sooner")).arg(time);
+                    : says(QT_TRANSLATE_NOOP("Korvel", "ends the loan %1 sooner")).arg(time);
     }
-    return date ? tr(QT_TRANSLATE_NOOP("Korvel", "ends the loan %1 later (%2)")).arg(time, when)
-                : tr(QT_TRANSLATE_NOOP("Korvel", "ends the loan %1 later")).arg(time);
+    return date ? says(QT_TRANSLATE_NOOP("Korvel", "ends the loan %1 later (%2)")).arg(time, when)
+                : says(QT_TRANSLATE_NOOP("Korvel", "ends the loan %1 later")).arg(time);
 }
 
 QString sentenceOf(const ComparisonColumn& column, bool workingComputable,
                    const QLocale& locale) {
     const QString subject = scenarioSubject(*column.scenario, locale);
     if (!column.computable || !workingComputable || !column.interestSaved)
-        return tr(QT_TRANSLATE_NOOP("Korvel", "%1 cannot be computed.")).arg(subject);
+        return says(QT_TRANSLATE_NOOP("Korvel", "%1 cannot be computed.")).arg(subject);
     if (!column.paidOff) {
-        return tr(QT_TRANSLATE_NOOP("Korvel", "%1 does not pay the loan off within its term."))
+        return says(QT_TRANSLATE_NOOP("Korvel", "%1 does not pay the loan off within its term."))
             .arg(subject);
     }
     const Currency saved = *column.interestSaved;
     if (saved >= Currency()) {
-        return tr(QT_TRANSLATE_NOOP("Korvel", "%1 saves %2 of interest and %3."))
+        return says(QT_TRANSLATE_NOOP("Korvel", "%1 saves %2 of interest and %3."))
             .arg(subject, saved.toCurrencyText(locale), endClause(column, locale));
     }
     // A negative amount always has its opposite within Currency's range, as amounts are held.
     const Currency more = Currency::subtract(Currency(), saved).value_or(Currency());
-    return tr(QT_TRANSLATE_NOOP("Korvel", "%1 costs %2 more interest and %3."))
+    return says(QT_TRANSLATE_NOOP("Korvel", "%1 costs %2 more interest and %3."))
         .arg(subject, more.toCurrencyText(locale), endClause(column, locale));
 }
 
@@ -66,13 +66,13 @@ QString scenarioSubject(const Scenario& scenario, const QLocale& locale) {
     switch (scenario.kind) {
         case Scenario::Kind::ExtraMonthly:
         case Scenario::Kind::LumpSum:
-            return tr(QT_TRANSLATE_NOOP("Korvel", "Paying %1")).arg(title);
+            return says(QT_TRANSLATE_NOOP("Korvel", "Paying %1")).arg(title);
         case Scenario::Kind::Refinance:
-            return tr(QT_TRANSLATE_NOOP("Korvel", "Refinancing at %1")).arg(title);
+            return says(QT_TRANSLATE_NOOP("Korvel", "Refinancing at %1")).arg(title);
         case Scenario::Kind::Biweekly:
             break;
     }
-    return tr(QT_TRANSLATE_NOOP("Korvel", "Paying half the payment every 14 days"));
+    return says(QT_TRANSLATE_NOOP("Korvel", "Paying half the payment every 14 days"));
 }
 
 std::vector<QString> comparisonSummary(const Comparison& comparison, const QLocale& locale) {
