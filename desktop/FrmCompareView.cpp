@@ -23,7 +23,7 @@ constexpr int kSlotTop = 120, kSlotStep = 420, kBoxHeight = 315;
 constexpr int kInsuranceTop = kSlotTop + kSlotStep * frmCompare::kSlots;
 constexpr int kSummaryTop = kInsuranceTop + kSlotStep, kSummaryHeight = 1260;
 constexpr int kTableTop = kSummaryTop + kSummaryHeight + 60, kHeadingHeight = 600, kRowHeight = 285;
-constexpr int kRowLabelWidth = 2100, kColumnLeft = 2220, kColumnWidth = 2175;
+constexpr int kRowLabelWidth = 2820, kColumnLeft = 2940, kColumnWidth = 1995;
 constexpr int kChartTop = kTableTop + kHeadingHeight + frmCompare::kRows * kRowHeight + 120;
 constexpr int kChartHeight = 4200;
 constexpr int kBottom = kChartTop + kChartHeight + 120;
@@ -60,20 +60,20 @@ std::vector<ControlLayout> compareLayout() {
                                .arg(slot)});
     }
     rows.push_back({.name = "Command1", .geometry = {8760, kSlotTop, 2160, 495}, .size = 9.75});
-    rows.push_back({.name = "HomeValueLabel", .geometry = {120, kInsuranceTop + 30, 1080, 285}});
+    rows.push_back({.name = "HomeValueLabel", .geometry = {120, kInsuranceTop + 30, 1620, 285}});
     rows.push_back({.name = "HomeValue",
-                    .geometry = {1260, kInsuranceTop, 1320, kBoxHeight},
+                    .geometry = {1800, kInsuranceTop, 1200, kBoxHeight},
                     .label = QStringLiteral("HomeValueLabel")});
     rows.push_back(
-        {.name = "InsuranceRateLabel", .geometry = {2700, kInsuranceTop + 30, 1680, 285}});
+        {.name = "InsuranceRateLabel", .geometry = {3120, kInsuranceTop + 30, 2340, 285}});
     rows.push_back({.name = "InsuranceRate",
-                    .geometry = {4440, kInsuranceTop, 900, kBoxHeight},
+                    .geometry = {5520, kInsuranceTop, 900, kBoxHeight},
                     .label = QStringLiteral("InsuranceRateLabel")});
     rows.push_back(
-        {.name = "InsuranceEndsAtLabel", .geometry = {5460, kInsuranceTop + 30, 2040, 285}});
+        {.name = "InsuranceEndsAtLabel", .geometry = {6540, kInsuranceTop + 30, 2460, 285}});
     rows.push_back(
         {.name = "InsuranceEndsAt",
-         .geometry = {7560, kInsuranceTop, 900, kBoxHeight},
+         .geometry = {9060, kInsuranceTop, 900, kBoxHeight},
          .label = QStringLiteral("InsuranceEndsAtLabel")});
     rows.push_back({.name = "Summary",
                     .geometry = {120, kSummaryTop, 10800, kSummaryHeight},

@@ -235,7 +235,12 @@ TEST_F(Comparison30Years, TableTexts) {
         labels.push_back(row.label);
     EXPECT_EQ(labels, (std::vector<QString>{"First payment", "Number of payments", "Payoff",
                                             "Total interest", "Total paid", "Interest saved",
-                                            "Time saved"}));
+                                            "Time saved", "Insurance paid",
+                                            "Insurance ends after payment",
+                                            "Total cost with insurance"}));
+    // Without insurance its rows have no figure.
+    for (std::size_t r = 7; r < 10; ++r)
+        EXPECT_EQ(table.rows[r].cells, std::vector<QString>(5)) << r;
     EXPECT_EQ(table.rows[0].cells[0], "$1,264.14");
     EXPECT_EQ(table.rows[1].cells[0], "360");
     EXPECT_EQ(table.rows[2].cells[0], "1/1/2057");
@@ -385,7 +390,9 @@ TEST(Comparison, FiguresBeyondTheArithmeticAreNotShownAsNumbers) {
         json.contains("\"scenario\": \"working-loan\", \"amount\": null, \"rate\": null, "
                       "\"paymentNumber\": null, \"payment\": null, \"payments\": null"))
         << json.toStdString();
-    EXPECT_TRUE(json.contains("\"monthsSaved\": null, \"reason\": \"cannot be computed\"}"))
+    EXPECT_TRUE(json.contains("\"monthsSaved\": null, \"insurancePaid\": null, "
+                              "\"insuranceEndsAfter\": null, \"totalCostWithInsurance\": null, "
+                              "\"reason\": \"cannot be computed\"}"))
         << json.toStdString();
 
     const Comparison never = compareScenarios(
