@@ -59,7 +59,7 @@ std::vector<ControlLayout> compareLayout() {
              .accessible = QCoreApplication::translate("frmCompare", "Scenario %1, payment number")
                                .arg(slot)});
     }
-    rows.push_back({.name = "Command1", .geometry = {8760, kSlotTop, 2160, 495}, .size = 9.75});
+    // Before Compare: Tab follows the order of the rows.
     rows.push_back({.name = "HomeValueLabel", .geometry = {120, kInsuranceTop + 30, 1620, 285}});
     rows.push_back({.name = "HomeValue",
                     .geometry = {1800, kInsuranceTop, 1200, kBoxHeight},
@@ -75,6 +75,7 @@ std::vector<ControlLayout> compareLayout() {
         {.name = "InsuranceEndsAt",
          .geometry = {9060, kInsuranceTop, 900, kBoxHeight},
          .label = QStringLiteral("InsuranceEndsAtLabel")});
+    rows.push_back({.name = "Command1", .geometry = {8760, kSlotTop, 2160, 495}, .size = 9.75});
     rows.push_back({.name = "Summary",
                     .geometry = {120, kSummaryTop, 10800, kSummaryHeight},
                     .bold = false,
