@@ -176,11 +176,8 @@ void writeComparisonText(const Comparison& comparison, const QLocale& locale, st
     heading.insert(heading.end(), table.headers.begin(), table.headers.end());
     lines.push_back(std::move(heading));
     for (const ComparisonTable::Row& row : table.rows) {
-        // A row no column has a figure for (the insurance's, without one) is left out.
-        if (std::all_of(row.cells.begin(), row.cells.end(),
-                        [](const QString& cell) { return cell.isEmpty(); })) {
-            continue;
-        }
+        // Without insurance its rows, which no column has a figure for, are left out.
+        if (row.insurance && !comparison.insurance) continue;
         std::vector<QString> line{row.label};
         line.insert(line.end(), row.cells.begin(), row.cells.end());
         lines.push_back(std::move(line));

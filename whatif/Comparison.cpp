@@ -515,6 +515,9 @@ ComparisonTable comparisonTable(const Comparison& comparison, const QLocale& loc
                                   QT_TRANSLATE_NOOP("Korvel", "Total cost with insurance")};
     for (const char* label : labels)
         table.rows.push_back({QCoreApplication::translate("Korvel", label), {}});
+    constexpr std::size_t kInsuranceRows = 3;  // the last ones
+    for (std::size_t r = table.rows.size() - kInsuranceRows; r < table.rows.size(); ++r)
+        table.rows[r].insurance = true;
     for (const ComparisonColumn& column : comparison.columns) {
         const bool biweekly = column.scenario && column.scenario->kind == Scenario::Kind::Biweekly;
         table.headers.push_back(column.scenario

@@ -116,6 +116,8 @@ struct ComparisonTable {
     struct Row {
         QString label;               // "Payment", "Number of payments", ...
         std::vector<QString> cells;  // one per column
+        // One of the insurance's rows, which have no figure without insurance.
+        bool insurance = false;
     };
     std::vector<Row> rows;
 };
