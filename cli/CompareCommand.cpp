@@ -398,7 +398,8 @@ private:
         }
         if (!scenariosWithinLoan(request.scenarios, lastRowOf(bytes->records), err)) return kExitUsage;
         const QLocale locale = systemLocale();
-        const Comparison comparison = compareScenarios(bytes->records, request.scenarios, request.insurance, locale);
+        const Comparison comparison =
+            compareScenarios(bytes->records, request.scenarios, request.insurance, locale);
         if (comparison.empty()) {
             err << translated(QT_TRANSLATE_NOOP("korvel-cli",
                                                 "korvel-cli compare: '%1' has no payment to "

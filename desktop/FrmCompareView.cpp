@@ -71,10 +71,9 @@ std::vector<ControlLayout> compareLayout() {
                     .label = QStringLiteral("InsuranceRateLabel")});
     rows.push_back(
         {.name = "InsuranceEndsAtLabel", .geometry = {6540, kInsuranceTop + 30, 2460, 285}});
-    rows.push_back(
-        {.name = "InsuranceEndsAt",
-         .geometry = {9060, kInsuranceTop, 900, kBoxHeight},
-         .label = QStringLiteral("InsuranceEndsAtLabel")});
+    rows.push_back({.name = "InsuranceEndsAt",
+                    .geometry = {9060, kInsuranceTop, 900, kBoxHeight},
+                    .label = QStringLiteral("InsuranceEndsAtLabel")});
     rows.push_back({.name = "Command1", .geometry = {8760, kSlotTop, 2160, 495}, .size = 9.75});
     rows.push_back({.name = "Summary",
                     .geometry = {120, kSummaryTop, 10800, kSummaryHeight},

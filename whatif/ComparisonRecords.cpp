@@ -138,14 +138,15 @@ QByteArray writeComparisonCsv(const Comparison& comparison) {
 QByteArray writeComparisonJson(const Comparison& comparison) {
     const Cell loanAmount = comparison.loanAmount ? amountCell(*comparison.loanAmount) : Cell();
     const std::optional<Insurance>& insurance = comparison.insurance;
-    return writeJsonRecords({{"format", Cell::textCell(QStringLiteral("korvel-comparison"))},
-                             {"version", Cell::number(QStringLiteral("2"))},
-                             {"loanAmount", loanAmount},
-                             {"startDate", dateCell(comparison.start)},
-                             {"homeValue", insurance ? amountCell(insurance->homeValue) : Cell()},
-                             {"insuranceRate", insurance ? amountCell(insurance->rate) : Cell()},
-                             {"insuranceEndsAt", insurance ? amountCell(insurance->endsAt) : Cell()}},
-                            "columns", comparisonColumns(), comparisonRecords(comparison));
+    return writeJsonRecords(
+        {{"format", Cell::textCell(QStringLiteral("korvel-comparison"))},
+         {"version", Cell::number(QStringLiteral("2"))},
+         {"loanAmount", loanAmount},
+         {"startDate", dateCell(comparison.start)},
+         {"homeValue", insurance ? amountCell(insurance->homeValue) : Cell()},
+         {"insuranceRate", insurance ? amountCell(insurance->rate) : Cell()},
+         {"insuranceEndsAt", insurance ? amountCell(insurance->endsAt) : Cell()}},
+        "columns", comparisonColumns(), comparisonRecords(comparison));
 }
 
 }  // namespace korvel

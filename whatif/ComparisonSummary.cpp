@@ -39,8 +39,7 @@ QString endClause(const ComparisonColumn& column, const QLocale& locale) {
                 : says(QT_TRANSLATE_NOOP("Korvel", "ends the loan %1 later")).arg(time);
 }
 
-QString sentenceOf(const ComparisonColumn& column, bool workingComputable,
-                   const QLocale& locale) {
+QString sentenceOf(const ComparisonColumn& column, bool workingComputable, const QLocale& locale) {
     const QString subject = scenarioSubject(*column.scenario, locale);
     if (!column.computable || !workingComputable || !column.interestSaved)
         return says(QT_TRANSLATE_NOOP("Korvel", "%1 cannot be computed.")).arg(subject);

@@ -48,8 +48,8 @@ bool insuranceEndsAt(Currency balance, const Insurance& insurance) {
     return balance.raw() <= share;
 }
 
-std::optional<InsuranceFigures> insuranceOf(const std::vector<BalancePoint>& balance,
-                                            bool biweekly, Currency loanAmount, Currency totalPaid,
+std::optional<InsuranceFigures> insuranceOf(const std::vector<BalancePoint>& balance, bool biweekly,
+                                            Currency loanAmount, Currency totalPaid,
                                             const Insurance& insurance) {
     InsuranceFigures figures;
     int months = 0;

@@ -43,8 +43,8 @@ bool insuranceEndsAt(Currency balance, const Insurance& insurance);
 // The insurance of a column whose balance after each payment is `balance`; `biweekly` when its
 // payments are 14-day periods, which are counted one by one while the charge goes by the month
 // each falls in. None when a sum leaves Currency's range.
-std::optional<InsuranceFigures> insuranceOf(const std::vector<BalancePoint>& balance,
-                                            bool biweekly, Currency loanAmount, Currency totalPaid,
+std::optional<InsuranceFigures> insuranceOf(const std::vector<BalancePoint>& balance, bool biweekly,
+                                            Currency loanAmount, Currency totalPaid,
                                             const Insurance& insurance);
 
 }  // namespace korvel

@@ -114,21 +114,24 @@ TEST_F(CompareInsuranceViewTest, TheAnswersAreTranslated) {
         QLocale locale;
         std::vector<QString> sentences;
     } cases[] = {
-        {"de", QLocale(QLocale::German, QLocale::Germany),
+        {"de",
+         QLocale(QLocale::German, QLocale::Germany),
          {"200,00 € mehr im Monat ab Rate 25 zu zahlen spart 100,00 € Zinsen und beendet das "
           "Darlehen 1 Jahr 2 Monate früher (" +
               QLocale(QLocale::German, QLocale::Germany).toString(QDate(2025, 3, 15), "MMM. yyyy") +
               ").",
           "Die halbe Rate alle 14 Tage zu zahlen kostet 100,00 € mehr Zinsen und beendet das "
           "Darlehen 1 Monat später."}},
-        {"fr", QLocale(QLocale::French, QLocale::France),
+        {"fr",
+         QLocale(QLocale::French, QLocale::France),
          {"Payer +200,00 € par mois dès l'échéance 25 économise 100,00 € d'intérêts et "
           "termine le prêt 1 an 2 mois plus tôt (" +
               QLocale(QLocale::French, QLocale::France).toString(QDate(2025, 3, 15), "MMM. yyyy") +
               ").",
           "Payer la moitié de l'échéance tous les 14 jours coûte 100,00 € d'intérêts de plus "
           "et termine le prêt 1 mois plus tard."}},
-        {"es", QLocale(QLocale::Spanish, QLocale::Spain),
+        {"es",
+         QLocale(QLocale::Spanish, QLocale::Spain),
          {"Pagar 200,00 € más al mes desde el pago 25 ahorra 100,00 € de intereses y "
           "termina el préstamo 1 año 2 meses antes (" +
               QLocale(QLocale::Spanish, QLocale::Spain).toString(QDate(2025, 3, 15), "MMM. yyyy") +

@@ -73,7 +73,7 @@ TEST_F(CompareInsuranceWindow, RefusesWhatTheCommandRefuses) {
         EXPECT_EQ(dialogs_.messages, message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty()) {
             EXPECT_EQ(window.revision(), revision);
-            Control& refused = message.contains("as the home value") ? window.HomeValue
+            Control& refused = message.contains("as the home value")       ? window.HomeValue
                                : message.contains("as the insurance rate") ? window.InsuranceRate
                                                                            : window.InsuranceEndsAt;
             EXPECT_EQ(window.focus(), &refused);

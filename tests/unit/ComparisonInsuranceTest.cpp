@@ -3,11 +3,11 @@
 // which it ends (the first whose balance is at most the share of the home value) and what it
 // comes to in each column, on loans whose balances can be written out.
 
+#include "numbers/DecimalNumber.h"
+#include "tests/support/NewLoanTexts.h"
 #include "whatif/Comparison.h"
 #include "whatif/ComparisonRecords.h"
 #include "whatif/Insurance.h"
-#include "numbers/DecimalNumber.h"
-#include "tests/support/NewLoanTexts.h"
 
 #include <QLocale>
 
@@ -36,14 +36,14 @@ struct ChargeCase {
 };
 
 const ChargeCase kCharges[] = {
-    {"200000", "0.5", "83.33"},          // 83.3333...
-    {"200000", "0.55", "91.67"},         // 91.6666...
-    {"1200", "0.125", "0.12"},           // 0.125: the half to the even cent
-    {"1200", "0.135", "0.14"},           // 0.135: the half to the even cent
-    {"1200", "0.1351", "0.14"},          // 0.1351: above the half
-    {"1000.0006", "6", "5"},             // 5.000003
-    {"100", "0.01", "0"},                // 0.000833...
-    {"250000", "0", "0"},                // no rate, no charge
+    {"200000", "0.5", "83.33"},   // 83.3333...
+    {"200000", "0.55", "91.67"},  // 91.6666...
+    {"1200", "0.125", "0.12"},    // 0.125: the half to the even cent
+    {"1200", "0.135", "0.14"},    // 0.135: the half to the even cent
+    {"1200", "0.1351", "0.14"},   // 0.1351: above the half
+    {"1000.0006", "6", "5"},      // 5.000003
+    {"100", "0.01", "0"},         // 0.000833...
+    {"250000", "0", "0"},         // no rate, no charge
     {"100000000000", "100", "8333333333.33"},
     {"999999999999.9999", "100", "83333333333.33"},  // beyond 64 bits as one product
 };
@@ -152,12 +152,14 @@ TEST_F(InsuranceByHand, TableAndRecordsShowTheInsurance) {
     for (const char* value :
          {"\"homeValue\": 1000000,", "\"insuranceRate\": 1,", "\"insuranceEndsAt\": 78,"})
         EXPECT_TRUE(json.contains(value)) << value << json.toStdString();
-    EXPECT_TRUE(json.contains("\"insurancePaid\": 0, \"insuranceEndsAfter\": 0, "
-                              "\"totalCostWithInsurance\": 1200, \"reason\": null"))
+    EXPECT_TRUE(
+        json.contains("\"insurancePaid\": 0, \"insuranceEndsAfter\": 0, "
+                      "\"totalCostWithInsurance\": 1200, \"reason\": null"))
         << json.toStdString();
     const QByteArray csv = writeComparisonCsv(compare(insurance("2000", "1", "50")));
-    EXPECT_TRUE(csv.contains(",Insurance Paid ($),Insurance Ends After Payment,"
-                             "Total Cost With Insurance ($),Reason\r\n"))
+    EXPECT_TRUE(
+        csv.contains(",Insurance Paid ($),Insurance Ends After Payment,"
+                     "Total Cost With Insurance ($),Reason\r\n"))
         << csv.toStdString();
     EXPECT_TRUE(csv.contains("working-loan,,,,100,12,2026-01-15,12,0,1200,true,,,2,2,1202,\r\n"))
         << csv.toStdString();
@@ -167,8 +169,8 @@ TEST(Insurance, ABalanceThatStaysAboveTheShareIsChargedEveryMonth) {
     // A column not paid off: three monthly payments, none reaching 1,000.
     const std::vector<BalancePoint> balance{
         {1, dollars("1150")}, {2, dollars("1100")}, {3, dollars("1050")}};
-    const std::optional<InsuranceFigures> figures = insuranceOf(
-        balance, false, dollars("1200"), dollars("150"), insurance("2000", "1", "50"));
+    const std::optional<InsuranceFigures> figures =
+        insuranceOf(balance, false, dollars("1200"), dollars("150"), insurance("2000", "1", "50"));
     ASSERT_TRUE(figures);
     EXPECT_FALSE(figures->endsAfter);
     EXPECT_EQ(figures->paid, dollars("3"));

@@ -1,8 +1,8 @@
 // The one-line answer above the comparison's table: one sentence per scenario, in the form of its
 // outcome, made from the figures its column's cells show.
 
-#include "whatif/ComparisonSummary.h"
 #include "tests/support/NewLoanTexts.h"
+#include "whatif/ComparisonSummary.h"
 
 #include <QLocale>
 
@@ -19,13 +19,13 @@ const QLocale& enUS() {
 TEST(ComparisonSummary, TheAnswersOfThePublishedLoan) {
     const NewLoanResult loan = computeNewLoan({"", "200000", "6.5", "30", "1/15/2025", true},
                                               LoanValues(), enUS(), QDate(2025, 1, 1));
-    const Comparison comparison = compareScenarios(
-        loan.file,
-        {{Scenario::Kind::ExtraMonthly, Currency::fromUnits(200), 0, 25},
-         {Scenario::Kind::LumpSum, Currency::fromUnits(10000), 0, 60},
-         {Scenario::Kind::Refinance, Currency(), 9.0f, 2, "9"},
-         {Scenario::Kind::Biweekly, Currency(), 0, 1}},
-        enUS());
+    const Comparison comparison =
+        compareScenarios(loan.file,
+                         {{Scenario::Kind::ExtraMonthly, Currency::fromUnits(200), 0, 25},
+                          {Scenario::Kind::LumpSum, Currency::fromUnits(10000), 0, 60},
+                          {Scenario::Kind::Refinance, Currency(), 9.0f, 2, "9"},
+                          {Scenario::Kind::Biweekly, Currency(), 0, 1}},
+                         enUS());
     const std::vector<QString> expected{
         "Paying $200.00 more a month from payment 25 saves $76,990.14 of interest and ends the "
         "loan 8 years 2 months sooner (Nov. 2046).",
@@ -78,12 +78,11 @@ const FormCase kForms[] = {
      QDate(2050, 2, 15), 300,
      "Paying $50.00 more a month from payment 7 saves $5.00 of interest and pays the loan off "
      "(Feb. 2050)."},
-    {"the working loan is not paid off, undated", true, true, Currency::fromUnits(5),
-     std::nullopt, std::nullopt, 300,
+    {"the working loan is not paid off, undated", true, true, Currency::fromUnits(5), std::nullopt,
+     std::nullopt, 300,
      "Paying $50.00 more a month from payment 7 saves $5.00 of interest and pays the loan off in "
      "month 300."},
-    {"not paid off", true, false, Currency::fromUnits(5), std::nullopt, std::nullopt,
-     std::nullopt,
+    {"not paid off", true, false, Currency::fromUnits(5), std::nullopt, std::nullopt, std::nullopt,
      "Paying $50.00 more a month from payment 7 does not pay the loan off within its term."},
     {"cannot be computed", false, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
      "Paying $50.00 more a month from payment 7 cannot be computed."},

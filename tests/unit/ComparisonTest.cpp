@@ -233,11 +233,10 @@ TEST_F(Comparison30Years, TableTexts) {
     std::vector<QString> labels;
     for (const auto& row : table.rows)
         labels.push_back(row.label);
-    EXPECT_EQ(labels, (std::vector<QString>{"First payment", "Number of payments", "Payoff",
-                                            "Total interest", "Total paid", "Interest saved",
-                                            "Time saved", "Insurance paid",
-                                            "Insurance ends after payment",
-                                            "Total cost with insurance"}));
+    EXPECT_EQ(labels, (std::vector<QString>{
+                          "First payment", "Number of payments", "Payoff", "Total interest",
+                          "Total paid", "Interest saved", "Time saved", "Insurance paid",
+                          "Insurance ends after payment", "Total cost with insurance"}));
     // Without insurance its rows have no figure.
     for (std::size_t r = 7; r < 10; ++r)
         EXPECT_EQ(table.rows[r].cells, std::vector<QString>(5)) << r;
@@ -390,9 +389,10 @@ TEST(Comparison, FiguresBeyondTheArithmeticAreNotShownAsNumbers) {
         json.contains("\"scenario\": \"working-loan\", \"amount\": null, \"rate\": null, "
                       "\"paymentNumber\": null, \"payment\": null, \"payments\": null"))
         << json.toStdString();
-    EXPECT_TRUE(json.contains("\"monthsSaved\": null, \"insurancePaid\": null, "
-                              "\"insuranceEndsAfter\": null, \"totalCostWithInsurance\": null, "
-                              "\"reason\": \"cannot be computed\"}"))
+    EXPECT_TRUE(
+        json.contains("\"monthsSaved\": null, \"insurancePaid\": null, "
+                      "\"insuranceEndsAfter\": null, \"totalCostWithInsurance\": null, "
+                      "\"reason\": \"cannot be computed\"}"))
         << json.toStdString();
 
     const Comparison never = compareScenarios(
