@@ -107,6 +107,34 @@ TEST(ComparisonSummary, OneFormForEachOutcome) {
     }
 }
 
+struct SubjectCase {
+    Scenario scenario;
+    const char* subject;
+};
+
+TEST(ComparisonSummary, EachKindIsTheSubjectOfItsSentence) {
+    Scenario extraTo{Scenario::Kind::ExtraMonthly, Currency::fromUnits(200), 0, 1};
+    extraTo.lastPayment = 60;
+    Scenario planWithFee{Scenario::Kind::BiweeklyPlan, Currency(), 0, 1};
+    planWithFee.fee = Currency::fromRaw(25000);
+    const SubjectCase cases[] = {
+        {extraTo, "Paying $200.00 more a month from payment 1 to 60"},
+        {{Scenario::Kind::ExtraYearly, Currency::fromUnits(1000), 0, 12},
+         "Paying $1,000.00 a year from payment 12"},
+        {{Scenario::Kind::LumpSum, Currency::fromUnits(10000), 0, 60},
+         "Paying $10,000.00 at payment 60"},
+        {{Scenario::Kind::Recast, Currency::fromUnits(10000), 0, 60},
+         "Paying $10,000.00 at payment 60 and recasting"},
+        {{Scenario::Kind::Refinance, Currency(), 5.0f, 61}, "Refinancing at 5% from payment 61"},
+        {{Scenario::Kind::Biweekly, Currency(), 0, 1}, "Paying half the payment every 14 days"},
+        {{Scenario::Kind::BiweeklyPlan, Currency(), 0, 1},
+         "Paying one twelfth of a payment more each month"},
+        {planWithFee, "Paying one twelfth of a payment more each month for $2.50 a month"},
+    };
+    for (const SubjectCase& c : cases)
+        EXPECT_EQ(scenarioSubject(c.scenario, enUS()), c.subject) << c.subject;
+}
+
 TEST(ComparisonSummary, AWorkingLoanThatCannotBeComputedLeavesNoAnswer) {
     Comparison comparison;
     comparison.columns.emplace_back();
