@@ -8,6 +8,7 @@
 #include "cli/Translated.h"
 #include "whatif/Comparison.h"
 #include "whatif/ComparisonRecords.h"
+#include "whatif/ComparisonSummary.h"
 #include "numbers/Currency.h"
 #include "numbers/DecimalNumber.h"
 #include "numbers/Numbers.h"
@@ -229,6 +230,11 @@ std::string rulesHelp() {
 }
 
 void writeComparisonText(const Comparison& comparison, const QLocale& locale, std::ostream& out) {
+    // What each scenario comes to, a line each, above the table as the window shows it.
+    const std::vector<QString> sentences = comparisonSummary(comparison, locale);
+    for (const QString& sentence : sentences)
+        out << sentence.toStdString() << '\n';
+    if (!sentences.empty()) out << '\n';
     const ComparisonTable table = comparisonTable(comparison, locale);
     std::vector<std::vector<QString>> lines;
     lines.reserve(table.rows.size() + 1);
@@ -236,6 +242,8 @@ void writeComparisonText(const Comparison& comparison, const QLocale& locale, st
     heading.insert(heading.end(), table.headers.begin(), table.headers.end());
     lines.push_back(std::move(heading));
     for (const ComparisonTable::Row& row : table.rows) {
+        // Without insurance its rows, which no column has a figure for, are left out.
+        if (row.insurance && !comparison.insurance) continue;
         std::vector<QString> line{row.label};
         line.insert(line.end(), row.cells.begin(), row.cells.end());
         lines.push_back(std::move(line));
@@ -244,6 +252,29 @@ void writeComparisonText(const Comparison& comparison, const QLocale& locale, st
 }
 
 std::string numbersAndRulesHelp();
+
+// The insurance's rule, wrapped as the scenarios' rules are.
+std::string insuranceHelp() {
+    constexpr int kIndent = 2, kWidth = 90;
+    QString help = QString(kIndent, u' ');
+    qsizetype used = kIndent;
+    bool first = true;
+    for (const QString& word : insuranceRule().split(u' ')) {
+        if (!first && used + 1 + word.size() > kWidth) {
+            help += QLatin1Char('\n') + QString(kIndent, u' ');
+            used = kIndent;
+            first = true;
+        }
+        if (!first) {
+            help += QLatin1Char(' ');
+            ++used;
+        }
+        help += word;
+        used += word.size();
+        first = false;
+    }
+    return help.toStdString() + '\n';
+}
 
 const CommandLine kCommandLine{
     .command = "compare",
@@ -289,6 +320,23 @@ const CommandLine kCommandLine{
                                     "one twelfth of each month's payment more every month, with "
                                     "a fee\nof FEE a month (without it, none)"),
           .inOrder = true},
+         {.name = "home-value",
+          .valueName = "AMOUNT",
+          .help = QT_TRANSLATE_NOOP("korvel-cli",
+                                    "the home's value, for the mortgage insurance every column "
+                                    "pays")},
+         {.name = "insurance-rate",
+          .valueName = "PERCENT",
+          .help = QT_TRANSLATE_NOOP("korvel-cli",
+                                    "the insurance a year, in percent of the loan amount, charged "
+                                    "monthly\n"
+                                    "(with --home-value)")},
+         {.name = "insurance-ends-at",
+          .valueName = "PERCENT",
+          .help = QT_TRANSLATE_NOOP("korvel-cli",
+                                    "the share of the home value, in percent, at which the "
+                                    "insurance ends\n"
+                                    "(without it, 78)")},
          {.name = "format",
           .valueName = "F",
           .choices =
@@ -322,12 +370,16 @@ const CommandLine kCommandLine{
         "                          [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]\n"
         "                          [--recast AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]\n"
         "                          [--biweekly] [--biweekly-plan[=FEE]]\n"
-        "                          [--format text|csv|json] [--data-dir DIR]\n"
+        "                          [--home-value AMOUNT --insurance-rate PERCENT\n"
+        "                          [--insurance-ends-at PERCENT]] [--format text|csv|json]\n"
+        "                          [--data-dir DIR]\n"
         "  Compares the working loan (workfile.dat in the program folder), or a loan file, with\n"
         "  scenarios, as Compare Scenarios does: for each, the payment, the number of payments,\n"
         "  the payoff, the total interest, the total paid, and the interest and time saved\n"
         "  against the loan. Each option adds one scenario, in the order given, and may be given\n"
-        "  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.\n"
+        "  again (--biweekly once); with none, the loan alone. With a home value and an\n"
+        "  insurance rate, every column also shows the mortgage insurance it pays. Only reads;\n"
+        "  takes no lock.\n"
         "  LOANFILE is a loan file, or - for standard input.\n"),
     .helpTail = QT_TRANSLATE_NOOP(
         "korvel-cli",
@@ -342,7 +394,62 @@ std::string numbersAndRulesHelp() {
                "  Numbers take a period for decimals and no grouping, whatever the locale; a "
                "payment\n"
                "  is a whole number from 1 to the loan's last payment.\n")) +
-           rulesHelp();
+           rulesHelp() + insuranceHelp();
+}
+
+// The mortgage insurance of --home-value, --insurance-rate and --insurance-ends-at, each checked
+// as the window's boxes are; none when none of them is given. The first fault is written to
+// `err` and gives `ok` false.
+struct InsuranceOption {
+    std::optional<Insurance> insurance;
+    bool ok = true;
+};
+
+InsuranceOption insuranceOption(const Arguments& args, std::ostream& err) {
+    const QString home = QStringLiteral("home-value"), rate = QStringLiteral("insurance-rate"),
+                  share = QStringLiteral("insurance-ends-at");
+    auto fault = [&err](const QString& message) {
+        badArgument(err, QStringLiteral("compare"), message);
+        return InsuranceOption{std::nullopt, false};
+    };
+    if (!args.has(home) && !args.has(rate) && !args.has(share)) return {};
+    if (!args.has(home)) {
+        return fault(translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 must come with --%2"))
+                         .arg(args.has(rate) ? rate : share, home));
+    }
+    if (!args.has(rate)) {
+        return fault(translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 must come with --%2"))
+                         .arg(home, rate));
+    }
+    const whatif::ValueForm form = whatif::ValueForm::fixed();
+    Insurance insurance;
+    const std::optional<Currency> value = whatif::homeValue(args.value(home), form);
+    if (!value) {
+        return fault(translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                  "--%1 must be an amount from 0.0001 to "
+                                                  "100000000000, not '%2'"))
+                         .arg(home, args.value(home)));
+    }
+    insurance.homeValue = *value;
+    const std::optional<Currency> percent = whatif::insuranceRate(args.value(rate), form);
+    if (!percent) {
+        return fault(translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                  "--%1 must be a percentage from 0 to 100, not "
+                                                  "'%2'"))
+                         .arg(rate, args.value(rate)));
+    }
+    insurance.rate = *percent;
+    if (args.has(share)) {
+        const std::optional<Currency> endsAt = whatif::insuranceShare(args.value(share), form);
+        if (!endsAt) {
+            return fault(translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                      "--%1 must be a percentage from 1 to 100, "
+                                                      "not '%2'"))
+                             .arg(share, args.value(share)));
+        }
+        insurance.endsAt = *endsAt;
+    }
+    return {insurance, true};
 }
 
 // What compare is asked for, its arguments checked.
@@ -350,6 +457,7 @@ struct CompareRequest {
     QString path;  // the loan file, or - for standard input
     std::vector<Scenario> scenarios;
     TableFormat format = TableFormat::Text;
+    std::optional<Insurance> insurance;
 };
 
 class CompareCommand : public Command {
@@ -362,8 +470,11 @@ public:
         const Arguments& args = *parsed.arguments;
         auto scenarios = ScenarioOptions(args, QStringLiteral("compare"), err).read();
         if (!scenarios) return kExitUsage;
-        return compare({loanFilePath(args, 0), std::move(*scenarios), tableFormatOf(args)}, out,
-                       err);
+        const InsuranceOption insurance = insuranceOption(args, err);
+        if (!insurance.ok) return kExitUsage;
+        return compare({loanFilePath(args, 0), std::move(*scenarios), tableFormatOf(args),
+                        insurance.insurance},
+                       out, err);
     }
 
 private:
@@ -377,7 +488,8 @@ private:
         }
         if (!scenariosWithinLoan(request.scenarios, lastRowOf(bytes->records), err)) return kExitUsage;
         const QLocale locale = systemLocale();
-        const Comparison comparison = compareScenarios(bytes->records, request.scenarios, locale);
+        const Comparison comparison =
+            compareScenarios(bytes->records, request.scenarios, request.insurance, locale);
         if (comparison.empty()) {
             err << translated(QT_TRANSLATE_NOOP("korvel-cli",
                                                 "korvel-cli compare: '%1' has no payment to "

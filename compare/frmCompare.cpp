@@ -6,6 +6,8 @@
 #include "forms/WindowServices.h"
 #include "forms/WorkingLoan.h"
 #include "forms/YearOpening.h"
+#include "whatif/ComparisonSummary.h"
+#include "whatif/WhatIfInput.h"
 
 #include <QCoreApplication>
 
@@ -52,6 +54,7 @@ frmCompare::frmCompare(WindowServices& program)
         };
         order.insert(order.end(), {&Combo1(i), &Text1(i), &Text2(i), &Text3(i)});
     }
+    order.insert(order.end(), {&HomeValue, &InsuranceRate, &InsuranceEndsAt});
     order.insert(order.end(), {&Command1, &Command2});
     setTabOrder(std::move(order));
     setDefaultButton(&Command1);
@@ -101,7 +104,26 @@ std::vector<TypedBox> frmCompare::typedBoxes(int last) {
         for (const TypedBox& box : s.boxes(last, locale))
             typed.push_back(box);
     }
+    for (const TypedBox& box : insuranceBoxes())
+        typed.push_back(box);
     return typed;
+}
+
+std::vector<TypedBox> frmCompare::insuranceBoxes() {
+    if (HomeValue.text.trimmed().isEmpty()) return {};
+    const QLocale& locale = program_.locale();
+    return {boxes::homeValue(HomeValue, locale), boxes::insuranceRate(InsuranceRate, locale),
+            boxes::insuranceShare(InsuranceEndsAt, locale)};
+}
+
+std::optional<Insurance> frmCompare::insurance() const {
+    if (HomeValue.text.trimmed().isEmpty()) return std::nullopt;
+    const whatif::ValueForm form = whatif::ValueForm::typed(program_.locale());
+    Insurance insurance;
+    insurance.homeValue = whatif::homeValue(HomeValue.text, form).value_or(Currency());
+    insurance.rate = whatif::insuranceRate(InsuranceRate.text, form).value_or(Currency());
+    insurance.endsAt = whatif::insuranceShare(InsuranceEndsAt.text, form).value_or(Currency());
+    return insurance;
 }
 
 void frmCompare::compare() {
@@ -114,6 +136,7 @@ void frmCompare::compare() {
             scenarios.push_back(*scenario);
         }
     }
+    comparedInsurance_ = insurance();
     run(scenarios);
 }
 
@@ -126,10 +149,15 @@ void frmCompare::run(const std::vector<Scenario>& scenarios) {
     const std::optional<QByteArray> workFile = program_.files().read(path);
     // A damaged working file is no loan to compare: it would be compared as if it were whole.
     const std::optional<int> damaged = workFile ? firstLineNotAPaymentRow(*workFile) : std::nullopt;
-    comparison_ =
-        workFile && !damaged ? compareScenarios(*workFile, scenarios, locale) : Comparison();
+    comparison_ = workFile && !damaged
+                      ? compareScenarios(*workFile, scenarios, comparedInsurance_, locale)
+                      : Comparison();
     table_ = comparisonTable(comparison_, locale);
     showTable();
+    QStringList sentences;
+    for (const QString& sentence : comparisonSummary(comparison_, locale))
+        sentences << sentence;
+    Summary.text = sentences.join(u'\n');
     Status.text = damaged               ? notAPaymentRowMessage(path, *damaged)
                   : comparison_.empty() ? noLoanText()
                                         : QString();

@@ -31,9 +31,10 @@ public:
     static constexpr int kSlots = 3;
     // The working loan and one column per slot.
     static constexpr int kColumns = kSlots + 1;
-    // Payment, number of payments, payoff, total interest, total paid, interest and time saved.
-    // With the payment after a recast beside the first payment when a column recasts.
-    static constexpr int kRows = 8;
+    // Payment, number of payments, payoff, total interest, total paid, interest and time saved;
+    // the payment after a recast beside the first payment when a column recasts; the insurance
+    // paid, the payment it ends after and the total cost with it.
+    static constexpr int kRows = 11;
 
     // What Status says without a loan, as shown.
     static QString noLoanText();
@@ -59,7 +60,7 @@ public:
     Control& Text2(int i) { return *slot(text2_, i); }
     Control& Label4(int i) { return *slot(label4_, i); }
     Control& Text3(int i) { return *slot(text3_, i); }
-    // The table: the column headings j = 0 to 3, the row labels r = 0 to 7, and the figure of row
+    // The table: the column headings j = 0 to 3, the row labels r = 0 to 10, and the figure of row
     // r in column j as Cell(4 r + j).
     Control& Heading(int j) { return *headings_[std::size_t(j)]; }
     Control& RowLabel(int r) { return *rowLabels_[std::size_t(r)]; }
@@ -75,6 +76,18 @@ public:
     Control Status{*this, "Status", ControlKind::Label};
     // What the kind last chosen in a slot does, in one sentence; empty for None.
     Control Help{*this, "Help", ControlKind::Label};
+    // The mortgage insurance every column pays: none while the home value is empty.
+    Control HomeValueLabel{*this, "HomeValueLabel", ControlKind::Label,
+                           QT_TRANSLATE_NOOP("frmCompare", "Home value ($)")};
+    Control HomeValue{*this, "HomeValue", ControlKind::TextBox};
+    Control InsuranceRateLabel{*this, "InsuranceRateLabel", ControlKind::Label,
+                               QT_TRANSLATE_NOOP("frmCompare", "Insurance (% a year)")};
+    Control InsuranceRate{*this, "InsuranceRate", ControlKind::TextBox};
+    Control InsuranceEndsAtLabel{*this, "InsuranceEndsAtLabel", ControlKind::Label,
+                                 QT_TRANSLATE_NOOP("frmCompare", "Ends at (% of value)")};
+    Control InsuranceEndsAt{*this, "InsuranceEndsAt", ControlKind::TextBox, QStringLiteral("78")};
+    // Above the table: one sentence for each scenario compared, a line each.
+    Control Summary{*this, "Summary", ControlKind::Label};
 
     // What the chart draws.
     const Comparison& comparison() const { return comparison_; }
@@ -102,6 +115,10 @@ private:
     void run(const std::vector<Scenario>& scenarios);
     void showTable();
     void showRuleOf(const ScenarioSlot& slot);
+    // The insurance boxes, checked after the slots' while the home value is not empty; and the
+    // insurance they give, once checked.
+    std::vector<TypedBox> insuranceBoxes();
+    std::optional<Insurance> insurance() const;
 
     using Slots = std::array<std::unique_ptr<Control>, kSlots>;
     WindowServices& program_;
@@ -112,6 +129,7 @@ private:
     std::array<std::unique_ptr<Control>, kRows * kColumns> cells_;
     std::vector<ScenarioSlot> slots_;
     std::vector<Scenario> compared_;
+    std::optional<Insurance> comparedInsurance_;
     Comparison comparison_;
     ComparisonTable table_;
     int revision_ = 0;

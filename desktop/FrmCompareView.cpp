@@ -19,8 +19,11 @@ namespace korvel::desktop {
 namespace {
 
 constexpr int kSlotTop = 120, kSlotStep = 420, kBoxHeight = 315;
-constexpr int kTableTop = 1440, kHeadingHeight = 600, kRowHeight = 285;
-constexpr int kRowLabelWidth = 2100, kColumnLeft = 2220, kColumnWidth = 2175;
+// The insurance boxes below the slots, then the one-line answers above the table.
+constexpr int kInsuranceTop = kSlotTop + kSlotStep * frmCompare::kSlots;
+constexpr int kSummaryTop = kInsuranceTop + kSlotStep, kSummaryHeight = 1260;
+constexpr int kTableTop = kSummaryTop + kSummaryHeight + 60, kHeadingHeight = 600, kRowHeight = 285;
+constexpr int kRowLabelWidth = 2820, kColumnLeft = 2940, kColumnWidth = 1995;
 constexpr int kChartTop = kTableTop + kHeadingHeight + frmCompare::kRows * kRowHeight + 120;
 constexpr int kChartHeight = 4200;
 constexpr int kBottom = kChartTop + kChartHeight + 120;
@@ -65,8 +68,28 @@ std::vector<ControlLayout> compareLayout() {
              .accessible =
                  QCoreApplication::translate("frmCompare", "Scenario %1, last payment").arg(slot)});
     }
+    // Before Compare: Tab follows the order of the rows.
+    rows.push_back({.name = "HomeValueLabel", .geometry = {120, kInsuranceTop + 30, 1620, 285}});
+    rows.push_back({.name = "HomeValue",
+                    .geometry = {1800, kInsuranceTop, 1200, kBoxHeight},
+                    .label = QStringLiteral("HomeValueLabel")});
+    rows.push_back(
+        {.name = "InsuranceRateLabel", .geometry = {3120, kInsuranceTop + 30, 2340, 285}});
+    rows.push_back({.name = "InsuranceRate",
+                    .geometry = {5520, kInsuranceTop, 900, kBoxHeight},
+                    .label = QStringLiteral("InsuranceRateLabel")});
+    rows.push_back(
+        {.name = "InsuranceEndsAtLabel", .geometry = {6540, kInsuranceTop + 30, 2460, 285}});
+    rows.push_back({.name = "InsuranceEndsAt",
+                    .geometry = {9060, kInsuranceTop, 900, kBoxHeight},
+                    .label = QStringLiteral("InsuranceEndsAtLabel")});
     rows.push_back(
         {.name = "Command1", .geometry = {kButtonLeft, kBottom, 2160, 495}, .size = 9.75});
+    rows.push_back({.name = "Summary",
+                    .geometry = {120, kSummaryTop, 10800, kSummaryHeight},
+                    .bold = false,
+                    .multiLine = true,
+                    .accessible = QT_TRANSLATE_NOOP("frmCompare", "What each scenario comes to")});
 
     for (int j = 0; j < frmCompare::kColumns; ++j) {
         rows.push_back(

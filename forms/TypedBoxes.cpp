@@ -108,6 +108,24 @@ TypedBox planFee(Control& box, const QLocale& locale) {
         whatif::planFee(box.text, whatif::ValueForm::typed(locale)).has_value()};
 }
 
+TypedBox homeValue(Control& box, const QLocale& locale) {
+    return {box, QCoreApplication::translate("TypedBoxes", "the home value"),
+            QCoreApplication::translate("TypedBoxes", "type an amount such as 250000."),
+            whatif::homeValue(box.text, whatif::ValueForm::typed(locale)).has_value()};
+}
+
+TypedBox insuranceRate(Control& box, const QLocale& locale) {
+    return {box, QCoreApplication::translate("TypedBoxes", "the insurance rate"),
+            QCoreApplication::translate("TypedBoxes", "type a percentage such as 0.5."),
+            whatif::insuranceRate(box.text, whatif::ValueForm::typed(locale)).has_value()};
+}
+
+TypedBox insuranceShare(Control& box, const QLocale& locale) {
+    return {box, QCoreApplication::translate("TypedBoxes", "the share of the home value"),
+            QCoreApplication::translate("TypedBoxes", "type a percentage such as 78."),
+            whatif::insuranceShare(box.text, whatif::ValueForm::typed(locale)).has_value()};
+}
+
 }  // namespace boxes
 
 bool acceptTyped(WindowServices& program, const std::vector<TypedBox>& boxes) {

@@ -57,6 +57,11 @@ TypedBox lumpSum(Control& box, const QLocale& locale);
 TypedBox newRate(Control& box, const QLocale& locale);
 // What a biweekly plan charges each month.
 TypedBox planFee(Control& box, const QLocale& locale);
+// The mortgage insurance of a comparison: the home value, its yearly rate and the share of the
+// home value at which it ends.
+TypedBox homeValue(Control& box, const QLocale& locale);
+TypedBox insuranceRate(Control& box, const QLocale& locale);
+TypedBox insuranceShare(Control& box, const QLocale& locale);
 }  // namespace boxes
 
 // Checks the boxes a command reads, in order, before it changes anything. At the first that

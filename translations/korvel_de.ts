@@ -379,6 +379,102 @@
         <source>Payment after recast</source>
         <translation>Rate nach Neuberechnung</translation>
     </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Not charged</source>
+        <translation>Nicht berechnet</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance: each month the yearly rate ÷ 12 percent of the loan amount, rounded to cents (halves to even), for every payment up to and including the first after which the balance is at most the share of the home value.</source>
+        <translation>Hypothekenversicherung: jeden Monat der Jahressatz ÷ 12 Prozent des Darlehensbetrags, auf Cent gerundet (Hälften zur geraden Zahl), für jede Rate bis einschließlich der ersten, nach der der Saldo höchstens den Anteil am Wert des Hauses beträgt.</translation>
+    </message>
+    <message>
+        <source>Insurance paid</source>
+        <translation>Versicherung gezahlt</translation>
+    </message>
+    <message>
+        <source>Insurance ends after payment</source>
+        <translation>Versicherung endet nach Rate</translation>
+    </message>
+    <message>
+        <source>Total cost with insurance</source>
+        <translation>Gesamtkosten mit Versicherung</translation>
+    </message>
+    <message>
+        <source>pays the loan off (%1)</source>
+        <translation>tilgt das Darlehen (%1)</translation>
+    </message>
+    <message>
+        <source>pays the loan off in month %1</source>
+        <translation>tilgt das Darlehen im Monat %1</translation>
+    </message>
+    <message>
+        <source>ends the loan in the same month (%1)</source>
+        <translation>beendet das Darlehen im selben Monat (%1)</translation>
+    </message>
+    <message>
+        <source>ends the loan in the same month</source>
+        <translation>beendet das Darlehen im selben Monat</translation>
+    </message>
+    <message>
+        <source>ends the loan %1 sooner (%2)</source>
+        <translation>beendet das Darlehen %1 früher (%2)</translation>
+    </message>
+    <message>
+        <source>ends the loan %1 sooner</source>
+        <translation>beendet das Darlehen %1 früher</translation>
+    </message>
+    <message>
+        <source>ends the loan %1 later (%2)</source>
+        <translation>beendet das Darlehen %1 später (%2)</translation>
+    </message>
+    <message>
+        <source>ends the loan %1 later</source>
+        <translation>beendet das Darlehen %1 später</translation>
+    </message>
+    <message>
+        <source>%1 cannot be computed.</source>
+        <translation>%1: nicht berechenbar.</translation>
+    </message>
+    <message>
+        <source>%1 does not pay the loan off within its term.</source>
+        <translation>%1 tilgt das Darlehen nicht innerhalb seiner Laufzeit.</translation>
+    </message>
+    <message>
+        <source>%1 saves %2 of interest and %3.</source>
+        <translation>%1 spart %2 Zinsen und %3.</translation>
+    </message>
+    <message>
+        <source>%1 costs %2 more interest and %3.</source>
+        <translation>%1 kostet %2 mehr Zinsen und %3.</translation>
+    </message>
+    <message>
+        <source>Paying %1</source>
+        <translation>%1 zu zahlen</translation>
+    </message>
+    <message>
+        <source>Refinancing at %1</source>
+        <translation>Eine Umschuldung zu %1</translation>
+    </message>
+    <message>
+        <source>Paying half the payment every 14 days</source>
+        <translation>Die halbe Rate alle 14 Tage zu zahlen</translation>
+    </message>
+    <message>
+        <source>Paying %1 at payment %2 and recasting</source>
+        <translation>%1 bei Rate %2 zu zahlen und neu zu berechnen</translation>
+    </message>
+    <message>
+        <source>Paying one twelfth of a payment more each month for %1 a month</source>
+        <translation>Jeden Monat ein Zwölftel einer Rate mehr für %1 im Monat zu zahlen</translation>
+    </message>
+    <message>
+        <source>Paying one twelfth of a payment more each month</source>
+        <translation>Jeden Monat ein Zwölftel einer Rate mehr zu zahlen</translation>
+    </message>
 </context>
 <context>
     <name>LoanFiles</name>
@@ -821,6 +917,30 @@
         <source>type an amount such as 2.50, or 0 for none.</source>
         <translation>geben Sie einen Betrag wie 2.50 ein, oder 0 für keine.</translation>
     </message>
+    <message>
+        <source>the home value</source>
+        <translation>Wert des Hauses</translation>
+    </message>
+    <message>
+        <source>type an amount such as 250000.</source>
+        <translation>geben Sie einen Betrag wie 250000 ein.</translation>
+    </message>
+    <message>
+        <source>the insurance rate</source>
+        <translation>Versicherungssatz</translation>
+    </message>
+    <message>
+        <source>type a percentage such as 0.5.</source>
+        <translation>geben Sie einen Prozentsatz wie 0,5 ein.</translation>
+    </message>
+    <message>
+        <source>the share of the home value</source>
+        <translation>Anteil am Wert des Hauses</translation>
+    </message>
+    <message>
+        <source>type a percentage such as 78.</source>
+        <translation>geben Sie einen Prozentsatz wie 78 ein.</translation>
+    </message>
 </context>
 <context>
     <name>WindowServices</name>
@@ -1099,6 +1219,22 @@
     <message>
         <source>Scenario %1, last payment</source>
         <translation>Szenario %1, letzte Rate</translation>
+    </message>
+    <message>
+        <source>Home value ($)</source>
+        <translation>Hauswert ($)</translation>
+    </message>
+    <message>
+        <source>Insurance (% a year)</source>
+        <translation>Versicherung (% p. a.)</translation>
+    </message>
+    <message>
+        <source>Ends at (% of value)</source>
+        <translation>Endet bei (% d. Werts)</translation>
+    </message>
+    <message>
+        <source>What each scenario comes to</source>
+        <translation>Was jedes Szenario ergibt</translation>
     </message>
 </context>
 <context>
@@ -2001,16 +2137,48 @@ korvel-cli export, ein leeres Feld für das, was eine Spalte
 nicht hat</translation>
     </message>
     <message>
+        <source>the home&apos;s value, for the mortgage insurance every column pays</source>
+        <translation>der Wert des Hauses, für die Hypothekenversicherung, die jede Spalte zahlt</translation>
+    </message>
+    <message>
+        <source>the insurance a year, in percent of the loan amount, charged monthly
+(with --home-value)</source>
+        <translation>die Versicherung im Jahr, in Prozent des Darlehensbetrags, monatlich
+berechnet (mit --home-value)</translation>
+    </message>
+    <message>
+        <source>the share of the home value, in percent, at which the insurance ends
+(without it, 78)</source>
+        <translation>der Anteil am Wert des Hauses, in Prozent, bei dem die Versicherung endet
+(ohne die Option 78)</translation>
+    </message>
+    <message>
+        <source>--%1 must come with --%2</source>
+        <translation>--%1 muss zusammen mit --%2 angegeben werden</translation>
+    </message>
+    <message>
+        <source>--%1 must be a percentage from 0 to 100, not &apos;%2&apos;</source>
+        <translation>--%1 muss ein Prozentsatz von 0 bis 100 sein, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a percentage from 1 to 100, not &apos;%2&apos;</source>
+        <translation>--%1 muss ein Prozentsatz von 1 bis 100 sein, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
         <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
                           [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]
                           [--recast AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
                           [--biweekly] [--biweekly-plan[=FEE]]
-                          [--format text|csv|json] [--data-dir DIR]
+                          [--home-value AMOUNT --insurance-rate PERCENT
+                          [--insurance-ends-at PERCENT]] [--format text|csv|json]
+                          [--data-dir DIR]
   Compares the working loan (workfile.dat in the program folder), or a loan file, with
   scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
   the payoff, the total interest, the total paid, and the interest and time saved
   against the loan. Each option adds one scenario, in the order given, and may be given
-  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
+  again (--biweekly once); with none, the loan alone. With a home value and an
+  insurance rate, every column also shows the mortgage insurance it pays. Only reads;
+  takes no lock.
   LOANFILE is a loan file, or - for standard input.
 </source>
         <translation>Aufruf: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
@@ -2018,6 +2186,8 @@ nicht hat</translation>
                            [--lump-sum AMOUNT@PAYMENT] [--recast AMOUNT@PAYMENT]
                            [--refinance RATE@PAYMENT] [--biweekly]
                            [--biweekly-plan[=FEE]]
+                           [--home-value AMOUNT --insurance-rate PERCENT
+                           [--insurance-ends-at PERCENT]]
                            [--format text|csv|json] [--data-dir DIR]
   Vergleicht das aktuelle Darlehen (workfile.dat im Programmordner) oder eine
   Darlehensdatei mit Szenarien, wie Szenarien vergleichen es tut: für jedes die
@@ -2025,7 +2195,8 @@ nicht hat</translation>
   Zahlungen gesamt sowie die Zins- und Zeitersparnis gegenüber dem Darlehen.
   Jede Option fügt ein Szenario hinzu, in der angegebenen Reihenfolge, und darf
   mehrfach angegeben werden (--biweekly nur einmal); ohne Option nur das
-  Darlehen. Liest nur; setzt keine Sperre.
+  Darlehen. Mit einem Hauswert und einem Versicherungssatz zeigt jede Spalte
+  auch die Hypothekenversicherung, die sie zahlt. Liest nur; setzt keine Sperre.
   LOANFILE ist eine Darlehensdatei oder - für die Standardeingabe.
 </translation>
     </message>

@@ -379,6 +379,102 @@
         <source>Payment after recast</source>
         <translation>Cuota recalculada</translation>
     </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Not charged</source>
+        <translation>No se cobra</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance: each month the yearly rate ÷ 12 percent of the loan amount, rounded to cents (halves to even), for every payment up to and including the first after which the balance is at most the share of the home value.</source>
+        <translation>Seguro hipotecario: cada mes el tipo anual ÷ 12 por ciento del importe del préstamo, redondeado a céntimos (mitades al par), por cada pago hasta el primero, incluido, tras el cual el saldo es como mucho la parte del valor de la vivienda.</translation>
+    </message>
+    <message>
+        <source>Insurance paid</source>
+        <translation>Seguro pagado</translation>
+    </message>
+    <message>
+        <source>Insurance ends after payment</source>
+        <translation>El seguro termina tras el pago</translation>
+    </message>
+    <message>
+        <source>Total cost with insurance</source>
+        <translation>Coste total con seguro</translation>
+    </message>
+    <message>
+        <source>pays the loan off (%1)</source>
+        <translation>liquida el préstamo (%1)</translation>
+    </message>
+    <message>
+        <source>pays the loan off in month %1</source>
+        <translation>liquida el préstamo en el mes %1</translation>
+    </message>
+    <message>
+        <source>ends the loan in the same month (%1)</source>
+        <translation>termina el préstamo en el mismo mes (%1)</translation>
+    </message>
+    <message>
+        <source>ends the loan in the same month</source>
+        <translation>termina el préstamo en el mismo mes</translation>
+    </message>
+    <message>
+        <source>ends the loan %1 sooner (%2)</source>
+        <translation>termina el préstamo %1 antes (%2)</translation>
+    </message>
+    <message>
+        <source>ends the loan %1 sooner</source>
+        <translation>termina el préstamo %1 antes</translation>
+    </message>
+    <message>
+        <source>ends the loan %1 later (%2)</source>
+        <translation>termina el préstamo %1 después (%2)</translation>
+    </message>
+    <message>
+        <source>ends the loan %1 later</source>
+        <translation>termina el préstamo %1 después</translation>
+    </message>
+    <message>
+        <source>%1 cannot be computed.</source>
+        <translation>%1: no se puede calcular.</translation>
+    </message>
+    <message>
+        <source>%1 does not pay the loan off within its term.</source>
+        <translation>%1 no liquida el préstamo dentro de su plazo.</translation>
+    </message>
+    <message>
+        <source>%1 saves %2 of interest and %3.</source>
+        <translation>%1 ahorra %2 de intereses y %3.</translation>
+    </message>
+    <message>
+        <source>%1 costs %2 more interest and %3.</source>
+        <translation>%1 cuesta %2 más de intereses y %3.</translation>
+    </message>
+    <message>
+        <source>Paying %1</source>
+        <translation>Pagar %1</translation>
+    </message>
+    <message>
+        <source>Refinancing at %1</source>
+        <translation>Refinanciar al %1</translation>
+    </message>
+    <message>
+        <source>Paying half the payment every 14 days</source>
+        <translation>Pagar la mitad de la cuota cada 14 días</translation>
+    </message>
+    <message>
+        <source>Paying %1 at payment %2 and recasting</source>
+        <translation>Pagar %1 en el pago %2 y recalcular</translation>
+    </message>
+    <message>
+        <source>Paying one twelfth of a payment more each month for %1 a month</source>
+        <translation>Pagar cada mes una doceava parte de la cuota más por %1 al mes</translation>
+    </message>
+    <message>
+        <source>Paying one twelfth of a payment more each month</source>
+        <translation>Pagar cada mes una doceava parte de la cuota más</translation>
+    </message>
 </context>
 <context>
     <name>LoanFiles</name>
@@ -821,6 +917,30 @@
         <source>type an amount such as 2.50, or 0 for none.</source>
         <translation>escriba un importe como 2.50, o 0 para ninguna.</translation>
     </message>
+    <message>
+        <source>the home value</source>
+        <translation>el valor de la vivienda</translation>
+    </message>
+    <message>
+        <source>type an amount such as 250000.</source>
+        <translation>escriba un importe como 250000.</translation>
+    </message>
+    <message>
+        <source>the insurance rate</source>
+        <translation>el tipo del seguro</translation>
+    </message>
+    <message>
+        <source>type a percentage such as 0.5.</source>
+        <translation>escriba un porcentaje como 0,5.</translation>
+    </message>
+    <message>
+        <source>the share of the home value</source>
+        <translation>la parte del valor de la vivienda</translation>
+    </message>
+    <message>
+        <source>type a percentage such as 78.</source>
+        <translation>escriba un porcentaje como 78.</translation>
+    </message>
 </context>
 <context>
     <name>WindowServices</name>
@@ -1099,6 +1219,22 @@
     <message>
         <source>Scenario %1, last payment</source>
         <translation>Escenario %1, último pago</translation>
+    </message>
+    <message>
+        <source>Home value ($)</source>
+        <translation>Valor vivienda ($)</translation>
+    </message>
+    <message>
+        <source>Insurance (% a year)</source>
+        <translation>Seguro (% al año)</translation>
+    </message>
+    <message>
+        <source>Ends at (% of value)</source>
+        <translation>Termina al (% valor)</translation>
+    </message>
+    <message>
+        <source>What each scenario comes to</source>
+        <translation>Qué resulta de cada escenario</translation>
     </message>
 </context>
 <context>
@@ -2006,30 +2142,65 @@ korvel-cli export, un campo vacío para lo que una columna
 no tiene</translation>
     </message>
     <message>
+        <source>the home&apos;s value, for the mortgage insurance every column pays</source>
+        <translation>el valor de la vivienda, para el seguro hipotecario que paga cada columna</translation>
+    </message>
+    <message>
+        <source>the insurance a year, in percent of the loan amount, charged monthly
+(with --home-value)</source>
+        <translation>el seguro al año, en porcentaje del importe del préstamo, cobrado cada mes
+(con --home-value)</translation>
+    </message>
+    <message>
+        <source>the share of the home value, in percent, at which the insurance ends
+(without it, 78)</source>
+        <translation>la parte del valor de la vivienda, en porcentaje, en la que termina el
+seguro (sin ella, 78)</translation>
+    </message>
+    <message>
+        <source>--%1 must come with --%2</source>
+        <translation>--%1 debe darse con --%2</translation>
+    </message>
+    <message>
+        <source>--%1 must be a percentage from 0 to 100, not &apos;%2&apos;</source>
+        <translation>--%1 debe ser un porcentaje de 0 a 100, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a percentage from 1 to 100, not &apos;%2&apos;</source>
+        <translation>--%1 debe ser un porcentaje de 1 a 100, no &apos;%2&apos;</translation>
+    </message>
+    <message>
         <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
                           [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]
                           [--recast AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
                           [--biweekly] [--biweekly-plan[=FEE]]
-                          [--format text|csv|json] [--data-dir DIR]
+                          [--home-value AMOUNT --insurance-rate PERCENT
+                          [--insurance-ends-at PERCENT]] [--format text|csv|json]
+                          [--data-dir DIR]
   Compares the working loan (workfile.dat in the program folder), or a loan file, with
   scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
   the payoff, the total interest, the total paid, and the interest and time saved
   against the loan. Each option adds one scenario, in the order given, and may be given
-  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
+  again (--biweekly once); with none, the loan alone. With a home value and an
+  insurance rate, every column also shows the mortgage insurance it pays. Only reads;
+  takes no lock.
   LOANFILE is a loan file, or - for standard input.
 </source>
         <translation>uso: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
                         [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]
                         [--recast AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
                         [--biweekly] [--biweekly-plan[=FEE]]
-                        [--format text|csv|json] [--data-dir DIR]
+                        [--home-value AMOUNT --insurance-rate PERCENT
+                        [--insurance-ends-at PERCENT]] [--format text|csv|json]
+                        [--data-dir DIR]
   Compara el préstamo en curso (workfile.dat en la carpeta del programa), o un
   archivo de préstamo, con escenarios, como lo hace Comparar escenarios: para
   cada uno, la cuota, el número de pagos, la liquidación, el total de
   intereses, el total pagado, y los intereses y el tiempo ahorrados frente al
   préstamo. Cada opción añade un escenario, en el orden indicado, y puede
-  repetirse (--biweekly solo una vez); sin ninguna, solo el préstamo. Solo
-  lee; no toma ningún bloqueo.
+  repetirse (--biweekly solo una vez); sin ninguna, solo el préstamo. Con un
+  valor de la vivienda y un tipo de seguro, cada columna muestra también el
+  seguro hipotecario que paga. Solo lee; no toma ningún bloqueo.
   LOANFILE es un archivo de préstamo, o - para la entrada estándar.
 </translation>
     </message>

@@ -379,6 +379,102 @@
         <source>Payment after recast</source>
         <translation>Échéance recalculée</translation>
     </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Not charged</source>
+        <translation>Non facturée</translation>
+    </message>
+    <message>
+        <source>Mortgage insurance: each month the yearly rate ÷ 12 percent of the loan amount, rounded to cents (halves to even), for every payment up to and including the first after which the balance is at most the share of the home value.</source>
+        <translation>Assurance hypothécaire : chaque mois le taux annuel ÷ 12 pour cent du montant du prêt, arrondi au centime (moitiés au pair), pour chaque échéance jusqu&apos;à la première, incluse, après laquelle le solde est au plus la part de la valeur du logement.</translation>
+    </message>
+    <message>
+        <source>Insurance paid</source>
+        <translation>Assurance payée</translation>
+    </message>
+    <message>
+        <source>Insurance ends after payment</source>
+        <translation>Fin de l&apos;assurance après l&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Total cost with insurance</source>
+        <translation>Coût total avec assurance</translation>
+    </message>
+    <message>
+        <source>pays the loan off (%1)</source>
+        <translation>rembourse le prêt (%1)</translation>
+    </message>
+    <message>
+        <source>pays the loan off in month %1</source>
+        <translation>rembourse le prêt au mois %1</translation>
+    </message>
+    <message>
+        <source>ends the loan in the same month (%1)</source>
+        <translation>termine le prêt le même mois (%1)</translation>
+    </message>
+    <message>
+        <source>ends the loan in the same month</source>
+        <translation>termine le prêt le même mois</translation>
+    </message>
+    <message>
+        <source>ends the loan %1 sooner (%2)</source>
+        <translation>termine le prêt %1 plus tôt (%2)</translation>
+    </message>
+    <message>
+        <source>ends the loan %1 sooner</source>
+        <translation>termine le prêt %1 plus tôt</translation>
+    </message>
+    <message>
+        <source>ends the loan %1 later (%2)</source>
+        <translation>termine le prêt %1 plus tard (%2)</translation>
+    </message>
+    <message>
+        <source>ends the loan %1 later</source>
+        <translation>termine le prêt %1 plus tard</translation>
+    </message>
+    <message>
+        <source>%1 cannot be computed.</source>
+        <translation>%1 : incalculable.</translation>
+    </message>
+    <message>
+        <source>%1 does not pay the loan off within its term.</source>
+        <translation>%1 ne rembourse pas le prêt dans sa durée.</translation>
+    </message>
+    <message>
+        <source>%1 saves %2 of interest and %3.</source>
+        <translation>%1 économise %2 d&apos;intérêts et %3.</translation>
+    </message>
+    <message>
+        <source>%1 costs %2 more interest and %3.</source>
+        <translation>%1 coûte %2 d&apos;intérêts de plus et %3.</translation>
+    </message>
+    <message>
+        <source>Paying %1</source>
+        <translation>Payer %1</translation>
+    </message>
+    <message>
+        <source>Refinancing at %1</source>
+        <translation>Refinancer à %1</translation>
+    </message>
+    <message>
+        <source>Paying half the payment every 14 days</source>
+        <translation>Payer la moitié de l&apos;échéance tous les 14 jours</translation>
+    </message>
+    <message>
+        <source>Paying %1 at payment %2 and recasting</source>
+        <translation>Payer %1 à l&apos;échéance %2 et recalculer</translation>
+    </message>
+    <message>
+        <source>Paying one twelfth of a payment more each month for %1 a month</source>
+        <translation>Payer chaque mois un douzième d&apos;échéance de plus pour %1 par mois</translation>
+    </message>
+    <message>
+        <source>Paying one twelfth of a payment more each month</source>
+        <translation>Payer chaque mois un douzième d&apos;échéance de plus</translation>
+    </message>
 </context>
 <context>
     <name>LoanFiles</name>
@@ -821,6 +917,30 @@
         <source>type an amount such as 2.50, or 0 for none.</source>
         <translation>saisissez un montant comme 2.50, ou 0 pour aucun.</translation>
     </message>
+    <message>
+        <source>the home value</source>
+        <translation>la valeur du logement</translation>
+    </message>
+    <message>
+        <source>type an amount such as 250000.</source>
+        <translation>saisissez un montant comme 250000.</translation>
+    </message>
+    <message>
+        <source>the insurance rate</source>
+        <translation>le taux d&apos;assurance</translation>
+    </message>
+    <message>
+        <source>type a percentage such as 0.5.</source>
+        <translation>saisissez un pourcentage comme 0,5.</translation>
+    </message>
+    <message>
+        <source>the share of the home value</source>
+        <translation>la part de la valeur du logement</translation>
+    </message>
+    <message>
+        <source>type a percentage such as 78.</source>
+        <translation>saisissez un pourcentage comme 78.</translation>
+    </message>
 </context>
 <context>
     <name>WindowServices</name>
@@ -1099,6 +1219,22 @@
     <message>
         <source>Scenario %1, last payment</source>
         <translation>Scénario %1, dernière échéance</translation>
+    </message>
+    <message>
+        <source>Home value ($)</source>
+        <translation>Valeur logement ($)</translation>
+    </message>
+    <message>
+        <source>Insurance (% a year)</source>
+        <translation>Assurance (% par an)</translation>
+    </message>
+    <message>
+        <source>Ends at (% of value)</source>
+        <translation>Fin à (% valeur)</translation>
+    </message>
+    <message>
+        <source>What each scenario comes to</source>
+        <translation>Ce que donne chaque scénario</translation>
     </message>
 </context>
 <context>
@@ -2010,16 +2146,48 @@ formes de korvel-cli export, un champ vide pour ce qu&apos;une
 colonne n&apos;a pas</translation>
     </message>
     <message>
+        <source>the home&apos;s value, for the mortgage insurance every column pays</source>
+        <translation>la valeur du logement, pour l&apos;assurance hypothécaire que paie chaque colonne</translation>
+    </message>
+    <message>
+        <source>the insurance a year, in percent of the loan amount, charged monthly
+(with --home-value)</source>
+        <translation>l&apos;assurance par an, en pour cent du montant du prêt, facturée chaque mois
+(avec --home-value)</translation>
+    </message>
+    <message>
+        <source>the share of the home value, in percent, at which the insurance ends
+(without it, 78)</source>
+        <translation>la part de la valeur du logement, en pour cent, à laquelle l&apos;assurance
+prend fin (sans elle, 78)</translation>
+    </message>
+    <message>
+        <source>--%1 must come with --%2</source>
+        <translation>--%1 doit être donné avec --%2</translation>
+    </message>
+    <message>
+        <source>--%1 must be a percentage from 0 to 100, not &apos;%2&apos;</source>
+        <translation>--%1 doit être un pourcentage de 0 à 100, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must be a percentage from 1 to 100, not &apos;%2&apos;</source>
+        <translation>--%1 doit être un pourcentage de 1 à 100, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
         <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
                           [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]
                           [--recast AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
                           [--biweekly] [--biweekly-plan[=FEE]]
-                          [--format text|csv|json] [--data-dir DIR]
+                          [--home-value AMOUNT --insurance-rate PERCENT
+                          [--insurance-ends-at PERCENT]] [--format text|csv|json]
+                          [--data-dir DIR]
   Compares the working loan (workfile.dat in the program folder), or a loan file, with
   scenarios, as Compare Scenarios does: for each, the payment, the number of payments,
   the payoff, the total interest, the total paid, and the interest and time saved
   against the loan. Each option adds one scenario, in the order given, and may be given
-  again (--biweekly once); with none, the loan alone. Only reads; takes no lock.
+  again (--biweekly once); with none, the loan alone. With a home value and an
+  insurance rate, every column also shows the mortgage insurance it pays. Only reads;
+  takes no lock.
   LOANFILE is a loan file, or - for standard input.
 </source>
         <translation>utilisation : korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
@@ -2028,6 +2196,8 @@ colonne n&apos;a pas</translation>
                                  [--recast AMOUNT@PAYMENT]
                                  [--refinance RATE@PAYMENT] [--biweekly]
                                  [--biweekly-plan[=FEE]]
+                                 [--home-value AMOUNT --insurance-rate PERCENT
+                                 [--insurance-ends-at PERCENT]]
                                  [--format text|csv|json] [--data-dir DIR]
   Compare le prêt en cours (workfile.dat dans le dossier du programme), ou un
   fichier de prêt, avec des scénarios, comme le fait Comparer des scénarios :
@@ -2035,7 +2205,9 @@ colonne n&apos;a pas</translation>
   intérêts, le total payé, ainsi que les intérêts et le temps gagnés par
   rapport au prêt. Chaque option ajoute un scénario, dans l&apos;ordre donné, et
   peut être répétée (--biweekly une seule fois) ; sans option, le prêt seul.
-  Lit seulement ; ne prend aucun verrou.
+  Avec une valeur du logement et un taux d&apos;assurance, chaque colonne montre
+  aussi l&apos;assurance hypothécaire qu&apos;elle paie. Lit seulement ; ne prend aucun
+  verrou.
   LOANFILE est un fichier de prêt, ou - pour l&apos;entrée standard.
 </translation>
     </message>

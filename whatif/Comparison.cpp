@@ -494,6 +494,14 @@ QString timeText(int months) {
     return count(years, years_, "%n year") + QLatin1Char(' ') + count(rest, months_, "%n month");
 }
 
+// The payment after which the insurance ends, "Not charged" when it never starts, "Never" when
+// the balance stays above the share.
+QString insuranceEndText(const std::optional<int>& endsAfter) {
+    if (!endsAfter) return QCoreApplication::translate("Korvel", "Never");
+    if (*endsAfter == 0) return QCoreApplication::translate("Korvel", "Not charged");
+    return QString::number(*endsAfter);
+}
+
 }  // namespace
 
 Comparison compareScenarios(const QByteArray& workFile, const std::vector<Scenario>& scenarios,
@@ -519,6 +527,22 @@ Comparison compareScenarios(const QByteArray& workFile, const std::vector<Scenar
                 column.monthsSaved = *baseMonth - *column.payoffMonth;
         }
         comparison.columns.push_back(std::move(column));
+    }
+    return comparison;
+}
+
+Comparison compareScenarios(const QByteArray& workFile, const std::vector<Scenario>& scenarios,
+                            const std::optional<Insurance>& insurance, const QLocale& locale) {
+    Comparison comparison = compareScenarios(workFile, scenarios, locale);
+    if (!insurance || comparison.empty()) return comparison;
+    comparison.insurance = insurance;
+    const Currency loanAmount = comparison.loanAmount.value_or(Currency());
+    for (ComparisonColumn& column : comparison.columns) {
+        if (!column.computable) continue;
+        const bool biweekly = column.scenario && column.scenario->kind == Scenario::Kind::Biweekly;
+        column.insurance =
+            insuranceOf(column.balance, biweekly, loanAmount, column.totalPaid, *insurance);
+        if (!column.insurance) column.computable = false;
     }
     return comparison;
 }
@@ -576,6 +600,14 @@ QString scenarioRule(Scenario::Kind kind) {
     return QCoreApplication::translate("Korvel", rule);
 }
 
+QString insuranceRule() {
+    return QCoreApplication::translate(
+        "Korvel",
+        "Mortgage insurance: each month the yearly rate \u00f7 12 percent of the loan amount, "
+        "rounded to cents (halves to even), for every payment up to and including the first "
+        "after which the balance is at most the share of the home value.");
+}
+
 QString scenarioKindTitle(Scenario::Kind kind) {
     const char* title = nullptr;
     switch (kind) {
@@ -602,6 +634,10 @@ QString scenarioKindTitle(Scenario::Kind kind) {
             break;
     }
     return QCoreApplication::translate("Korvel", title);
+}
+
+QString monthsText(int months) {
+    return timeText(months);
 }
 
 QString cannotBeComputedText() {
@@ -671,15 +707,24 @@ void addRecastRow(const Comparison& comparison, const QLocale& locale, Compariso
 ComparisonTable comparisonTable(const Comparison& comparison, const QLocale& locale) {
     ComparisonTable table;
     if (comparison.empty()) return table;
-    const char* const labels[] = {QT_TRANSLATE_NOOP("Korvel", "First payment"),
-                                  QT_TRANSLATE_NOOP("Korvel", "Number of payments"),
-                                  QT_TRANSLATE_NOOP("Korvel", "Payoff"),
-                                  QT_TRANSLATE_NOOP("Korvel", "Total interest"),
-                                  QT_TRANSLATE_NOOP("Korvel", "Total paid"),
-                                  QT_TRANSLATE_NOOP("Korvel", "Interest saved"),
-                                  QT_TRANSLATE_NOOP("Korvel", "Time saved")};
-    for (const char* label : labels)
-        table.rows.push_back({QCoreApplication::translate("Korvel", label), {}});
+    // Each row's label, and whether it is one of the insurance's rows, which have no figure
+    // without insurance; the recast's row, inserted below, is not.
+    struct RowOf {
+        const char* label;
+        bool insurance;
+    };
+    const RowOf labels[] = {{QT_TRANSLATE_NOOP("Korvel", "First payment"), false},
+                            {QT_TRANSLATE_NOOP("Korvel", "Number of payments"), false},
+                            {QT_TRANSLATE_NOOP("Korvel", "Payoff"), false},
+                            {QT_TRANSLATE_NOOP("Korvel", "Total interest"), false},
+                            {QT_TRANSLATE_NOOP("Korvel", "Total paid"), false},
+                            {QT_TRANSLATE_NOOP("Korvel", "Interest saved"), false},
+                            {QT_TRANSLATE_NOOP("Korvel", "Time saved"), false},
+                            {QT_TRANSLATE_NOOP("Korvel", "Insurance paid"), true},
+                            {QT_TRANSLATE_NOOP("Korvel", "Insurance ends after payment"), true},
+                            {QT_TRANSLATE_NOOP("Korvel", "Total cost with insurance"), true}};
+    for (const RowOf& row : labels)
+        table.rows.push_back({QCoreApplication::translate("Korvel", row.label), {}, row.insurance});
     for (const ComparisonColumn& column : comparison.columns) {
         const bool biweekly = column.scenario && column.scenario->kind == Scenario::Kind::Biweekly;
         table.headers.push_back(column.scenario
@@ -711,6 +756,9 @@ ComparisonTable comparisonTable(const Comparison& comparison, const QLocale& loc
             column.totalPaid.toCurrencyText(locale),
             column.interestSaved ? column.interestSaved->toCurrencyText(locale) : QString(),
             column.monthsSaved ? timeText(*column.monthsSaved) : QString(),
+            column.insurance ? column.insurance->paid.toCurrencyText(locale) : QString(),
+            column.insurance ? insuranceEndText(column.insurance->endsAfter) : QString(),
+            column.insurance ? column.insurance->totalCost.toCurrencyText(locale) : QString(),
         };
         for (std::size_t r = 0; r < table.rows.size(); ++r)
             table.rows[r].cells.push_back(cells[r]);

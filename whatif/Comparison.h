@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numbers/Currency.h"
+#include "whatif/Insurance.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -101,11 +102,16 @@ struct ComparisonColumn {
     std::optional<int> monthsSaved;
     // The balance after every payment, in order.
     std::vector<BalancePoint> balance;
+    // What the comparison's mortgage insurance comes to in this column; none without insurance
+    // or when the column cannot be computed.
+    std::optional<InsuranceFigures> insurance;
 };
 
 struct Comparison {
     std::optional<Currency> loanAmount;
     std::optional<QDate> start;
+    // The mortgage insurance every column pays, when one is given.
+    std::optional<Insurance> insurance;
     // The working loan first, then the scenarios in the order given.
     std::vector<ComparisonColumn> columns;
 
@@ -119,6 +125,9 @@ struct Comparison {
 // is not a working loan, or has no row, gives an empty comparison.
 Comparison compareScenarios(const QByteArray& workFile, const std::vector<Scenario>& scenarios,
                             const QLocale& locale);
+// The same, each column with what `insurance` comes to in it.
+Comparison compareScenarios(const QByteArray& workFile, const std::vector<Scenario>& scenarios,
+                            const std::optional<Insurance>& insurance, const QLocale& locale);
 
 // The texts the window and `korvel-cli compare` show.
 struct ComparisonTable {
@@ -127,6 +136,8 @@ struct ComparisonTable {
     struct Row {
         QString label;               // "Payment", "Number of payments", ...
         std::vector<QString> cells;  // one per column
+        // One of the insurance's rows, which have no figure without insurance.
+        bool insurance = false;
     };
     std::vector<Row> rows;
 };
@@ -134,8 +145,14 @@ struct ComparisonTable {
 // What each kind does, in one sentence shown wherever the kinds are offered: the window's help
 // line, korvel-cli compare --help and the instructions window.
 QString scenarioRule(Scenario::Kind kind);
+// How the mortgage insurance is charged and when it ends, in one sentence, as korvel-cli compare
+// --help and the instructions state it.
+QString insuranceRule();
 // The kind as the window's list and the instructions name it: "Extra every month", ...
 QString scenarioKindTitle(Scenario::Kind kind);
+
+// A number of months as the "Time saved" row writes it: "8 years 2 months", "1 month".
+QString monthsText(int months);
 
 // What a column shows in place of every figure that cannot be computed.
 QString cannotBeComputedText();

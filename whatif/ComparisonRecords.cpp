@@ -26,6 +26,9 @@ const std::vector<RecordColumn>& comparisonColumns() {
         {"Paid Off", "paidOff"},
         {"Interest Saved ($)", "interestSaved"},
         {"Months Saved", "monthsSaved"},
+        {"Insurance Paid ($)", "insurancePaid"},
+        {"Insurance Ends After Payment", "insuranceEndsAfter"},
+        {"Total Cost With Insurance ($)", "totalCostWithInsurance"},
         {"Reason", "reason"},
     };
     return columns;
@@ -82,6 +85,18 @@ void appendScenario(std::vector<Cell>& record, const std::optional<Scenario>& sc
     record.push_back(std::move(fee));
 }
 
+// The insurance's figures; 0 as the payment it ends after when it is never charged, none when
+// it does not end.
+void appendInsurance(std::vector<Cell>& record, const std::optional<InsuranceFigures>& figures) {
+    if (!figures) {
+        record.resize(record.size() + 3);
+        return;
+    }
+    record.push_back(amountCell(figures->paid));
+    record.push_back(figures->endsAfter ? countCell(*figures->endsAfter) : Cell());
+    record.push_back(amountCell(figures->totalCost));
+}
+
 std::vector<std::vector<Cell>> comparisonRecords(const Comparison& comparison) {
     std::vector<std::vector<Cell>> records;
     records.reserve(comparison.columns.size());
@@ -107,6 +122,7 @@ std::vector<std::vector<Cell>> comparisonRecords(const Comparison& comparison) {
         record.push_back(Cell::boolean(column.paidOff));
         record.push_back(column.interestSaved ? amountCell(*column.interestSaved) : Cell());
         record.push_back(column.monthsSaved ? countCell(*column.monthsSaved) : Cell());
+        appendInsurance(record, column.insurance);
         record.push_back(Cell());
         records.push_back(std::move(record));
     }
@@ -141,11 +157,16 @@ QByteArray writeComparisonCsv(const Comparison& comparison) {
 
 QByteArray writeComparisonJson(const Comparison& comparison) {
     const Cell loanAmount = comparison.loanAmount ? amountCell(*comparison.loanAmount) : Cell();
-    return writeJsonRecords({{"format", Cell::textCell(QStringLiteral("korvel-comparison"))},
-                             {"version", Cell::number(QStringLiteral("2"))},
-                             {"loanAmount", loanAmount},
-                             {"startDate", dateCell(comparison.start)}},
-                            "columns", comparisonColumns(), comparisonRecords(comparison));
+    const std::optional<Insurance>& insurance = comparison.insurance;
+    return writeJsonRecords(
+        {{"format", Cell::textCell(QStringLiteral("korvel-comparison"))},
+         {"version", Cell::number(QStringLiteral("2"))},
+         {"loanAmount", loanAmount},
+         {"startDate", dateCell(comparison.start)},
+         {"homeValue", insurance ? amountCell(insurance->homeValue) : Cell()},
+         {"insuranceRate", insurance ? amountCell(insurance->rate) : Cell()},
+         {"insuranceEndsAt", insurance ? amountCell(insurance->endsAt) : Cell()}},
+        "columns", comparisonColumns(), comparisonRecords(comparison));
 }
 
 }  // namespace korvel

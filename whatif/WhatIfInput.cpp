@@ -69,4 +69,29 @@ std::optional<Currency> planFee(const QString& text, const ValueForm& form) {
     return value;
 }
 
+namespace {
+
+std::optional<Currency> percentage(const QString& text, const ValueForm& form, Currency least) {
+    // A sign is refused even where the value rounds to 0.
+    const std::optional<DecimalNumber> number = form.number(text);
+    const std::optional<Currency> value =
+        number && !number->negative() ? Currency::fromDecimal(*number) : std::nullopt;
+    if (!value || *value < least || *value > Currency::fromUnits(100)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<Currency> homeValue(const QString& text, const ValueForm& form) {
+    return amount(text, form);
+}
+
+std::optional<Currency> insuranceRate(const QString& text, const ValueForm& form) {
+    return percentage(text, form, Currency());
+}
+
+std::optional<Currency> insuranceShare(const QString& text, const ValueForm& form) {
+    return percentage(text, form, Currency::fromUnits(1));
+}
+
 }  // namespace korvel::whatif

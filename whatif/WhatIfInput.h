@@ -44,4 +44,13 @@ bool paymentWithin(int number, int first, int last);
 // What a biweekly plan charges each month: from 0 to 1,000, once held as Currency.
 std::optional<Currency> planFee(const QString& text, const ValueForm& form);
 
+// The mortgage insurance the comparison takes once for all columns: a home value above 0 and at
+// most 100,000,000,000; a yearly rate from 0 to 100 percent of the loan amount; the share of the
+// home value at which it ends, from 1 to 100 percent. A percentage is held as a Currency of its
+// own (to four decimals, ties to even), so that the insurance is worked out without binary
+// fractions.
+std::optional<Currency> homeValue(const QString& text, const ValueForm& form);
+std::optional<Currency> insuranceRate(const QString& text, const ValueForm& form);
+std::optional<Currency> insuranceShare(const QString& text, const ValueForm& form);
+
 }  // namespace korvel::whatif

@@ -49,6 +49,7 @@ for locale in ja_JP ar_EG; do
 
   LC_ALL=$locale.UTF-8 "$cli" compare "$loan" --extra-monthly 200@13 --lump-sum 1000@60 \
     --biweekly > "$work/compare" || fail=1
-  check "compare under $locale" lines < "$work/compare" || fail=1
+  # The table begins after the scenarios' sentences and a blank line.
+  sed '1,/^$/d' "$work/compare" | check "compare under $locale" lines || fail=1
 done
 exit $fail

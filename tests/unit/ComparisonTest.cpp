@@ -233,9 +233,13 @@ TEST_F(Comparison30Years, TableTexts) {
     std::vector<QString> labels;
     for (const auto& row : table.rows)
         labels.push_back(row.label);
-    EXPECT_EQ(labels, (std::vector<QString>{"First payment", "Number of payments", "Payoff",
-                                            "Total interest", "Total paid", "Interest saved",
-                                            "Time saved"}));
+    EXPECT_EQ(labels, (std::vector<QString>{
+                          "First payment", "Number of payments", "Payoff", "Total interest",
+                          "Total paid", "Interest saved", "Time saved", "Insurance paid",
+                          "Insurance ends after payment", "Total cost with insurance"}));
+    // Without insurance its rows have no figure.
+    for (std::size_t r = 7; r < 10; ++r)
+        EXPECT_EQ(table.rows[r].cells, std::vector<QString>(5)) << r;
     EXPECT_EQ(table.rows[0].cells[0], "$1,264.14");
     EXPECT_EQ(table.rows[1].cells[0], "360");
     EXPECT_EQ(table.rows[2].cells[0], "1/1/2057");
@@ -386,7 +390,10 @@ TEST(Comparison, FiguresBeyondTheArithmeticAreNotShownAsNumbers) {
                       "\"paymentNumber\": null, \"lastPaymentNumber\": null, \"fee\": null, "
                       "\"payment\": null, \"paymentAfterRecast\": null, \"payments\": null"))
         << json.toStdString();
-    EXPECT_TRUE(json.contains("\"monthsSaved\": null, \"reason\": \"cannot be computed\"}"))
+    EXPECT_TRUE(
+        json.contains("\"monthsSaved\": null, \"insurancePaid\": null, "
+                      "\"insuranceEndsAfter\": null, \"totalCostWithInsurance\": null, "
+                      "\"reason\": \"cannot be computed\"}"))
         << json.toStdString();
 
     const Comparison never = compareScenarios(
@@ -493,7 +500,7 @@ TEST(Comparison, ARecastWithNothingLeftIsTheLumpSum) {
     EXPECT_EQ(c.columns[4].monthsSaved, 0);
 
     const ComparisonTable table = comparisonTable(c, enUS());
-    ASSERT_EQ(table.rows.size(), 8u);
+    ASSERT_EQ(table.rows.size(), 11u);
     EXPECT_EQ(table.rows[1].label, "Payment after recast");
     EXPECT_EQ(table.rows[1].cells[0], "");
     EXPECT_EQ(table.rows[1].cells[1], "");
@@ -502,7 +509,7 @@ TEST(Comparison, ARecastWithNothingLeftIsTheLumpSum) {
     const Comparison withoutRecast =
         compareScenarios(loan.file, {{Scenario::Kind::ExtraYearly, some, 0, 2}}, enUS());
     const ComparisonTable plain = comparisonTable(withoutRecast, enUS());
-    EXPECT_EQ(plain.rows.size(), 7u);
+    EXPECT_EQ(plain.rows.size(), 10u);
     EXPECT_EQ(plain.headers[1], "$1,000.00 a year from payment 2");
 }
 
