@@ -2,4 +2,6 @@
 
 #include "cli/CliMain.h"
 
-int main(int argc, char** argv) { return korvel::cli::runCli(argc, argv); }
+int main(int argc, char** argv) {
+    return korvel::cli::runCli(argc, argv);
+}

@@ -2,4 +2,6 @@
 
 #include "desktop/DesktopMain.h"
 
-int main(int argc, char** argv) { return korvel::desktop::runDesktop(argc, argv); }
+int main(int argc, char** argv) {
+    return korvel::desktop::runDesktop(argc, argv);
+}

@@ -8,12 +8,23 @@ std::string quoted(const QString& text) {
     std::string out = "\"";
     for (char c : text.toStdString()) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '"': out += "\\\""; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += c;
         }
     }
     out += '"';
@@ -24,22 +35,30 @@ namespace {
 
 const char* answerName(MessageAnswer answer) {
     switch (answer) {
-        case MessageAnswer::OK: return "OK";
-        case MessageAnswer::Yes: return "Yes";
-        case MessageAnswer::No: return "No";
-        case MessageAnswer::Cancel: return "Cancel";
-        case MessageAnswer::Close: return "Close";
+        case MessageAnswer::OK:
+            return "OK";
+        case MessageAnswer::Yes:
+            return "Yes";
+        case MessageAnswer::No:
+            return "No";
+        case MessageAnswer::Cancel:
+            return "Cancel";
+        case MessageAnswer::Close:
+            return "Close";
     }
     return "";
 }
 
 const char* kindName(FileDialogKind kind) {
     switch (kind) {
-        case FileDialogKind::Open: return "Open";
+        case FileDialogKind::Open:
+            return "Open";
         // A script sees Export's dialog as the Save dialog it has always been.
         case FileDialogKind::Save:
-        case FileDialogKind::Export: return "Save";
-        case FileDialogKind::SaveAs: return "SaveAs";
+        case FileDialogKind::Export:
+            return "Save";
+        case FileDialogKind::SaveAs:
+            return "SaveAs";
     }
     return "";
 }
@@ -83,7 +102,8 @@ MessageAnswer ScriptedDialogs::messageBox(const QString& title, const QString& t
     return answer;
 }
 
-std::optional<QString> ScriptedDialogs::fileDialog(FileDialogKind kind, const QString& initialName) {
+std::optional<QString> ScriptedDialogs::fileDialog(FileDialogKind kind,
+                                                   const QString& initialName) {
     out_ << "dialog " << kindName(kind) << " filename=" << quoted(initialName) << " -> ";
     if (choices_.empty()) {
         out_ << "none\n";
@@ -99,7 +119,9 @@ std::optional<QString> ScriptedDialogs::fileDialog(FileDialogKind kind, const QS
     return choice;
 }
 
-void ScriptedDialogs::printerSetup() { out_ << "dialog PrinterSetup\n"; }
+void ScriptedDialogs::printerSetup() {
+    out_ << "dialog PrinterSetup\n";
+}
 
 // The text rendering, as a run renders every job it does not keep.
 PrintResult ScriptedDialogs::printPreview(const QString& title,

@@ -14,7 +14,8 @@ namespace korvel {
 
 // Ends a script run early: a script error (status 2) or a dialog nobody answered (status 3).
 struct ScriptStop : std::runtime_error {
-    ScriptStop(int status, const std::string& message) : std::runtime_error(message), status(status) {}
+    ScriptStop(int status, const std::string& message)
+        : std::runtime_error(message), status(status) {}
     int status;
 };
 

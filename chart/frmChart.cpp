@@ -1,7 +1,7 @@
 #include "chart/frmChart.h"
 
-#include "numbers/DateText.h"
 #include "forms/WindowServices.h"
+#include "numbers/DateText.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "outputs/BalanceChart.h"
 #include "forms/Form.h"
 #include "forms/WindowNames.h"
+#include "outputs/BalanceChart.h"
 
 #include <vector>
 

@@ -53,9 +53,9 @@ std::string moneyText(double value) {
 std::string fixedText(double value, int decimals) {
     // A period whatever the process's C locale says.
     char buffer[400];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::fixed, decimals)
-                         .ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
+            .ptr;
     return std::string(buffer, end);
 }
 

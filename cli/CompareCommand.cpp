@@ -6,16 +6,16 @@
 #include "cli/TableOptions.h"
 #include "cli/TextColumns.h"
 #include "cli/Translated.h"
-#include "whatif/Comparison.h"
-#include "whatif/ComparisonRecords.h"
-#include "whatif/ComparisonSummary.h"
 #include "numbers/Currency.h"
 #include "numbers/DecimalNumber.h"
 #include "numbers/Numbers.h"
-#include "workfile/PaymentRowCheck.h"
 #include "numbers/TypedInput.h"
-#include "whatif/WhatIfInput.h"
 #include "platform/SystemLocale.h"
+#include "whatif/Comparison.h"
+#include "whatif/ComparisonRecords.h"
+#include "whatif/ComparisonSummary.h"
+#include "whatif/WhatIfInput.h"
+#include "workfile/PaymentRowCheck.h"
 
 #include <QDir>
 #include <QLocale>
@@ -486,7 +486,8 @@ private:
             err << notAPaymentRowMessage(path, *line).toStdString() << '\n';
             return kExitFailed;
         }
-        if (!scenariosWithinLoan(request.scenarios, lastRowOf(bytes->records), err)) return kExitUsage;
+        if (!scenariosWithinLoan(request.scenarios, lastRowOf(bytes->records), err))
+            return kExitUsage;
         const QLocale locale = systemLocale();
         const Comparison comparison =
             compareScenarios(bytes->records, request.scenarios, request.insurance, locale);

@@ -7,11 +7,11 @@
 #include "cli/Translated.h"
 #include "numbers/Currency.h"
 #include "numbers/DateText.h"
-#include "outputs/LoanTable.h"
-#include "workfile/LoanValues.h"
-#include "schedule/NewLoan.h"
 #include "numbers/Numbers.h"
+#include "outputs/LoanTable.h"
 #include "platform/SystemLocale.h"
+#include "schedule/NewLoan.h"
+#include "workfile/LoanValues.h"
 
 #include <QLocale>
 

@@ -1,10 +1,10 @@
 #include "compare/ScenarioSlot.h"
 
-#include "numbers/TypedInput.h"
-#include "whatif/WhatIfInput.h"
 #include "forms/Control.h"
 #include "forms/TypedBoxes.h"
+#include "numbers/TypedInput.h"
 #include "platform/Translations.h"
+#include "whatif/WhatIfInput.h"
 
 #include <QCoreApplication>
 

@@ -1,19 +1,19 @@
 #include "compare/frmCompare.h"
 
-#include "numbers/DateText.h"
-#include "workfile/PaymentRowCheck.h"
 #include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"
 #include "forms/WorkingLoan.h"
 #include "forms/YearOpening.h"
+#include "numbers/DateText.h"
 #include "whatif/ComparisonSummary.h"
 #include "whatif/WhatIfInput.h"
+#include "workfile/PaymentRowCheck.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <limits>
 #include <cmath>
+#include <limits>
 
 namespace korvel {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "compare/ScenarioSlot.h"
-#include "outputs/BalanceChart.h"
-#include "whatif/Comparison.h"
 #include "forms/Form.h"
 #include "forms/WindowNames.h"
+#include "outputs/BalanceChart.h"
+#include "whatif/Comparison.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,8 @@
 #include "desktop/ChartDescription.h"
 
+#include "numbers/DateText.h"
 #include "outputs/BalanceChart.h"
 #include "whatif/Comparison.h"
-#include "numbers/DateText.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -49,7 +49,8 @@ QRect grown(QRect contents, const QRect& bounds, QSize need) {
 // The colour a widget is drawn on: its own where it fills its background, else its parent's.
 QColor backgroundOf(const QWidget& widget) {
     for (const QWidget* w = &widget; w; w = w->parentWidget()) {
-        if (w->autoFillBackground() || w->isWindow()) return w->palette().color(w->backgroundRole());
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
     }
     return {};
 }
@@ -68,8 +69,8 @@ constexpr int kIndicatorSpacing = 3;
 QRect indicatorRect(const QRect& indicator, const QRect& bounds, QSize caption) {
     const int room = bounds.right() - indicator.right() - kIndicatorSpacing;
     if (room >= caption.width() || indicator.isEmpty()) return indicator;
-    const int side = std::clamp(indicator.width() - (caption.width() - room), 10,
-                                indicator.width());
+    const int side =
+        std::clamp(indicator.width() - (caption.width() - room), 10, indicator.width());
     QRect smaller(0, 0, side, side * indicator.height() / indicator.width());
     smaller.moveCenter(indicator.center());
     smaller.moveLeft(indicator.left());
@@ -81,8 +82,8 @@ QRect indicatorRect(const QRect& indicator, const QRect& bounds, QSize caption) 
 // typed one.
 QSize textSize(const QFontMetrics& metrics, const QString& text, int flags = 0) {
     const QString shown = text.isEmpty() ? QStringLiteral("Hy") : text;
-    return metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop | flags,
-                                shown)
+    return metrics
+        .boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop | flags, shown)
         .size();
 }
 
@@ -131,11 +132,10 @@ public:
         return r;
     }
 
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                         SubControl sub, const QWidget* widget) const override {
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override {
         QRect r = QProxyStyle::subControlRect(control, option, sub, widget);
-        if (control != CC_ComboBox ||
-            (sub != SC_ComboBoxEditField && sub != SC_ComboBoxArrow)) {
+        if (control != CC_ComboBox || (sub != SC_ComboBoxEditField && sub != SC_ComboBoxArrow)) {
             return r;
         }
         // The widest entry fits, so that the field does not change as the choice does; the
@@ -154,8 +154,8 @@ public:
             const int room = arrow.left() - frame.left();
             const int narrowest =
                 std::min(arrow.width(), std::max(12, option->rect.height() * 2 / 3));
-            arrow.setLeft(arrow.left() + std::clamp(need.width() - room, 0,
-                                                    arrow.width() - narrowest));
+            arrow.setLeft(arrow.left() +
+                          std::clamp(need.width() - room, 0, arrow.width() - narrowest));
         }
         if (sub == SC_ComboBoxArrow) return arrow;
         QRect bounds = frame;
@@ -186,16 +186,15 @@ public:
             return;
         }
         const bool radio = element == CE_RadioButton;
-        const QRect indicator = subElementRect(
-            radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, option, widget);
-        const QRect contents = subElementRect(
-            radio ? SE_RadioButtonContents : SE_CheckBoxContents, option, widget);
-        if (indicator == QProxyStyle::subElementRect(
-                             radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, option,
-                             widget) &&
+        const QRect indicator =
+            subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, option, widget);
+        const QRect contents =
+            subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, option, widget);
+        if (indicator ==
+                QProxyStyle::subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator,
+                                            option, widget) &&
             contents == QProxyStyle::subElementRect(
-                            radio ? SE_RadioButtonContents : SE_CheckBoxContents, option,
-                            widget)) {
+                            radio ? SE_RadioButtonContents : SE_CheckBoxContents, option, widget)) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
@@ -238,8 +237,8 @@ public:
 private:
     static QRect metricsRect(const QFontMetrics& metrics, const QRect& contents,
                              const QString& text) {
-        return metrics.boundingRect(contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                                    text);
+        return metrics.boundingRect(contents,
+                                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text);
     }
 
     std::unique_ptr<QStyle> plain_{QStyleFactory::create(QStringLiteral("Fusion"))};
@@ -251,7 +250,6 @@ private:
         if (m.size() != 4) return {};
         return QMargins(m[0].toInt(), m[1].toInt(), m[2].toInt(), m[3].toInt());
     }
-
 };
 
 // One fitting style for each style the program runs under, made on first use.

@@ -34,9 +34,7 @@ QSettings placements() {
 // Lays a resizable view's controls out for its current size, and keeps its place when it goes.
 class Growth final : public QObject {
 public:
-    explicit Growth(FormView& view) : QObject(&view), view_(view) {
-        view.installEventFilter(this);
-    }
+    explicit Growth(FormView& view) : QObject(&view), view_(view) { view.installEventFilter(this); }
 
     QSize layoutSize() const {
         const Twips& client = view_.windowLayout().client;
@@ -241,8 +239,8 @@ void placeResizable(FormView& view, const QRect& available) {
         placed = settings.value(keyOf(name, "geometry")).toRect();
         maximised = settings.value(keyOf(name, "maximised")).toBool();
     }
-    placed = fittedOnScreen(placed.marginsAdded(frameMargins), available)
-                 .marginsRemoved(frameMargins);
+    placed =
+        fittedOnScreen(placed.marginsAdded(frameMargins), available).marginsRemoved(frameMargins);
     placed.setSize(placed.size().expandedTo(smallest));
     view.setGeometry(placed);
     growth->relayout();

@@ -41,7 +41,9 @@ public:
     QString qualifiedName() const;
 
     bool takesFocus() const;
-    bool isMenuEntry() const { return kind_ == ControlKind::Menu || kind_ == ControlKind::MenuItem; }
+    bool isMenuEntry() const {
+        return kind_ == ControlKind::Menu || kind_ == ControlKind::MenuItem;
+    }
 
     QString text;
     bool enabled = true;

@@ -86,7 +86,8 @@ void Form::focusFirst() {
 void Form::focusNext() {
     if (tabOrder_.empty()) return;
     auto it = std::find(tabOrder_.begin(), tabOrder_.end(), focus_);
-    const std::size_t start = it == tabOrder_.end() ? tabOrder_.size() - 1 : std::size_t(it - tabOrder_.begin());
+    const std::size_t start =
+        it == tabOrder_.end() ? tabOrder_.size() - 1 : std::size_t(it - tabOrder_.begin());
     for (std::size_t step = 1; step <= tabOrder_.size(); ++step) {
         Control* c = tabOrder_[(start + step) % tabOrder_.size()];
         if (c->enabled) {

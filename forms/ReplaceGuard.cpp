@@ -1,8 +1,8 @@
 #include "forms/ReplaceGuard.h"
 
 #include "outputs/LoanTable.h"
-#include "workfile/ProgramPaths.h"
 #include "platform/FileSystem.h"
+#include "workfile/ProgramPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "forms/TypedBoxes.h"
 
-#include "numbers/DateText.h"
-#include "whatif/WhatIfInput.h"
 #include "forms/Form.h"
 #include "forms/WindowServices.h"
+#include "numbers/DateText.h"
+#include "whatif/WhatIfInput.h"
 
 #include <QCoreApplication>
 
@@ -78,8 +78,7 @@ TypedBox firstPayment(Control& box, int last, const QLocale& locale) {
 }
 
 TypedBox lastPayment(Control& box, int first, int last, const QLocale& locale) {
-    return {box, QCoreApplication::translate("TypedBoxes", "the last payment"),
-            paymentNumberHint(),
+    return {box, QCoreApplication::translate("TypedBoxes", "the last payment"), paymentNumberHint(),
             whatif::payment(box.text, whatif::ValueForm::typed(locale), first, last).has_value()};
 }
 

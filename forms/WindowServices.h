@@ -1,10 +1,10 @@
 #pragma once
 
-#include "schedule/LoanState.h"
-#include "workfile/ProgramPaths.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Printer.h"
+#include "schedule/LoanState.h"
+#include "workfile/ProgramPaths.h"
 
 #include <QLocale>
 #include <QString>

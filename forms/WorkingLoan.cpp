@@ -1,7 +1,7 @@
 #include "forms/WorkingLoan.h"
 
-#include "whatif/Comparison.h"
 #include "forms/WindowServices.h"
+#include "whatif/Comparison.h"
 
 namespace korvel {
 

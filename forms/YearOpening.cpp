@@ -1,8 +1,8 @@
 #include "forms/YearOpening.h"
 
-#include "workfile/WorkFile.h"
 #include "forms/Form.h"
 #include "forms/WindowServices.h"
+#include "workfile/WorkFile.h"
 
 #include <utility>
 #include <vector>

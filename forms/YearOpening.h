@@ -1,9 +1,9 @@
 #pragma once
 
-#include "workfile/Record.h"
-#include "workfile/YearRows.h"
 #include "forms/WindowNames.h"
 #include "schedule/WholeLoanSummary.h"
+#include "workfile/Record.h"
+#include "workfile/YearRows.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,9 +33,9 @@ QString yearItemFocus(WindowServices& program);
 void showYearItemFrom(WindowServices& program, std::unique_ptr<RecordReader> reader, int year,
                       const QString& focus = QString());
 
-// Unloads YearItem (keeping where its focus was), opens the working file past its header and the rows up to payment `before`
-// (a whole number of loan years), and shows YearItem on the year that follows. False when the
-// working file cannot be read: then nothing is shown.
+// Unloads YearItem (keeping where its focus was), opens the working file past its header and the
+// rows up to payment `before` (a whole number of loan years), and shows YearItem on the year that
+// follows. False when the working file cannot be read: then nothing is shown.
 bool reopenYear(WindowServices& program, int before, SkipMatch match);
 // What the caller of reopenYearOn knows of the working file, having just put it in: its bytes,
 // those it kept as workfile.bk1 and the rows it worked out, where it has them. The yearly window

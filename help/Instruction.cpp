@@ -1,7 +1,7 @@
 #include "help/Instruction.h"
 
-#include "whatif/Comparison.h"
 #include "forms/WindowServices.h"
+#include "whatif/Comparison.h"
 
 #include <utility>
 
@@ -13,12 +13,9 @@ Instruction::Instruction(WindowServices& program)
     setCancelButton(&Command1);
     Command1.onClick = [this] { program_.unload(kName); };
     const std::pair<Control*, Scenario::Kind> rules[] = {
-        {&Label25, Scenario::Kind::ExtraMonthly},
-        {&Label26, Scenario::Kind::LumpSum},
-        {&Label27, Scenario::Kind::Refinance},
-        {&Label28, Scenario::Kind::Biweekly},
-        {&Label29, Scenario::Kind::Recast},
-        {&Label30, Scenario::Kind::ExtraYearly},
+        {&Label25, Scenario::Kind::ExtraMonthly}, {&Label26, Scenario::Kind::LumpSum},
+        {&Label27, Scenario::Kind::Refinance},    {&Label28, Scenario::Kind::Biweekly},
+        {&Label29, Scenario::Kind::Recast},       {&Label30, Scenario::Kind::ExtraYearly},
         {&Label31, Scenario::Kind::BiweeklyPlan},
     };
     for (const auto& [label, kind] : rules)

@@ -1,10 +1,10 @@
-#include "outputs/LoanTable.h"
-#include "outputs/TableFormats.h"
-#include "workfile/WorkFile.h"
 #include "forms/ReplaceGuard.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
+#include "outputs/LoanTable.h"
+#include "outputs/TableFormats.h"
+#include "workfile/WorkFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "mainwindow/MDIForm1.h"
 
-#include "numbers/DateText.h"
-#include "workfile/WorkFile.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/Disclaimer.h"
+#include "numbers/DateText.h"
 #include "platform/Translations.h"
+#include "workfile/WorkFile.h"
 
 namespace korvel {
 

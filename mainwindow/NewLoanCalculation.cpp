@@ -1,10 +1,10 @@
-#include "schedule/NewLoan.h"
-#include "workfile/WorkFile.h"
 #include "forms/Hourglass.h"
 #include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
+#include "schedule/NewLoan.h"
+#include "workfile/WorkFile.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "workfile/Record.h"
 #include "forms/WindowServices.h"
 #include "mainwindow/MDIForm1.h"
+#include "workfile/Record.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
+#include "forms/WindowServices.h"
+#include "forms/YearOpening.h"
+#include "mainwindow/MDIForm1.h"
 #include "numbers/DateText.h"
 #include "numbers/Numbers.h"
 #include "workfile/ScheduleRow.h"
 #include "workfile/WorkFile.h"
-#include "forms/WindowServices.h"
-#include "forms/YearOpening.h"
-#include "mainwindow/MDIForm1.h"
 
 namespace korvel {
 

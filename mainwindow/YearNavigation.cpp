@@ -1,8 +1,8 @@
-#include "numbers/DateText.h"
-#include "workfile/WorkFile.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
+#include "numbers/DateText.h"
+#include "workfile/WorkFile.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "numbers/Currency.h"
 
+#include "numbers/DecimalDigits.h"
 #include "numbers/DecimalNumber.h"
 #include "numbers/PerLocale.h"
-#include "numbers/DecimalDigits.h"
 
 #include <QLocale>
 #include <QStringList>

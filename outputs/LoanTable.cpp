@@ -1,8 +1,8 @@
 #include "outputs/LoanTable.h"
 
 #include "numbers/DecimalNumber.h"
-#include "schedule/NewLoan.h"
 #include "numbers/Numbers.h"
+#include "schedule/NewLoan.h"
 #include "workfile/Record.h"
 #include "workfile/WorkFile.h"
 

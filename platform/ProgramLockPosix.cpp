@@ -112,7 +112,8 @@ void writeOwn(int fd) {
     // So it is not synced, which cost every start a wait on the disk; closing a second descriptor
     // of it is enough for a network file system to write it back, where other hosts read it.
     const QByteArray text = ownContents();
-    if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.constData(), std::size_t(text.size()), 0) > 0) {
+    if (::ftruncate(fd, 0) == 0 &&
+        ::pwrite(fd, text.constData(), std::size_t(text.size()), 0) > 0) {
         const int written = ::dup(fd);
         if (written >= 0) ::close(written);
     }

@@ -21,18 +21,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path pathOf(const QString& path) { return fs::path(QFile::encodeName(path).toStdString()); }
+fs::path pathOf(const QString& path) {
+    return fs::path(QFile::encodeName(path).toStdString());
+}
 
-std::error_code lastError() { return std::error_code(errno, std::generic_category()); }
+std::error_code lastError() {
+    return std::error_code(errno, std::generic_category());
+}
 
-std::error_code noSuchFile() { return std::make_error_code(std::errc::no_such_file_or_directory); }
+std::error_code noSuchFile() {
+    return std::make_error_code(std::errc::no_such_file_or_directory);
+}
 
 // The case the kernel's protected_symlinks refuses, checked here whatever the kernel's settings:
 // a link in a sticky, world-writable folder owned by neither this user nor the folder's owner.
 bool foreignLink(const QString& path, const struct stat& link) {
     const qsizetype slash = path.lastIndexOf(u'/');
-    const QString folder =
-        slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+    const QString folder = slash < 0    ? QStringLiteral(".")
+                           : slash == 0 ? QStringLiteral("/")
+                                        : path.left(slash);
     struct stat st {};
     if (::stat(QFile::encodeName(folder).constData(), &st) != 0) return false;
     return (st.st_mode & S_ISVTX) && (st.st_mode & S_IWOTH) && link.st_uid != ::geteuid() &&
@@ -292,7 +299,8 @@ public:
         std::error_code error;
         const auto stamp = fs::last_write_time(pathOf(path), error);
         if (error) return error;
-        time = std::chrono::duration_cast<std::chrono::nanoseconds>(stamp.time_since_epoch()).count();
+        time =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(stamp.time_since_epoch()).count();
         return {};
     }
 
@@ -306,9 +314,9 @@ public:
     }
 
     std::error_code flushFolder(const QString& folder) override {
-        const int fd = ::open(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder)
-                                  .constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int fd =
+            ::open(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(),
+                   O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) return lastError();
         std::error_code error;
         if (::fsync(fd) != 0 && errno != EINVAL) error = lastError();

@@ -1,9 +1,9 @@
 #include "printing/ReportWindow.h"
 
-#include "numbers/DateText.h"
-#include "numbers/Numbers.h"
 #include "forms/WindowServices.h"
 #include "mainwindow/MDIForm1.h"
+#include "numbers/DateText.h"
+#include "numbers/Numbers.h"
 #include "printing/ReportText.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workfile/LoanValues.h"
 #include "numbers/TypedInput.h"
+#include "workfile/LoanValues.h"
 
 #include <QByteArray>
 #include <QDate>

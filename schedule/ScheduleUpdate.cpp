@@ -1,12 +1,12 @@
 #include "schedule/ScheduleUpdate.h"
 
-#include "schedule/MonthlyStep.h"
 #include "numbers/Numbers.h"
+#include "numbers/TypedInput.h"
+#include "schedule/MonthlyStep.h"
+#include "schedule/YearPayment.h"
 #include "workfile/Record.h"
 #include "workfile/ScheduleRow.h"
-#include "numbers/TypedInput.h"
 #include "workfile/WorkFile.h"
-#include "schedule/YearPayment.h"
 
 #include <QLocale>
 

@@ -1,12 +1,12 @@
 #include "whatif/Comparison.h"
 
 #include "numbers/DateText.h"
+#include "numbers/Numbers.h"
 #include "outputs/LoanTable.h"
 #include "schedule/MonthlyStep.h"
 #include "schedule/NewLoan.h"
-#include "numbers/Numbers.h"
-#include "workfile/Record.h"
 #include "whatif/RecurringExtra.h"
+#include "workfile/Record.h"
 #include "workfile/ScheduleRow.h"
 #include "workfile/WorkFile.h"
 

@@ -1,8 +1,8 @@
 #include "whatif/ComparisonRecords.h"
 
-#include "whatif/Comparison.h"
 #include "numbers/Numbers.h"
 #include "outputs/TableFormats.h"
+#include "whatif/Comparison.h"
 
 namespace korvel {
 

@@ -1,21 +1,21 @@
 #include "whatif/ExtraPaymentPass.h"
 
+#include "numbers/Numbers.h"
+#include "numbers/TypedInput.h"
 #include "outputs/LoanTable.h"
 #include "schedule/MonthlyStep.h"
-#include "numbers/Numbers.h"
+#include "schedule/WholeLoanSummary.h"
+#include "schedule/YearPayment.h"
 #include "workfile/Record.h"
 #include "workfile/ScheduleRow.h"
-#include "numbers/TypedInput.h"
 #include "workfile/WorkFile.h"
-#include "schedule/YearPayment.h"
-#include "schedule/WholeLoanSummary.h"
 
 #include <QLocale>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
-#include <bit>
 #include <limits>
 
 namespace korvel {
@@ -85,9 +85,10 @@ std::optional<std::vector<PassRow>> plainRows(RecordReader& reader, std::size_t 
             return std::nullopt;
         }
         const auto rate = rateOf(row->rateField());
-        const auto payment = paymentOf(row->paymentField()), interest = interestOf(row->interestField()),
-                   principal = principalOf(row->principalField()), extra = extraOf(row->extraField()),
-                   balance = row->balance();
+        const auto payment = paymentOf(row->paymentField()),
+                   interest = interestOf(row->interestField()),
+                   principal = principalOf(row->principalField()),
+                   extra = extraOf(row->extraField()), balance = row->balance();
         if (!rate || !payment || !interest || !principal || !extra || !balance) return std::nullopt;
         const std::optional<Field>& date = row->dateField();
         if (date && date->kind != Field::Kind::Empty && !date->toDate()) return std::nullopt;
@@ -299,7 +300,8 @@ class ShownRateAndPayment {
 public:
     explicit ShownRateAndPayment(const QLocale& locale) : locale_(locale) {}
     std::optional<float> rate(float held) {
-        if (!rateKnown_ || std::bit_cast<std::uint32_t>(held) != std::bit_cast<std::uint32_t>(heldRate_)) {
+        if (!rateKnown_ ||
+            std::bit_cast<std::uint32_t>(held) != std::bit_cast<std::uint32_t>(heldRate_)) {
             rate_ = rateBox(numbers::singleRecordText(held), locale_);
             heldRate_ = held;
             rateKnown_ = true;
@@ -331,8 +333,7 @@ std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QS
                                    int first, int last, const AddedExtra& added,
                                    const QLocale& locale, bool typedTexts) {
     return boxesOf(loanName, before, rateText, paymentText, rateBox(rateText, locale),
-                   paymentBox(paymentText, locale), shown, first, last, added, locale,
-                   typedTexts);
+                   paymentBox(paymentText, locale), shown, first, last, added, locale, typedTexts);
 }
 
 std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(

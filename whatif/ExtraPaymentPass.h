@@ -1,8 +1,8 @@
 #pragma once
 
 #include "numbers/Currency.h"
-#include "whatif/RecurringExtra.h"
 #include "schedule/ScheduleUpdate.h"
+#include "whatif/RecurringExtra.h"
 
 #include <QString>
 

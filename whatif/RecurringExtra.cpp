@@ -1,10 +1,10 @@
 #include "whatif/RecurringExtra.h"
 
+#include "numbers/TypedInput.h"
+#include "schedule/WholeLoanSummary.h"
 #include "whatif/ExtraPaymentPass.h"
 #include "workfile/Record.h"
 #include "workfile/ScheduleRow.h"
-#include "numbers/TypedInput.h"
-#include "schedule/WholeLoanSummary.h"
 #include "workfile/WorkFile.h"
 #include "workfile/YearRows.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "workfile/LoanValues.h"
 #include "schedule/ScheduleUpdate.h"
 #include "schedule/WholeLoanSummary.h"
+#include "workfile/LoanValues.h"
 
 #include <QByteArray>
 #include <QString>

@@ -35,8 +35,7 @@ long long delimitersIn(const QByteArray& bytes) {
     // Each word is compared with the one a byte further on for a carriage return's line feed.
     for (; i + 9 <= size; i += 8) {
         const std::uint64_t word = wordAt(data + i);
-        const std::uint64_t lone =
-            bytesEqual(word, '\r') & ~bytesEqual(wordAt(data + i + 1), '\n');
+        const std::uint64_t lone = bytesEqual(word, '\r') & ~bytesEqual(wordAt(data + i + 1), '\n');
         // One high bit to a byte found: their sum lands in the top byte.
         const std::uint64_t found = bytesEqual(word, ',') | bytesEqual(word, '\n') | lone;
         count += (((found >> 7) * kOnes) >> 56);

@@ -8,11 +8,14 @@ namespace korvel::workfile {
 
 Header readHeader(RecordReader& reader, int count) {
     Header header;
-    for (int i = 0; i < count && i < kHeaderFields; ++i) header.fields[i] = reader.next();
+    for (int i = 0; i < count && i < kHeaderFields; ++i)
+        header.fields[i] = reader.next();
     return header;
 }
 
-QString textOf(const std::optional<Field>& field) { return field ? field->text : QString(); }
+QString textOf(const std::optional<Field>& field) {
+    return field ? field->text : QString();
+}
 
 TermUnit termUnitOf(const std::optional<Field>& termLabel) {
     if (!termLabel || termLabel->kind != Field::Kind::Text) return TermUnit::Unknown;
@@ -43,7 +46,9 @@ std::optional<std::int16_t> typedLoanMonths(const QString& term, bool inYears,
                       numbers::typedDouble(term, locale), numbers::typedInteger(term, locale));
 }
 
-double loanYearsOf(int loanMonths) { return -std::floor(-double(loanMonths) / 12.0); }
+double loanYearsOf(int loanMonths) {
+    return -std::floor(-double(loanMonths) / 12.0);
+}
 
 int enabledYearButtons(double loanYears) {
     if (loanYears == 0) return 0;

@@ -1,13 +1,13 @@
 #include "yearitem/YearItem.h"
 
-#include "numbers/DateText.h"
-#include "schedule/LoanState.h"
-#include "workfile/ScheduleRow.h"
-#include "schedule/WholeLoanSummary.h"
-#include "workfile/YearRows.h"
 #include "forms/WindowServices.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
+#include "numbers/DateText.h"
+#include "schedule/LoanState.h"
+#include "schedule/WholeLoanSummary.h"
+#include "workfile/ScheduleRow.h"
+#include "workfile/YearRows.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "numbers/Currency.h"
 #include "forms/Form.h"
 #include "forms/YearOpening.h"
+#include "numbers/Currency.h"
 
 #include <array>
 #include <memory>

@@ -1,13 +1,13 @@
 #include "yearitem/frmExtra.h"
 
-#include "whatif/RecurringExtra.h"
-#include "numbers/TypedInput.h"
-#include "whatif/WhatIfInput.h"
 #include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"
 #include "forms/WorkingLoan.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
+#include "numbers/TypedInput.h"
+#include "whatif/RecurringExtra.h"
+#include "whatif/WhatIfInput.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,13 +1,13 @@
 // The New Loan Calculation of a 40-year loan: its 480 rows computed and formatted alone, and the
 // whole command as the user runs it, into a real folder with the flushed write and the backup.
 
-#include "workfile/LoanValues.h"
-#include "schedule/NewLoan.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
 #include "program/Program.h"
+#include "schedule/NewLoan.h"
 #include "tests/support/NewLoanTexts.h"
 #include "tests/support/TestDialogs.h"
+#include "workfile/LoanValues.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

@@ -1,13 +1,13 @@
 // The 30-year report by anniversary year drawn as a PDF (target: 150 ms or less), and the same
 // report rendered as text for comparison.
 
-#include "workfile/LoanValues.h"
-#include "schedule/NewLoan.h"
 #include "platform/PrintApplication.h"
 #include "platform/PrinterPdf.h"
 #include "platform/PrinterText.h"
 #include "printing/AmortizationReport.h"
+#include "schedule/NewLoan.h"
 #include "tests/support/NewLoanTexts.h"
+#include "workfile/LoanValues.h"
 
 #include <QLocale>
 

@@ -4,10 +4,10 @@
 
 #include "numbers/Currency.h"
 #include "outputs/LoanTable.h"
-#include "workfile/LoanValues.h"
-#include "schedule/NewLoan.h"
 #include "outputs/TableFormats.h"
+#include "schedule/NewLoan.h"
 #include "tests/support/NewLoanTexts.h"
+#include "workfile/LoanValues.h"
 
 #include <QLocale>
 

@@ -1,11 +1,11 @@
 // Opening a year and updating one, on a 40-year loan: the whole commands as the user runs them,
 // on a real folder (the Update's figure includes its three flushes to disk).
 
-#include "schedule/LoanState.h"
-#include "schedule/ScheduleUpdate.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
 #include "program/Program.h"
+#include "schedule/LoanState.h"
+#include "schedule/ScheduleUpdate.h"
 #include "tests/support/TestDialogs.h"
 #include "yearitem/YearItem.h"
 

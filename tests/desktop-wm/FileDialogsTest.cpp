@@ -173,9 +173,9 @@ TEST_F(FileDialogsTest, OpenAndSaveShowEveryColumnWholeInAFrameOnTheScreen) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) >= 3; }));
             QTest::qWait(100);  // the sizes and types come in after the names
             // The window manager frames the dialog a moment after it is shown.
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&dialog] { return dialog.frameGeometry().height() > dialog.height(); }))
-                << "no window manager's frame";
+            EXPECT_TRUE(QTest::qWaitFor([&dialog] {
+                return dialog.frameGeometry().height() > dialog.height();
+            })) << "no window manager's frame";
             const QRect screen = dialog.screen()->availableGeometry();
             EXPECT_TRUE(screen.contains(dialog.frameGeometry()))
                 << "the frame reaches beyond the screen";

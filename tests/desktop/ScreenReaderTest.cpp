@@ -166,7 +166,8 @@ TEST_F(ScreenReaderTest, NamesSayWhatEachControlIsAndNotWhatItShows) {
         {"frmCompare", "Heading", 0, QAccessible::StaticText, "Working loan"},
         {"frmCompare", "Cell", 3 * frmCompare::kColumns, QAccessible::StaticText,
          "Total interest, Working loan: $255,089.01"},
-        {"frmCompare", "Cell", 0, QAccessible::StaticText, "First payment, Working loan: $1,264.14"},
+        {"frmCompare", "Cell", 0, QAccessible::StaticText,
+         "First payment, Working loan: $1,264.14"},
         {"frmPrint", "CAYear", -1, QAccessible::ComboBox, "Print A Specific Aniversary Year"},
         {"frmPrint", "CYear", -1, QAccessible::ComboBox, "Print A Specific Calendar Year"},
     };

@@ -65,8 +65,8 @@ QRect lineEditText(const QLineEdit& box, const QString& text, QRect* contents) {
                     ->subElementRect(QStyle::SE_LineEditContents, &option, &box)
                     .marginsRemoved(box.textMargins());
     // A line edit keeps two pixels between its contents' edges and the text.
-    return box.fontMetrics().boundingRect(contents->adjusted(2, 0, -2, 0),
-                                          int(box.alignment()), text);
+    return box.fontMetrics().boundingRect(contents->adjusted(2, 0, -2, 0), int(box.alignment()),
+                                          text);
 }
 
 std::optional<TextPlace> placeOf(QWidget& w) {
@@ -114,9 +114,9 @@ std::optional<TextPlace> placeOf(QWidget& w) {
         (option->*RadioAccess::option)(&o);
         place.contents =
             option->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, option);
-        place.text = metrics.boundingRect(
-            place.contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-            option->text());
+        place.text = metrics.boundingRect(place.contents,
+                                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                                          option->text());
         return place;
     }
     if (auto* combo = qobject_cast<QComboBox*>(&w)) {
@@ -124,10 +124,9 @@ std::optional<TextPlace> placeOf(QWidget& w) {
             combo->currentText().isEmpty() ? QStringLiteral("Hy") : combo->currentText();
         if (QLineEdit* edit = combo->lineEdit()) {
             QRect contents;
-            const QRect text = lineEditText(*edit, combo->currentText().isEmpty()
-                                                       ? QStringLiteral("Hy")
-                                                       : combo->currentText(),
-                                            &contents);
+            const QRect text = lineEditText(
+                *edit, combo->currentText().isEmpty() ? QStringLiteral("Hy") : combo->currentText(),
+                &contents);
             place.contents = contents.translated(edit->pos());
             place.text = text.translated(edit->pos());
             return place;
@@ -135,10 +134,10 @@ std::optional<TextPlace> placeOf(QWidget& w) {
         QStyleOptionComboBox o;
         (combo->*ComboAccess::option)(&o);
         // The label is drawn a pixel inside the edit field on either side.
-        place.contents = combo->style()
-                             ->subControlRect(QStyle::CC_ComboBox, &o,
-                                              QStyle::SC_ComboBoxEditField, combo)
-                             .adjusted(1, 0, -1, 0);
+        place.contents =
+            combo->style()
+                ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, combo)
+                .adjusted(1, 0, -1, 0);
         place.text = metrics.boundingRect(place.contents, Qt::AlignLeft | Qt::AlignVCenter, text);
         return place;
     }
@@ -146,10 +145,10 @@ std::optional<TextPlace> placeOf(QWidget& w) {
         if (frame->title().isEmpty()) return std::nullopt;
         QStyleOptionGroupBox o;
         (frame->*GroupAccess::option)(&o);
-        place.contents = frame->style()
-                             ->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel,
-                                              frame)
-                             .intersected(frame->rect());
+        place.contents =
+            frame->style()
+                ->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, frame)
+                .intersected(frame->rect());
         place.text = metrics.boundingRect(place.contents,
                                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                                           frame->title());
@@ -194,7 +193,8 @@ bool paintsBackground(const QWidget& w) {
 
 QColor backgroundOf(const QWidget& w) {
     for (const QWidget* p = &w; p; p = p->parentWidget()) {
-        if (p->autoFillBackground() || p->isWindow()) return p->palette().color(p->backgroundRole());
+        if (p->autoFillBackground() || p->isWindow())
+            return p->palette().color(p->backgroundRole());
     }
     return {};
 }
@@ -258,7 +258,8 @@ TEST_P(StyleFit, EveryTextLiesWholeInsideItsControlAndOnItsOwnBackground) {
         };
         const std::string control = c->qualifiedName().toStdString() + ": ";
         EXPECT_TRUE(place->contents.contains(place->text))
-            << control << "text " << show(place->text) << " outside its contents " << show(place->contents);
+            << control << "text " << show(place->text) << " outside its contents "
+            << show(place->contents);
         EXPECT_TRUE(seenPart(*w).contains(place->text))
             << control << "text " << show(place->text) << " cut by the window's or a frame's edge "
             << show(seenPart(*w));

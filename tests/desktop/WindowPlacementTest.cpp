@@ -20,7 +20,7 @@ namespace {
 
 struct Resizable {
     const char* form;
-    const char* close;  // the button that closes it
+    const char* close;   // the button that closes it
     const char* widest;  // a control that widens with the window
 };
 
@@ -161,12 +161,13 @@ TEST(WindowPlacementFit, AFrameIsShrunkAndMovedOntoTheArea) {
         QRect frame;
         QRect fitted;
     } cases[] = {
-        {{10, 10, 300, 200}, {10, 10, 300, 200}},     // already on it
+        {{10, 10, 300, 200}, {10, 10, 300, 200}},      // already on it
         {{700, 500, 300, 200}, {500, 400, 300, 200}},  // past the right and bottom edges
         {{-50, -20, 300, 200}, {0, 0, 300, 200}},      // past the left and top edges
         {{100, 100, 900, 700}, {0, 0, 800, 600}},      // larger than the area
     };
-    for (const auto& c : cases) EXPECT_EQ(desktop::fittedOnScreen(c.frame, area), c.fitted);
+    for (const auto& c : cases)
+        EXPECT_EQ(desktop::fittedOnScreen(c.frame, area), c.fitted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowPlacement, ::testing::ValuesIn(kResizable),

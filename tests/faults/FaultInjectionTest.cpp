@@ -1,15 +1,15 @@
 // Runs each command that writes with a failure at each of its file operations in turn, and checks
 // that nothing is lost or half written whichever operation fails.
 
-#include "workfile/LoanValues.h"
-#include "schedule/NewLoan.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/PrintToFile.h"
 #include "printing/frmPrint.h"
 #include "program/Program.h"
+#include "schedule/NewLoan.h"
 #include "tests/faults/FaultyFileSystem.h"
 #include "tests/support/NewLoanTexts.h"
 #include "tests/support/TestDialogs.h"
+#include "workfile/LoanValues.h"
 #include "yearitem/YearItem.h"
 #include "yearitem/frmExtra.h"
 

@@ -2,9 +2,9 @@
 // field converts to is written back in a form that reads as the same value.
 
 #include "numbers/Currency.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "workfile/Record.h"
 #include "workfile/WorkFile.h"
-#include "tests/fuzz/FuzzSupport.h"
 
 #include <cmath>
 #include <cstdlib>

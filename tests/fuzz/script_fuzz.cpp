@@ -2,11 +2,11 @@
 // any path; none of them is touched on the real disk). The folder starts with a saved loan.
 
 #include "automation/ScriptRunner.h"
-#include "workfile/LoanValues.h"
 #include "schedule/NewLoan.h"
 #include "tests/faults/FaultyFileSystem.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/support/NewLoanTexts.h"
+#include "workfile/LoanValues.h"
 
 #include <sstream>
 

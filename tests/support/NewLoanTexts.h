@@ -1,7 +1,7 @@
 #pragma once
 
-#include "schedule/NewLoan.h"
 #include "numbers/TypedInput.h"
+#include "schedule/NewLoan.h"
 
 #include <QDate>
 #include <QLocale>

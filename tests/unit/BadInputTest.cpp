@@ -3,12 +3,12 @@
 // working file that reads back.
 
 #include "automation/ScriptedDialogs.h"
-#include "schedule/LoanState.h"
-#include "workfile/Record.h"
-#include "workfile/WorkFile.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
 #include "program/Program.h"
+#include "schedule/LoanState.h"
+#include "workfile/Record.h"
+#include "workfile/WorkFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

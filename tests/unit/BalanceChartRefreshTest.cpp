@@ -4,9 +4,9 @@
 #include "LoanFilesTestSupport.h"
 
 #include "chart/frmChart.h"
-#include "workfile/LoanValues.h"
 #include "schedule/NewLoan.h"
 #include "tests/support/NewLoanTexts.h"
+#include "workfile/LoanValues.h"
 #include "yearitem/YearItem.h"
 
 #include <QFileInfo>

@@ -173,8 +173,7 @@ TEST_F(BalanceChartData, AxesInTheLocalesCurrencyAndCalendarYears) {
             out << tick.label;
         return out.join(u' ');
     };
-    EXPECT_EQ(labels(chart.balanceTicks(5)),
-              "$0 $20,000 $40,000 $60,000 $80,000 $100,000");
+    EXPECT_EQ(labels(chart.balanceTicks(5)), "$0 $20,000 $40,000 $60,000 $80,000 $100,000");
     // The year of the extra payment pays the most principal.
     EXPECT_EQ(labels(chart.yearAmountTicks(4)), "$0 $5,000 $10,000 $15,000");
     // From the start in January 1997 to the end of the term in January 2027.

@@ -169,22 +169,37 @@ TEST(CliCompare, ABadArgumentIsNamedAndExitsWithTheUsageStatus) {
 TEST(CliCompare, ScenariosStandInTheOrderGivenWhateverTheirKind) {
     QTemporaryDir folder;
     const QString loan = writeLoan(folder, QStringLiteral("car.dat"));
-    const auto run =
-        runCli({"compare", loan, "--refinance", "4@7", "--extra-monthly", "100", "--biweekly",
-                "--extra-monthly=50@3", "--lump-sum", "500@12", "--recast", "500@6",
-                "--biweekly-plan=2.5", "--extra-yearly", "100@2", "--extra-monthly", "50@3-9",
-                "--biweekly-plan", "--format", "csv"});
+    const auto run = runCli({"compare",
+                             loan,
+                             "--refinance",
+                             "4@7",
+                             "--extra-monthly",
+                             "100",
+                             "--biweekly",
+                             "--extra-monthly=50@3",
+                             "--lump-sum",
+                             "500@12",
+                             "--recast",
+                             "500@6",
+                             "--biweekly-plan=2.5",
+                             "--extra-yearly",
+                             "100@2",
+                             "--extra-monthly",
+                             "50@3-9",
+                             "--biweekly-plan",
+                             "--format",
+                             "csv"});
     ASSERT_EQ(run.status, 0) << run.err;
     QStringList kinds;
     for (const QString& line : QString::fromStdString(run.out).split(QStringLiteral("\r\n"))) {
         if (!line.isEmpty()) kinds << line.section(u',', 0, 5);
     }
-    EXPECT_EQ(kinds,
-              (QStringList{"Scenario,Amount ($),Rate (%),Payment Number,Last Payment Number,Fee ($)",
-                           "working-loan,,,,,", "refinance,,4,7,,", "extra-monthly,100,,1,,",
-                           "biweekly,,,,,", "extra-monthly,50,,3,,", "lump-sum,500,,12,,",
-                           "recast,500,,6,,", "biweekly-plan,,,,,2.5", "extra-yearly,100,,2,,",
-                           "extra-monthly,50,,3,9,", "biweekly-plan,,,,,0"}));
+    EXPECT_EQ(kinds, (QStringList{
+                         "Scenario,Amount ($),Rate (%),Payment Number,Last Payment Number,Fee ($)",
+                         "working-loan,,,,,", "refinance,,4,7,,", "extra-monthly,100,,1,,",
+                         "biweekly,,,,,", "extra-monthly,50,,3,,", "lump-sum,500,,12,,",
+                         "recast,500,,6,,", "biweekly-plan,,,,,2.5", "extra-yearly,100,,2,,",
+                         "extra-monthly,50,,3,9,", "biweekly-plan,,,,,0"}));
 }
 
 TEST(CliCompare, ReadsTheWorkingFileWhileAnotherProgramHoldsTheFolder) {

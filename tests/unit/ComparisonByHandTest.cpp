@@ -10,8 +10,8 @@
 
 #include "YearItemTestSupport.h"
 
-#include "whatif/Comparison.h"
 #include "forms/YearOpening.h"
+#include "whatif/Comparison.h"
 
 #include <QLocale>
 

@@ -2,13 +2,13 @@
 // month (or period by period) in plain integer and double arithmetic, the texts of its table, and
 // the loans it has nothing to compare for.
 
-#include "whatif/Comparison.h"
-#include "whatif/ComparisonRecords.h"
 #include "schedule/NewLoan.h"
-#include "whatif/RecurringExtra.h"
 #include "schedule/ScheduleUpdate.h"
 #include "schedule/WholeLoanSummary.h"
 #include "tests/support/NewLoanTexts.h"
+#include "whatif/Comparison.h"
+#include "whatif/ComparisonRecords.h"
+#include "whatif/RecurringExtra.h"
 
 #include <QLocale>
 

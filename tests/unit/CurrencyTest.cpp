@@ -1,8 +1,8 @@
 #include "numbers/Currency.h"
 #include "numbers/DecimalNumber.h"
 #include "numbers/Numbers.h"
-#include "workfile/Record.h"
 #include "numbers/TypedInput.h"
+#include "workfile/Record.h"
 
 #include <QLocale>
 

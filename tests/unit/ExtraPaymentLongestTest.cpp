@@ -4,8 +4,8 @@
 // disabled test below (run it with --gtest_also_run_disabled_tests after a deliberate change).
 
 #include "schedule/NewLoan.h"
-#include "whatif/RecurringExtra.h"
 #include "tests/support/NewLoanTexts.h"
+#include "whatif/RecurringExtra.h"
 
 #include <QCryptographicHash>
 #include <QLocale>

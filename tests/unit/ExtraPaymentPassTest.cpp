@@ -4,15 +4,15 @@
 // without a start date, after a rate change, with extra payments stored before the first year,
 // in the years concerned and after them (some of them past the end the new schedule comes to).
 
-#include "whatif/ExtraPaymentPass.h"
 #include "schedule/NewLoan.h"
-#include "whatif/RecurringExtra.h"
 #include "schedule/ScheduleUpdate.h"
-#include "workfile/WorkFile.h"
-#include "workfile/YearRows.h"
+#include "schedule/WholeLoanSummary.h"
 #include "tests/support/NewLoanTexts.h"
 #include "tests/support/SameLoan.h"
-#include "schedule/WholeLoanSummary.h"
+#include "whatif/ExtraPaymentPass.h"
+#include "whatif/RecurringExtra.h"
+#include "workfile/WorkFile.h"
+#include "workfile/YearRows.h"
 
 #include <QLocale>
 
@@ -209,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                  100,
                  431,
                  {{150, "20000"}, {300, "100000"}}},
-        // A stored extra payment pays the loan off in a later year, before the last payment concerned.
+        // A stored extra payment pays the loan off in a later year, before the last payment
+        // concerned.
         PassCase{"StoredPaysOffBeforeAnotherStored",
                  loanOf("75000", "11.25", "7", "3/31/2024", true),
                  0,

@@ -1,16 +1,16 @@
 // Loan files no program of ours would write, opened and then used: the program answers each
 // without a crash, and what it leaves in the working file starts up and takes a new loan.
 
-#include "workfile/LoanValues.h"
-#include "schedule/NewLoan.h"
-#include "workfile/Record.h"
-#include "workfile/ScheduleRow.h"
-#include "workfile/WorkFile.h"
 #include "mainwindow/MDIForm1.h"
 #include "printing/frmPrint.h"
 #include "program/Program.h"
+#include "schedule/NewLoan.h"
 #include "tests/support/NewLoanTexts.h"
 #include "tests/support/TestDialogs.h"
+#include "workfile/LoanValues.h"
+#include "workfile/Record.h"
+#include "workfile/ScheduleRow.h"
+#include "workfile/WorkFile.h"
 #include "yearitem/YearItem.h"
 
 #include <gtest/gtest.h>

@@ -59,14 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"OneFieldMore", [] { return loanOf(kMaxLoanRows) + "0\n"; }, true},
         LimitCase{"ARowMore", [] { return loanOf(kMaxLoanRows + 1); }, true},
         // Two characters to a line break, as the program writes them, or a carriage return alone.
-        LimitCase{"CarriageReturnsAtTheLongestTerm", [] { return loanOf(32767, "\r\n"); },
-                  false},
+        LimitCase{"CarriageReturnsAtTheLongestTerm", [] { return loanOf(32767, "\r\n"); }, false},
         LimitCase{"CarriageReturnsAtTheRowToSpare", [] { return loanOf(kMaxLoanRows, "\r\n"); },
                   false},
         LimitCase{"CarriageReturnsOneRowMore", [] { return loanOf(kMaxLoanRows + 1, "\r\n"); },
                   true},
-        LimitCase{"CarriageReturnsAloneOneRowMore",
-                  [] { return loanOf(kMaxLoanRows + 1, "\r"); }, true},
+        LimitCase{"CarriageReturnsAloneOneRowMore", [] { return loanOf(kMaxLoanRows + 1, "\r"); },
+                  true},
         // Commas inside a quoted field belong to it.
         LimitCase{"CommasInsideQuotes",
                   [] { return loanOf(12) + "\"" + QByteArray(400'000, ',') + "\"\n"; }, false},

@@ -2,15 +2,15 @@
 // a Program on a temporary folder, with a file system double that can fail any one step.
 
 #include "automation/ScriptedDialogs.h"
-#include "schedule/LoanState.h"
-#include "schedule/NewLoan.h"
-#include "numbers/Numbers.h"
-#include "workfile/Record.h"
-#include "workfile/WorkFile.h"
 #include "mainwindow/MDIForm1.h"
+#include "numbers/Numbers.h"
 #include "platform/FileSystem.h"
 #include "program/Program.h"
+#include "schedule/LoanState.h"
+#include "schedule/NewLoan.h"
 #include "tests/support/NewLoanTexts.h"
+#include "workfile/Record.h"
+#include "workfile/WorkFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "numbers/Currency.h"
 #include "numbers/Numbers.h"
-#include "workfile/Record.h"
 #include "numbers/TypedInput.h"
+#include "workfile/Record.h"
 
 #include <QLocale>
 

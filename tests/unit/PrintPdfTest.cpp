@@ -1,11 +1,11 @@
 // The 30-year report drawn as a PDF, read back with poppler's pdftotext.
 
-#include "workfile/LoanValues.h"
-#include "schedule/NewLoan.h"
 #include "platform/PrintApplication.h"
 #include "platform/PrinterPdf.h"
 #include "printing/AmortizationReport.h"
+#include "schedule/NewLoan.h"
 #include "tests/support/NewLoanTexts.h"
+#include "workfile/LoanValues.h"
 
 #include <QFile>
 #include <QLocale>

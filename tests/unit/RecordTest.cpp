@@ -59,10 +59,10 @@ TEST(RecordReader, FieldsOfEveryKind) {
     // Line ends of either kind, no line end at the end; an empty line holds one empty field
     // (so a backup whose first line is empty reads as empty).
     expectFields("1\n\r\n\r\n2\r\n3", {{Kind::Number, "1"},
-                                          {Kind::Empty, ""},
-                                          {Kind::Empty, ""},
-                                          {Kind::Number, "2"},
-                                          {Kind::Number, "3"}});
+                                       {Kind::Empty, ""},
+                                       {Kind::Empty, ""},
+                                       {Kind::Number, "2"},
+                                       {Kind::Number, "3"}});
     expectFields("\r\n\"Loan Name: \"", {{Kind::Empty, ""}, {Kind::Text, "Loan Name: "}});
     // Blanks around an unquoted field are not part of it.
     expectFields("  12.5  , 7 \r\n", {{Kind::Number, "12.5"}, {Kind::Number, "7"}});

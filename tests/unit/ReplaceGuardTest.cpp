@@ -1,9 +1,9 @@
 // The guard that keeps Export and Print to File off loans and the program folder's own files, on
 // a real folder with links.
 
-#include "workfile/ProgramPaths.h"
 #include "forms/ReplaceGuard.h"
 #include "platform/FileSystem.h"
+#include "workfile/ProgramPaths.h"
 
 #include <gtest/gtest.h>
 

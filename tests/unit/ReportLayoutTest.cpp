@@ -1,11 +1,11 @@
 // The printed reports read straight from working files: page breaks, groups, files that end
 // early or are missing, and the interest saved.
 
-#include "workfile/LoanValues.h"
-#include "schedule/NewLoan.h"
 #include "platform/PrinterText.h"
 #include "printing/AmortizationReport.h"
+#include "schedule/NewLoan.h"
 #include "tests/support/NewLoanTexts.h"
+#include "workfile/LoanValues.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,14 +1,14 @@
 // The schedule arithmetic on its own: the two rounding forms of a month's interest, the term in
 // months, and how Update and the whole-loan summary carry over a value that does not convert.
 
-#include "workfile/LoanValues.h"
 #include "schedule/MonthlyStep.h"
 #include "schedule/NewLoan.h"
-#include "workfile/Record.h"
 #include "schedule/ScheduleUpdate.h"
 #include "schedule/WholeLoanSummary.h"
-#include "workfile/WorkFile.h"
 #include "tests/support/NewLoanTexts.h"
+#include "workfile/LoanValues.h"
+#include "workfile/Record.h"
+#include "workfile/WorkFile.h"
 
 #include <QLocale>
 

@@ -2,10 +2,10 @@
 // the term unit, LoanMonths, the year buttons and Undo.
 
 #include "automation/ScriptedDialogs.h"
-#include "schedule/LoanState.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
 #include "program/Program.h"
+#include "schedule/LoanState.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "workfile/CompactRecords.h"
 #include "outputs/LoanTable.h"
 #include "outputs/TableFormats.h"
+#include "workfile/CompactRecords.h"
 
 #include <QBuffer>
 

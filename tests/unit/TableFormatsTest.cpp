@@ -1,8 +1,8 @@
 #include "outputs/LoanTable.h"
-#include "workfile/LoanValues.h"
-#include "schedule/NewLoan.h"
 #include "outputs/TableFormats.h"
+#include "schedule/NewLoan.h"
 #include "tests/support/NewLoanTexts.h"
+#include "workfile/LoanValues.h"
 
 #include <QLocale>
 

@@ -4,12 +4,12 @@
 // to the file.
 
 #include "schedule/NewLoan.h"
-#include "workfile/Record.h"
 #include "schedule/ScheduleUpdate.h"
 #include "schedule/WholeLoanSummary.h"
-#include "workfile/WorkFile.h"
 #include "tests/support/NewLoanTexts.h"
 #include "tests/support/SameLoan.h"
+#include "workfile/Record.h"
+#include "workfile/WorkFile.h"
 
 #include <QLocale>
 
@@ -48,8 +48,9 @@ struct Schedule {
 
 Schedule scheduleOf(const RowsCase& c, const QDate& start = QDate(2025, 1, 15)) {
     const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    const NewLoanResult loan = computeNewLoan(NewLoanTexts{"Loan", "200000", "6.5", "2", "1/15/2025", true},
-                                              LoanValues(), locale, QDate(2026, 12, 30));
+    const NewLoanResult loan =
+        computeNewLoan(NewLoanTexts{"Loan", "200000", "6.5", "2", "1/15/2025", true}, LoanValues(),
+                       locale, QDate(2026, 12, 30));
     RecordReader reader(loan.file);
     const workfile::Header header = workfile::readHeader(reader);
     Schedule schedule;

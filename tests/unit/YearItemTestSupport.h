@@ -4,12 +4,12 @@
 // message boxes recorded, and a file system that can refuse one kind of operation on files of one
 // name (CI runs as root, so permissions prove nothing there).
 
-#include "workfile/WorkFile.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/FileSystem.h"
 #include "program/Program.h"
 #include "tests/support/GuardedFileSystem.h"
 #include "tests/support/TestDialogs.h"
+#include "workfile/WorkFile.h"
 #include "yearitem/YearItem.h"
 
 #include <QDir>
