@@ -146,7 +146,7 @@ struct ComparisonTable {
 // line, korvel-cli compare --help and the instructions window.
 QString scenarioRule(Scenario::Kind kind);
 // How the mortgage insurance is charged and when it ends, in one sentence, as korvel-cli compare
-// --help and the instructions state it.
+// --help states it (the script language's guide gives the same rule).
 QString insuranceRule();
 // The kind as the window's list and the instructions name it: "Extra every month", ...
 QString scenarioKindTitle(Scenario::Kind kind);
