@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace korvel {
 
@@ -76,9 +77,9 @@ struct PrinterChoice {
 
 class Runner {
 public:
-    Runner(std::ostream& out, const QString& folder, FileSystem& fs, DriverFactory driverFactory)
+    Runner(std::ostream& out, QString folder, FileSystem& fs, DriverFactory driverFactory)
         : out_(out),
-          folder_(folder),
+          folder_(std::move(folder)),
           fs_(fs),
           dialogs_(out),
           driverFactory_(std::move(driverFactory)) {}

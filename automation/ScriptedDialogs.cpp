@@ -126,7 +126,7 @@ void ScriptedDialogs::printerSetup() {
 // The text rendering, as a run renders every job it does not keep.
 PrintResult ScriptedDialogs::printPreview(const QString& title,
                                           const std::function<PrintResult(Printer&)>& render) {
-    const PrintResult result = Dialogs::printPreview(title, render);
+    PrintResult result = Dialogs::printPreview(title, render);
     out_ << "dialog PrintPreview pages=" << result.pages << '\n';
     return result;
 }

@@ -64,7 +64,7 @@ public:
     // r in column j as Cell(4 r + j).
     Control& Heading(int j) { return *headings_[std::size_t(j)]; }
     Control& RowLabel(int r) { return *rowLabels_[std::size_t(r)]; }
-    Control& Cell(int r, int j) { return *cells_[std::size_t(r * kColumns + j)]; }
+    Control& Cell(int r, int j) { return *cells_[std::size_t(r) * kColumns + std::size_t(j)]; }
 
     Control Command1{*this, "Command1", ControlKind::CommandButton,
                      QT_TRANSLATE_NOOP("frmCompare", "&Compare")};

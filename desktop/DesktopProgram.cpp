@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace korvel::desktop {
 
 namespace {
@@ -17,7 +19,9 @@ constexpr int kModalRetryMs = 200;
 }  // namespace
 
 DesktopProgram::DesktopProgram(Services services, const QString& folder)
-    : services_(services), folder_(folder), lock_(std::make_unique<ProgramLock>(folder)) {
+    : services_(std::move(services)),
+      folder_(folder),
+      lock_(std::make_unique<ProgramLock>(folder)) {
     if (!lock_->acquired()) return;
     program_ = std::make_unique<Program>(services_, folder_);
     views_ = std::make_unique<ViewRegistry>(*program_);

@@ -338,7 +338,7 @@ QString FormView::captionOf(const QString& reference) const {
     const Control* c = match.hasMatch() ? form_->find(match.captured(1), match.captured(2).toInt())
                                         : form_->find(reference);
     if (!c) return QString();
-    const QString caption = spoken(c->text);
+    QString caption = spoken(c->text);
     if (!caption.isEmpty()) return caption;
     for (const Bound& b : bound_) {
         if (b.control == c) return accessibleOf(*b.row);
@@ -368,7 +368,7 @@ QString FormView::accessibleName(const Bound& bound) const {
         }
     }
     if (base.isEmpty()) base = accessibleOf(row);
-    const QString own = spoken(c.text);
+    QString own = spoken(c.text);
     if (base.isEmpty()) return own;
     // A label that shows a figure says what the figure is, and the figure; one that shows what
     // it is called says it once.

@@ -37,7 +37,7 @@ MainWindow::MainWindow(ViewRegistry& registry, MDIForm1& form)
         menu->setSeparatorsCollapsible(true);
         menu->setObjectName(top.name());
         menu->menuAction()->setObjectName(top.name());
-        actions_.push_back({&top, menu->menuAction()});
+        actions_.emplace_back(&top, menu->menuAction());
         for (const MDIForm1::MenuEntry& child : entry.children) {
             if (child.item) {
                 addItem(menu, *child.item);
@@ -77,7 +77,7 @@ QAction* MainWindow::addItem(QWidget* menu, Control& item) {
     connect(action, &QAction::triggered, this, [this, c] {
         if (form_) registry_.forward([this, c] { registry_.events().click(*c); });
     });
-    actions_.push_back({&item, action});
+    actions_.emplace_back(&item, action);
     return action;
 }
 

@@ -29,7 +29,8 @@ enum class ControlKind {
 // enabled, selected, list) and its event handlers. Toolkit-free; the desktop binding mirrors it.
 class Control {
 public:
-    Control(Form& form, QString name, ControlKind kind, QString text = QString(), int index = -1);
+    Control(Form& form, QString name, ControlKind kind, const QString& text = QString(),
+            int index = -1);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 

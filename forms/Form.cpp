@@ -19,7 +19,7 @@ QString shownCaption(const QString& context, ControlKind kind, const QString& te
 
 }  // namespace
 
-Control::Control(Form& form, QString name, ControlKind kind, QString text, int index)
+Control::Control(Form& form, QString name, ControlKind kind, const QString& text, int index)
     : text(shownCaption(form.name(), kind, text)),
       form_(form),
       name_(std::move(name)),
@@ -44,7 +44,7 @@ bool Control::takesFocus() const {
     }
 }
 
-Form::Form(QString name, QString caption)
+Form::Form(QString name, const QString& caption)
     : Caption(shownCaption(name, ControlKind::Label, caption)), name_(std::move(name)) {}
 
 Control* Form::find(const QString& name, int index) const {

@@ -19,7 +19,7 @@ class Form {
 public:
     enum class Pointer { Default, Hourglass };
 
-    explicit Form(QString name, QString caption = QString());
+    explicit Form(QString name, const QString& caption = QString());
     virtual ~Form() = default;
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;

@@ -4,6 +4,7 @@
 #include "forms/WindowServices.h"
 #include "workfile/WorkFile.h"
 
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -67,8 +68,8 @@ void showYearAfter(WindowServices& program, const KnownWorkFile& known, int befo
 }  // namespace
 
 const KnownWorkFile* workFileBeingShown(const WindowServices& program) {
-    for (auto it = beingShown().rbegin(); it != beingShown().rend(); ++it) {
-        if (it->first == &program) return it->second;
+    for (const auto& [shown, known] : std::ranges::reverse_view(beingShown())) {
+        if (shown == &program) return known;
     }
     return nullptr;
 }

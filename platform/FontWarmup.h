@@ -15,7 +15,7 @@ class FontWarmup {
 public:
     // `generic`: a family the program may be given that no font carries, such as the "Sans Serif"
     // by which Qt names the system's font where the desktop names none; resolved beside too.
-    explicit FontWarmup(const QString& generic = QString());
+    explicit FontWarmup(QString generic = QString());
     FontWarmup(const FontWarmup&) = delete;
     FontWarmup& operator=(const FontWarmup&) = delete;
     ~FontWarmup() { join(); }

@@ -10,6 +10,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
+#include <utility>
 
 namespace korvel {
 
@@ -43,7 +44,7 @@ QString resolve(const QString& family) {
 // Qt's font database starts from the default configuration FcInit leaves; parsing the
 // configuration files is most of the work of a first font lookup, and listing the fonts most of
 // the rest.
-FontWarmup::FontWarmup(const QString& generic) : generic_(generic) {
+FontWarmup::FontWarmup(QString generic) : generic_(std::move(generic)) {
     std::promise<void> configured;
     configured_ = configured.get_future();
     thread_ = startBeside(

@@ -74,7 +74,8 @@ bool sameUser(int fd) {
 // The length a message announces; -1 while its header is incomplete, -2 when it is not one.
 int announcedLength(const QByteArray& bytes) {
     const std::size_t magic = sizeof handoff::kMagic;
-    if (std::memcmp(bytes.constData(), handoff::kMagic, std::min(magic, std::size_t(bytes.size()))))
+    if (std::memcmp(bytes.constData(), handoff::kMagic,
+                    std::min(magic, std::size_t(bytes.size()))) != 0)
         return -2;
     if (bytes.size() < handoff::kHeaderSize) return -1;
     const quint32 length = qFromBigEndian<quint32>(bytes.constData() + magic);
@@ -85,7 +86,7 @@ int announcedLength(const QByteArray& bytes) {
 QString pathOf(const QByteArray& bytes) {
     const QByteArray path = bytes.mid(handoff::kHeaderSize);
     if (path.contains('\0')) return {};
-    const QString decoded = QFile::decodeName(path);
+    QString decoded = QFile::decodeName(path);
     if (QFile::encodeName(decoded) != path || !QDir::isAbsolutePath(decoded)) return {};
     return decoded;
 }

@@ -20,8 +20,8 @@ public:
     enum class Output { Discard, Text, Pdf };
     using Announce = std::function<void(int pages)>;
     explicit PrintToFile(FileSystem& fileSystem, Announce onPrinted = {},
-                         QLocale locale = systemLocale())
-        : fs_(fileSystem), onPrinted_(std::move(onPrinted)), locale_(std::move(locale)) {}
+                         const QLocale& locale = systemLocale())
+        : fs_(fileSystem), onPrinted_(std::move(onPrinted)), locale_(locale) {}
 
     void setOutput(Output output, const QString& path);
 

@@ -56,7 +56,7 @@ QString SystemPrinting::freeReportName(FileSystem& fileSystem, const QString& fo
     for (int n = 1;; ++n) {
         const QString name = n == 1 ? QStringLiteral("korvel-report.pdf")
                                     : QStringLiteral("korvel-report-%1.pdf").arg(n);
-        const QString path = QDir(folder).filePath(name);
+        QString path = QDir(folder).filePath(name);
         if (!fileSystem.exists(path)) return path;
     }
 }

@@ -30,11 +30,11 @@ public:
     // `printer` gives the printer when a job begins, so that one made on first use is not made
     // before.
     SystemPrinting(std::function<QPrinter&()> printer, FileSystem& fileSystem,
-                   QLocale locale = systemLocale())
-        : printer_(std::move(printer)), fs_(fileSystem), locale_(std::move(locale)) {}
-    SystemPrinting(QPrinter& printer, FileSystem& fileSystem, QLocale locale = systemLocale())
-        : SystemPrinting([&printer]() -> QPrinter& { return printer; }, fileSystem,
-                         std::move(locale)) {}
+                   const QLocale& locale = systemLocale())
+        : printer_(std::move(printer)), fs_(fileSystem), locale_(locale) {}
+    SystemPrinting(QPrinter& printer, FileSystem& fileSystem,
+                   const QLocale& locale = systemLocale())
+        : SystemPrinting([&printer]() -> QPrinter& { return printer; }, fileSystem, locale) {}
 
     std::unique_ptr<Printer> beginJob() override;
     QString outputFile() override;

@@ -22,7 +22,7 @@ QString locateProgramFolder(const QString& dataDirOption) {
 }
 
 QString resolveProgramFolder(const QString& dataDirOption) {
-    const QString folder = locateProgramFolder(dataDirOption);
+    QString folder = locateProgramFolder(dataDirOption);
     QDir().mkpath(folder);
     return folder;
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace korvel {
@@ -88,7 +89,7 @@ QString label(const char* prefix, int number) {
 // it), and the values carried from row to row.
 class UpdateRun {
 public:
-    UpdateRun(const QByteArray& workFile, const UpdateInput& input, const LoanValues& carried,
+    UpdateRun(const QByteArray& workFile, const UpdateInput& input, LoanValues carried,
               const UpdateValues& carriedValues, const QLocale& locale);
     UpdateResult run();
 
@@ -123,10 +124,9 @@ private:
     std::optional<QDate> rowDate_;
 };
 
-UpdateRun::UpdateRun(const QByteArray& workFile, const UpdateInput& input,
-                     const LoanValues& carried, const UpdateValues& carriedValues,
-                     const QLocale& locale)
-    : input_(input), locale_(locale), loan_(carried), values_(carriedValues) {
+UpdateRun::UpdateRun(const QByteArray& workFile, const UpdateInput& input, LoanValues carried,
+                     const UpdateValues& carriedValues, const QLocale& locale)
+    : input_(input), locale_(locale), loan_(std::move(carried)), values_(carriedValues) {
     RecordReader reader(workFile);
     header_ = workfile::readHeader(reader);
     old_.reserve(std::size_t(workFile.size() / 64));

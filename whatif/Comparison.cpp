@@ -14,6 +14,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <utility>
 
 namespace korvel {
 
@@ -102,7 +103,7 @@ class ColumnBuilder {
 public:
     ColumnBuilder(std::optional<Scenario> scenario, Currency loanAmount)
         : loanAmount_(loanAmount), balance_(loanAmount) {
-        column_.scenario = scenario;
+        column_.scenario = std::move(scenario);
     }
 
     void pay(double position, Currency interest, Currency principal, Currency extra,
@@ -173,7 +174,7 @@ private:
 // Rows of a schedule as they stand, as a column; `payment` is the regular payment shown.
 ComparisonColumn columnOf(const std::vector<Month>& months, const Schedule& working,
                           std::optional<Scenario> scenario, Currency payment) {
-    ColumnBuilder column(scenario, working.loanAmount);
+    ColumnBuilder column(std::move(scenario), working.loanAmount);
     for (const Month& m : months)
         column.pay(m.number, m.interest, m.principal, m.extra, m.balance);
     const Month& last = months.back();
@@ -482,7 +483,7 @@ QString timeText(int months) {
     // and English loads no translation: its singular, for one, is chosen here.
     auto count = [](int n, const char* many, const char* one) {
         const QString number = QString::number(n);
-        const QString text = QCoreApplication::translate("Korvel", many, nullptr, n);
+        QString text = QCoreApplication::translate("Korvel", many, nullptr, n);
         if (n != 1 || text != QString::fromLatin1(many).replace(QStringLiteral("%n"), number))
             return text;
         return QString::fromLatin1(one).replace(QStringLiteral("%n"), number);

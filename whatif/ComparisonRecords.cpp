@@ -123,7 +123,7 @@ std::vector<std::vector<Cell>> comparisonRecords(const Comparison& comparison) {
         record.push_back(column.interestSaved ? amountCell(*column.interestSaved) : Cell());
         record.push_back(column.monthsSaved ? countCell(*column.monthsSaved) : Cell());
         appendInsurance(record, column.insurance);
-        record.push_back(Cell());
+        record.emplace_back();
         records.push_back(std::move(record));
     }
     return records;

@@ -358,7 +358,7 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
     const std::vector<PassRow>& original = *read;
     const int firstYear = (firstPayment - 1) / 12 + 1;
     const int lastYear = (lastPayment - 1) / 12 + 1;
-    const std::size_t firstRow = std::size_t(12 * (firstYear - 1));
+    const std::size_t firstRow = 12 * std::size_t(firstYear - 1);
     // The payments after the first year concerned with an extra payment stored: each Update
     // carries it on while every file before it reached that row.
     std::vector<int> storedAfter;

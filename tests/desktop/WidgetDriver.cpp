@@ -260,7 +260,7 @@ bool WidgetDriver::close(Form& form) {
         return false;
     }
     // The form is gone once the close went through: note what is needed of it first.
-    const QString name = form.name();
+    const QString name = form.name();  // NOLINT(performance-unnecessary-copy-initialization)
     const Form* const closing = &form;
     activate(frame);
     frame->close();

@@ -38,7 +38,7 @@ public:
 // A program on an empty folder with the calculator open, as after "Loan Calculator".
 class CalculatorForm : public ::testing::Test {
 protected:
-    void open(QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates)) {
+    void open(const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates)) {
         ASSERT_TRUE(dir_.isValid());
         program_ = std::make_unique<korvel::Program>(
             korvel::Services{korvel::systemFileSystem(), dialogs_, clock_, locale}, dir_.path());

@@ -33,7 +33,7 @@ QString writeLoan(const QTemporaryDir& folder, const QString& name) {
     QDir().mkpath(data);
     const auto run = runCli({"run", script, "--data-dir", data});
     EXPECT_EQ(run.status, 0) << run.err;
-    const QString path = folder.filePath(name);
+    QString path = folder.filePath(name);
     EXPECT_TRUE(QFile::copy(data + QStringLiteral("/workfile.dat"), path));
     return path;
 }
