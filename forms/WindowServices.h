@@ -61,10 +61,11 @@ public:
 
     static inline const QString kTitle = QStringLiteral("Korvel");
 
-protected:
-    WindowServices() = default;
     WindowServices(const WindowServices&) = delete;
     WindowServices& operator=(const WindowServices&) = delete;
+
+protected:
+    WindowServices() = default;
 };
 
 }  // namespace korvel

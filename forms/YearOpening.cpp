@@ -4,7 +4,7 @@
 #include "forms/WindowServices.h"
 #include "workfile/WorkFile.h"
 
-#include <ranges>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -68,10 +68,11 @@ void showYearAfter(WindowServices& program, const KnownWorkFile& known, int befo
 }  // namespace
 
 const KnownWorkFile* workFileBeingShown(const WindowServices& program) {
-    for (const auto& [shown, known] : std::ranges::reverse_view(beingShown())) {
-        if (shown == &program) return known;
-    }
-    return nullptr;
+    // The latest first: a show inside another show is the one asked about.
+    const auto& shown = beingShown();
+    const auto at = std::find_if(shown.rbegin(), shown.rend(),
+                                 [&program](const auto& entry) { return entry.first == &program; });
+    return at == shown.rend() ? nullptr : at->second;
 }
 
 bool reopenYear(WindowServices& program, int before, SkipMatch match) {

@@ -53,6 +53,7 @@ inline ChildRun runChild(std::vector<std::string> argv, const ChildFiles& files)
         for (const int fd : files.closed)
             ::close(fd);
         std::vector<char*> args;
+        args.reserve(argv.size() + 1);
         for (std::string& a : argv)
             args.push_back(a.data());
         args.push_back(nullptr);
