@@ -1,6 +1,7 @@
 #include "numbers/DateText.h"
 #include "workfile/WorkFile.h"
 #include "forms/WindowServices.h"
+#include "forms/WorkFileRecords.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
 
@@ -12,9 +13,8 @@ namespace {
 
 // The working file on a new channel, past its header; nothing when it cannot be read.
 std::unique_ptr<RecordReader> openWorkFile(WindowServices& program, workfile::Header& header) {
-    const std::optional<QByteArray> bytes = program.files().read(program.paths().workFile);
-    if (!bytes) return nullptr;
-    auto reader = std::make_unique<RecordReader>(*bytes);
+    std::unique_ptr<RecordReader> reader = openRecords(program, program.paths().workFile);
+    if (!reader) return nullptr;
     header = workfile::readHeader(*reader);
     return reader;
 }

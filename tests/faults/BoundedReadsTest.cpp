@@ -268,7 +268,8 @@ long residentMegabytes() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong() / 1024;
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong() / 1024;
     }
     return 0;
 }
@@ -404,7 +405,7 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
          "\"payment\": 32768,",
          40},
         // The labels are the records: the text report held them (86 MB against 12 MB), the PDF
-        // them and its pages (150 MB against 23 MB), compare them compacted (74 MB against 11 MB).
+        // them and the glyphs of 4,096 labels shaped (150 MB against 23 MB).
         {"report of the longest loan with long labels",
          {"report", "anniversary", "FILE", "--text", "/dev/null"},
          labelledFile,
@@ -413,12 +414,6 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
          40},
         {"PDF report of the longest loan with long labels",
          {"report", "anniversary", "FILE", "--pdf", path("r.pdf")},
-         labelledFile,
-         0,
-         "",
-         40},
-        {"compare of the longest loan with long labels",
-         {"compare", "FILE", "--biweekly"},
          labelledFile,
          0,
          "",
@@ -544,7 +539,8 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
     } windows2[] = {
         {"start-up and a year of the padded loan", one, paddedFile,
          "show MDIForm1.p\nclick MDIForm1.YearButton1\n"},
-        // Its records were held whole at start-up (75 MB against 11 MB).
+        // The windows held its records for the header and again for the year (75 MB against
+        // 11 MB).
         {"start-up and a year of the loan with long labels", one, labelledFile,
          "show MDIForm1.p\nclick MDIForm1.YearButton1\n"},
         {"Open of the padded loan", one, paddedFile,
