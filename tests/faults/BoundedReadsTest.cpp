@@ -405,7 +405,8 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
          "\"payment\": 32768,",
          40},
         // The labels are the records: the text report held them (86 MB against 12 MB), the PDF
-        // them and the glyphs of 4,096 labels shaped (150 MB against 23 MB).
+        // them and the glyphs of 4,096 labels shaped (150 MB against 23 MB), compare them
+        // compacted (74 MB against 11 MB).
         {"report of the longest loan with long labels",
          {"report", "anniversary", "FILE", "--text", "/dev/null"},
          labelledFile,
@@ -414,6 +415,12 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
          40},
         {"PDF report of the longest loan with long labels",
          {"report", "anniversary", "FILE", "--pdf", path("r.pdf")},
+         labelledFile,
+         0,
+         "",
+         40},
+        {"compare of the longest loan with long labels",
+         {"compare", "FILE", "--biweekly"},
          labelledFile,
          0,
          "",
