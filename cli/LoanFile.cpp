@@ -75,6 +75,8 @@ std::optional<LoanFileRecords> readLoanFile(const QString& path, std::istream& i
     if (!error) {
         if (hold == Hold::Records) {
             compact = compactRecords(*file);
+        } else if (hold == Hold::RecordsForFigures) {
+            compact = compactRecords(*file, RowLabels::TrailingBlanksAsOne);
         } else {
             compact.moreRowsThanALoan = hasMoreRowsThanALoan(*file);
         }
@@ -98,7 +100,7 @@ std::optional<LoanFileRecords> readLoanFile(const QString& path, std::istream& i
         return std::nullopt;
     }
     const bool loanFile =
-        hold == Hold::Records ? isLoanFile(compact.bytes) : file->seek(0) && isLoanFile(*file);
+        hold != Hold::FileOnly ? isLoanFile(compact.bytes) : file->seek(0) && isLoanFile(*file);
     if (!loanFile) {
         err << translated(QT_TRANSLATE_NOOP("korvel-cli",
                                             "korvel-cli %1: '%2' is not a Korvel loan file\n"))

@@ -35,8 +35,10 @@ struct LoanFileRecords {
 // same bound as a file. When it cannot be read or is not a loan file, the reason goes to `err` as
 // "korvel-cli COMMAND: ..." and there is no value: the command exits with 1.
 // With Hold::FileOnly, the records are not kept: a command that reads the file again row by row
-// holds one row at a time, whatever the file's fields are.
-enum class Hold { Records, FileOnly };
+// holds one row at a time, whatever the file's fields are. With Hold::RecordsForFigures, the
+// records keep of the rows' labels only what a loan's figures read (RowLabels), for a command that
+// shows figures and never a label.
+enum class Hold { Records, FileOnly, RecordsForFigures };
 std::optional<LoanFileRecords> readLoanFile(const QString& path, std::istream& in,
                                             const QString& command, std::ostream& err,
                                             Hold hold = Hold::Records);

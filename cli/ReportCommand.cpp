@@ -180,7 +180,9 @@ private:
                 return kExitFailed;
             }
         }
-        const auto bytes = readLoanFile(request.path, in_, QStringLiteral("report"), err);
+        // Read again a part at a time for the rows and the totals, never held.
+        const auto bytes =
+            readLoanFile(request.path, in_, QStringLiteral("report"), err, Hold::FileOnly);
         if (!bytes) return kExitFailed;
         // Refused with the program's own text before any page is made.
         if (QString ends; !toOutput && systemFileSystem().linkTarget(output, ends) ==
@@ -197,7 +199,7 @@ private:
         const std::unique_ptr<Printer> printer =
             toOutput ? jobToOutput(request.pdf, locale, out, why) : printing.beginJob();
         const PrintResult result =
-            printer ? printAmortizationReport(*printer, bytes->records, request.layout->layout,
+            printer ? printAmortizationReport(*printer, *bytes->file, request.layout->layout,
                                               request.year, locale)
                     : PrintResult::failure(why);
         if (!result.printed) {

@@ -1,6 +1,7 @@
 #include "mainwindow/MDIForm1.h"
 
 #include "forms/WindowServices.h"
+#include "forms/WorkFileRecords.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/Disclaimer.h"
 #include "numbers/DateText.h"
@@ -156,8 +157,10 @@ void MDIForm1::startUp() {
 }
 
 void MDIForm1::showWorkFileHeader() {
-    RecordReader reader(program_.files().read(program_.paths().workFile).value_or(QByteArray()));
-    const workfile::Header header = workfile::readHeader(reader);
+    // Only the header is read: a file of long fields is not held for it.
+    std::unique_ptr<RecordReader> opened = openRecords(program_, program_.paths().workFile);
+    RecordReader none;
+    const workfile::Header header = workfile::readHeader(opened ? *opened : none);
     const QLocale& locale = program_.locale();
     auto display = [&locale](const std::optional<Field>& field) {
         return field ? field->toDisplayText(locale) : QString();

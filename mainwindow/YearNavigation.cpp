@@ -1,4 +1,5 @@
 #include "forms/WindowServices.h"
+#include "forms/WorkFileRecords.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
 #include "numbers/DateText.h"
@@ -12,9 +13,8 @@ namespace {
 
 // The working file on a new channel, past its header; nothing when it cannot be read.
 std::unique_ptr<RecordReader> openWorkFile(WindowServices& program, workfile::Header& header) {
-    const std::optional<QByteArray> bytes = program.files().read(program.paths().workFile);
-    if (!bytes) return nullptr;
-    auto reader = std::make_unique<RecordReader>(*bytes);
+    std::unique_ptr<RecordReader> reader = openRecords(program, program.paths().workFile);
+    if (!reader) return nullptr;
     header = workfile::readHeader(*reader);
     return reader;
 }

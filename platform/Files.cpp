@@ -411,6 +411,37 @@ std::error_code Files::readContents(const QString& path, QByteArray& data) {
     return error;
 }
 
+std::optional<Files::Readable> Files::readOrOpen(const QString& path) {
+    auto held = [this, &path]() -> std::optional<Readable> {
+        std::optional<QByteArray> bytes = read(path);
+        if (!bytes) return std::nullopt;
+        return Readable{std::move(*bytes), nullptr};
+    };
+    if (!checkLarge) return held();
+    // Whatever cannot be opened here, or is no larger than the program's own files, read()
+    // reads, and refuses, as ever.
+    FileSystem::Handle fd = -1;
+    if (fs_.openToRead(path, fd)) return held();
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return held();
+    }
+    if (file->size() <= kHeldWhole) {
+        file.reset();
+        return held();
+    }
+    std::error_code error = checkLarge(path, *file);
+    // A file that grows while it is read is held to the same bound.
+    if (!error && file->pos() > kReadLimit) error = make_error_code(FileError::TooLarge);
+    if (!error && !file->seek(0)) error = std::make_error_code(std::errc::io_error);
+    if (error) {
+        if (error.category() == fileErrorCategory() && onRefusedRead) onRefusedRead(path, error);
+        return std::nullopt;
+    }
+    return Readable{QByteArray(), std::move(file)};
+}
+
 std::optional<QByteArray> Files::read(const QString& path) {
     QByteArray data;
     if (auto error = readContents(path, data)) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -54,6 +55,9 @@ public:
     std::function<std::error_code(const QString& path, QIODevice& file, QByteArray& contents)>
         readLarge;
     static constexpr qint64 kHeldWhole = 4 * 1024 * 1024;
+    // Checks a file larger than kHeldWhole that readOrOpen leaves open rather than holds, read
+    // from its start a part at a time: an error refuses it as checkRead does.
+    std::function<std::error_code(const QString& path, QIODevice& file)> checkLarge;
 
     // Whose file a write replaces. The program folder's own files are replaced as names: a link
     // or FIFO planted there is replaced, never followed. A file the user named is treated as a
@@ -102,6 +106,13 @@ public:
 
     std::optional<FileSystem::Time> modificationTime(const QString& path);
     std::optional<QByteArray> read(const QString& path);
+    // What read() gives, but with checkLarge set a file larger than kHeldWhole is checked by it
+    // and left open at its start instead of being held, refused as read() refuses it.
+    struct Readable {
+        QByteArray bytes;                 // the file read(), when `file` is none
+        std::unique_ptr<QIODevice> file;  // a larger file, open at its start
+    };
+    std::optional<Readable> readOrOpen(const QString& path);
 
     // Removes the temporaries a program of this host left in `folder` when it ended before it
     // could put them in place (its process is gone); never another host's.

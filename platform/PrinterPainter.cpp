@@ -66,6 +66,8 @@ PagedPrinter::Measure PainterPrinter::measure(const QString& text, const PrintFo
             position -= toBaseline;
         run.setPositions(positions);
     }
+    for (const QGlyphRun& run : glyphs)
+        glyphsKept_ += std::size_t(run.glyphIndexes().size());
     shaped_.push_back(std::move(glyphs));
     const Measure measured{line.horizontalAdvance(), int(shaped_.size() - 1)};
     cached.shaped.insert(text, measured);
@@ -74,17 +76,20 @@ PagedPrinter::Measure PainterPrinter::measure(const QString& text, const PrintFo
 
 namespace {
 
-// Past this many shaped texts a page's are let go once it is drawn: a schedule's texts repeat
-// within a page (rates, payments, headings) far more than from one page to the next.
+// Past this many shaped texts, or glyphs in them, a page's are let go once it is drawn: a
+// schedule's texts repeat within a page (rates, payments, headings) far more than from one page
+// to the next. The glyphs bound a file's long labels, a text each of hundreds of glyphs.
 constexpr std::size_t kShapedKept = 4096;
+constexpr std::size_t kGlyphsKept = 32 * 1024;
 
 }  // namespace
 
 bool PainterPrinter::takePage(const PrintedPage& page) {
     if (problem_.isEmpty()) problem_ = drawPage(page);
     // Every run drawn so far is on a page that is gone: no index into the cache outlives it.
-    if (shaped_.size() > kShapedKept) {
+    if (shaped_.size() > kShapedKept || glyphsKept_ > kGlyphsKept) {
         shaped_.clear();
+        glyphsKept_ = 0;
         for (CachedFont& cached : fonts_)
             cached.shaped.clear();
     }

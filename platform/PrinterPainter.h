@@ -60,6 +60,7 @@ private:
     std::deque<CachedFont> fonts_;  // a deque: references stay valid as it grows
     // Each text's glyphs as measured, placed with the baseline at 0, drawn as they are.
     std::vector<QList<QGlyphRun>> shaped_;
+    std::size_t glyphsKept_ = 0;  // in shaped_
     QPainter painter_;
     bool begun_ = false;
     int drawn_ = 0;

@@ -8,6 +8,7 @@
 #include "printing/ReportText.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QLocale>
 
 namespace korvel {
@@ -40,12 +41,19 @@ private:
 
 class Report {
 public:
-    Report(Printer& printer, const QByteArray& workFile, ReportLayout layout,
+    Report(Printer& printer, const QByteArray* workFile, QIODevice* device, ReportLayout layout,
            const QString& yearText, const QLocale& locale)
-        : p_(printer), file_(workFile), layout_(layout), yearText_(yearText), locale_(locale) {}
+        : p_(printer),
+          file_(workFile),
+          device_(device),
+          layout_(layout),
+          yearText_(yearText),
+          locale_(locale) {}
 
     void print() {
-        RecordReader reader(file_);
+        // A device is read twice from where it stands: for the rows, then for the totals.
+        const qint64 start = device_ ? device_->pos() : 0;
+        RecordReader reader = device_ ? RecordReader(*device_) : RecordReader(*file_);
         pageStart(reader);
         switch (layout_) {
             case ReportLayout::EntireLoanByAnniversaryYear:
@@ -57,6 +65,7 @@ public:
                 oneYear(reader);
                 break;
         }
+        if (device_) device_->seek(start);
         loanTotals();
     }
 
@@ -281,7 +290,8 @@ private:
 
     void loanTotals() {
         // The report leaves the program's loan variables alone: it starts from none.
-        const WholeLoanResult whole = summarizeWholeLoan(file_, LoanValues());
+        const WholeLoanResult whole = device_ ? summarizeWholeLoan(*device_, LoanValues())
+                                              : summarizeWholeLoan(*file_, LoanValues());
         const WholeLoanFigures& figures = whole.figures;
         const Currency amount = whole.values.LoanAmount;
         p_.setBold(true);
@@ -308,7 +318,8 @@ private:
     }
 
     Printer& p_;
-    const QByteArray& file_;
+    const QByteArray* file_;
+    QIODevice* device_;
     ReportLayout layout_;
     QString yearText_;
     const QLocale& locale_;
@@ -322,7 +333,13 @@ private:
 PrintResult printAmortizationReport(Printer& printer, const QByteArray& workFile,
                                     ReportLayout layout, const QString& yearText,
                                     const QLocale& locale) {
-    Report(printer, workFile, layout, yearText, locale).print();
+    Report(printer, &workFile, nullptr, layout, yearText, locale).print();
+    return printer.endDocument();
+}
+
+PrintResult printAmortizationReport(Printer& printer, QIODevice& workFile, ReportLayout layout,
+                                    const QString& yearText, const QLocale& locale) {
+    Report(printer, nullptr, &workFile, layout, yearText, locale).print();
     return printer.endDocument();
 }
 

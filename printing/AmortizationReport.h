@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
 class QLocale;
 
 namespace korvel {
@@ -24,5 +25,9 @@ enum class ReportLayout {
 PrintResult printAmortizationReport(Printer& printer, const QByteArray& workFile,
                                     ReportLayout layout, const QString& yearText,
                                     const QLocale& locale);
+// The same, the working file read from where `workFile` stands a part at a time (twice), so that
+// a long loan costs a row and a page rather than its records.
+PrintResult printAmortizationReport(Printer& printer, QIODevice& workFile, ReportLayout layout,
+                                    const QString& yearText, const QLocale& locale);
 
 }  // namespace korvel

@@ -31,6 +31,11 @@ Program::Program(Services services, QString folder)
         contents = std::move(compact.bytes);
         return std::error_code();
     };
+    // A reader that reads such a file again a part at a time needs only its rows counted.
+    files_.checkLarge = [](const QString&, QIODevice& file) {
+        return hasMoreRowsThanALoan(file) ? make_error_code(FileError::TooManyRows)
+                                          : std::error_code();
+    };
     files_.checkRead = [this](const QString& path, const QByteArray& contents) {
         if (path == paths_.loanList || path == paths_.recentList) return std::error_code();
         return hasMoreRowsThanALoan(contents) ? make_error_code(FileError::TooManyRows)

@@ -205,10 +205,7 @@ WholeLoanResult figuresOf(PlainScan& scan, const std::optional<Currency>& firstP
     return result;
 }
 
-}  // namespace
-
-PlainScan scanBesidePlainSchedule(const QByteArray& workFile, const PlainRowSink& onRow) {
-    RecordReader reader(workFile);
+PlainScan scanRecords(RecordReader& reader, const PlainRowSink& onRow) {
     PlainScan scan;
     scan.header = workfile::readHeader(reader);
     PlainSchedule plain(scan);
@@ -218,8 +215,8 @@ PlainScan scanBesidePlainSchedule(const QByteArray& workFile, const PlainRowSink
     return scan;
 }
 
-WholeLoanResult summarizeWholeLoan(const QByteArray& workFile, const LoanValues& carried) {
-    PlainScan scan = scanBesidePlainSchedule(workFile);
+WholeLoanResult summarizeRecords(RecordReader& reader, const LoanValues& carried) {
+    PlainScan scan = scanRecords(reader, {});
     WholeLoanResult result =
         figuresOf(scan, scan.first ? scan.first->payment() : std::nullopt, carried);
     if (scan.last) {
@@ -228,6 +225,23 @@ WholeLoanResult summarizeWholeLoan(const QByteArray& workFile, const LoanValues&
         scan.last->keepIn(result.values);
     }
     return result;
+}
+
+}  // namespace
+
+PlainScan scanBesidePlainSchedule(const QByteArray& workFile, const PlainRowSink& onRow) {
+    RecordReader reader(workFile);
+    return scanRecords(reader, onRow);
+}
+
+WholeLoanResult summarizeWholeLoan(const QByteArray& workFile, const LoanValues& carried) {
+    RecordReader reader(workFile);
+    return summarizeRecords(reader, carried);
+}
+
+WholeLoanResult summarizeWholeLoan(QIODevice& workFile, const LoanValues& carried) {
+    RecordReader reader(workFile);
+    return summarizeRecords(reader, carried);
 }
 
 std::optional<WholeLoanResult> summarizeWholeLoan(const QByteArray& workFile,

@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class QIODevice;
+
 namespace korvel {
 
 // The figures of the "Entire Loan" panel, from the working file alone.
@@ -69,6 +71,9 @@ struct WholeLoanResult {
 // does is compared with payment 1's payment over the term the log formula gives. A value that
 // does not convert stays as `carried` has it.
 WholeLoanResult summarizeWholeLoan(const QByteArray& workFile, const LoanValues& carried);
+// The same, read from `workFile` where it stands a part at a time, so that a file of long
+// fields costs a row rather than its records.
+WholeLoanResult summarizeWholeLoan(QIODevice& workFile, const LoanValues& carried);
 
 // A row of the schedule as it was worked out before it was written: its labels' numbers ("Year
 // y", "Payment m"), its date and its amounts.

@@ -24,7 +24,24 @@ bool hasMoreRowsThanALoan(QIODevice& device) {
     return false;
 }
 
-CompactRecords compactRecords(QIODevice& device) {
+namespace {
+
+bool isRowLabel(long long field) {
+    return field >= workfile::kHeaderFields &&
+           (field - workfile::kHeaderFields) % workfile::kRowFields < 2;
+}
+
+// The text without all but one of the blanks it ends in.
+QString withOneTrailingBlank(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 1 && text[end - 1] == u' ' && text[end - 2] == u' ')
+        --end;
+    return text.first(end);
+}
+
+}  // namespace
+
+CompactRecords compactRecords(QIODevice& device, RowLabels labels) {
     CompactRecords compact;
     RecordReader reader(device);
     for (long long read = 0; const std::optional<Field> field = reader.next(); ++read) {
@@ -38,7 +55,11 @@ CompactRecords compactRecords(QIODevice& device) {
             case Field::Kind::Empty:
                 break;
             case Field::Kind::Text:
-                out += '"' + field->text.toUtf8() + '"';
+                if (labels == RowLabels::TrailingBlanksAsOne && isRowLabel(read)) {
+                    out += '"' + withOneTrailingBlank(field->text).toUtf8() + '"';
+                } else {
+                    out += '"' + field->text.toUtf8() + '"';
+                }
                 break;
             case Field::Kind::Date:
                 out += '#' + field->text.toUtf8() + '#';

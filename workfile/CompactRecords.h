@@ -17,8 +17,13 @@ struct CompactRecords {
     bool moreRowsThanALoan = false;
 };
 
+// What becomes of a payment row's labels ("Year 1", "Payment 1"). The figures of a loan read of
+// them only their numbers and whether they are the program's own, which never end in a blank:
+// for them a run of blanks at a label's end may stand as one.
+enum class RowLabels { AsRead, TrailingBlanksAsOne };
+
 // Reads `device` from where it stands, a chunk at a time.
-CompactRecords compactRecords(QIODevice& device);
+CompactRecords compactRecords(QIODevice& device, RowLabels labels = RowLabels::AsRead);
 // Only whether the file has a payment row past the most a loan can have, for a reader that
 // reads it again a part at a time rather than hold its records.
 bool hasMoreRowsThanALoan(QIODevice& device);

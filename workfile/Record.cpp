@@ -125,6 +125,9 @@ RecordReader::RecordReader(QByteArray bytes)
 RecordReader::RecordReader(QIODevice& device, qsizetype chunk)
     : device_(&device), chunkSize_(std::max<qsizetype>(chunk, 1)) {}
 
+RecordReader::RecordReader(std::unique_ptr<QIODevice> device, qsizetype chunk)
+    : owned_(std::move(device)), device_(owned_.get()), chunkSize_(std::max<qsizetype>(chunk, 1)) {}
+
 bool RecordReader::refill() {
     if (device_ == nullptr) return false;
     if (chunk_.size() != chunkSize_) chunk_.resize(chunkSize_);

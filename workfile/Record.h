@@ -7,9 +7,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
-class QIODevice;
+#include <QIODevice>
 class QLocale;
 
 namespace korvel {
@@ -43,6 +44,8 @@ public:
     // Reads `device` from where it stands, `chunk` bytes at a time; the device must outlive the
     // reader.
     explicit RecordReader(QIODevice& device, qsizetype chunk = kChunk);
+    // The same, the reader owning the device.
+    explicit RecordReader(std::unique_ptr<QIODevice> device, qsizetype chunk = kChunk);
 
     // A text field holds at most this many characters; the rest of it is skipped. A real loan
     // description is one line.
@@ -80,6 +83,7 @@ private:
 
     // Held whole: const, so that reading a file shared with its caller never copies it.
     const QByteArray whole_;
+    std::unique_ptr<QIODevice> owned_;
     QIODevice* device_ = nullptr;
     QByteArray chunk_;
     const char* data_ = nullptr;

@@ -75,13 +75,21 @@ void YearItem::load() {
 
     const QString yearNumber = readYearRows();
 
-    const std::optional<QByteArray> workFile =
-        known ? known->file : program_.files().read(program_.paths().workFile);
+    // A file larger than the program's own is summed from the file, a part at a time.
+    std::optional<Files::Readable> workFile;
+    if (known) {
+        workFile = Files::Readable{known->file, nullptr};
+    } else {
+        workFile = program_.files().readOrOpen(program_.paths().workFile);
+    }
     std::optional<WholeLoanFigures> figures;
     if (workFile) {
         std::optional<WholeLoanResult> whole;
-        if (known && known->rows) whole = summarizeWholeLoan(*workFile, *known->rows, s);
-        if (!whole) whole = summarizeWholeLoan(*workFile, s);
+        if (known && known->rows) whole = summarizeWholeLoan(workFile->bytes, *known->rows, s);
+        if (!whole) {
+            whole = workFile->file ? summarizeWholeLoan(*workFile->file, s)
+                                   : summarizeWholeLoan(workFile->bytes, s);
+        }
         s.keep(whole->values);
         figures = whole->figures;
     }

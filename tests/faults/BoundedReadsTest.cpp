@@ -263,6 +263,17 @@ TEST_F(BoundedReads, StandardInputIsReadTheSameWithOrWithoutATemporaryFolder) {
 
 namespace {
 
+// What this process holds now, in MB (0 where the system does not tell).
+long residentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong() / 1024;
+    }
+    return 0;
+}
+
 // A loan of as many rows as a loan can have, one past it, and one line of commas, each against
 // the same command on a one-row loan: every reader refuses the last two, and no command holds a
 // row as much more than the row itself.
@@ -323,6 +334,11 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
     ASSERT_GT(labelled.size(), 56LL * 1024 * 1024);
     write(dir_.filePath("labelled.dat"), labelled);
     const QString labelledFile = dir_.filePath("labelled.dat");
+    // A child's peak counts the memory it was forked with: held here, these files' bytes were
+    // every command's peak (185 MB, one row and the longest loan alike).
+    for (QByteArray* held : {&rows, &commas, &padded, &paddedRow, &labelled})
+        *held = QByteArray();
+    ASSERT_LT(residentMegabytes(), 40);
 
     const auto refused = [](const QString& file) {
         return "Korvel cannot read '" + file.toStdString() +
@@ -387,6 +403,27 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
          labelledFile,
          0,
          "\"payment\": 32768,",
+         40},
+        // The labels are the records: the text report held them (86 MB against 12 MB), the PDF
+        // them and the glyphs of 4,096 labels shaped (150 MB against 23 MB), compare them
+        // compacted (74 MB against 11 MB).
+        {"report of the longest loan with long labels",
+         {"report", "anniversary", "FILE", "--text", "/dev/null"},
+         labelledFile,
+         0,
+         "",
+         40},
+        {"PDF report of the longest loan with long labels",
+         {"report", "anniversary", "FILE", "--pdf", path("r.pdf")},
+         labelledFile,
+         0,
+         "",
+         40},
+        {"compare of the longest loan with long labels",
+         {"compare", "FILE", "--biweekly"},
+         labelledFile,
+         0,
+         "",
          40},
         // Standard input was held whole before its records were compacted (77 MB against 10 MB).
         {"export of the padded loan from standard input",
@@ -508,6 +545,10 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
         std::string script;
     } windows2[] = {
         {"start-up and a year of the padded loan", one, paddedFile,
+         "show MDIForm1.p\nclick MDIForm1.YearButton1\n"},
+        // The windows held its records for the header and again for the year (75 MB against
+        // 11 MB).
+        {"start-up and a year of the loan with long labels", one, labelledFile,
          "show MDIForm1.p\nclick MDIForm1.YearButton1\n"},
         {"Open of the padded loan", one, paddedFile,
          "choose FILE\nclick MDIForm1.Open\nshow MDIForm1.p\n"},
