@@ -481,8 +481,8 @@ private:
     int compare(const CompareRequest& request, std::ostream& out, std::ostream& err) {
         const QString& path = request.path;
         // Its figures only: a row's labels as long as the figures read them.
-        const auto bytes = readLoanFile(path, in_, QStringLiteral("compare"), err,
-                                        Hold::RecordsForFigures);
+        const auto bytes =
+            readLoanFile(path, in_, QStringLiteral("compare"), err, Hold::RecordsForFigures);
         if (!bytes) return kExitFailed;
         if (const std::optional<int> line = bytes->lineNotAPaymentRow) {
             err << notAPaymentRowMessage(path, *line).toStdString() << '\n';

@@ -3,12 +3,12 @@
 #include "cli/Arguments.h"
 #include "cli/BoundedInput.h"
 #include "cli/Translated.h"
-#include "workfile/CompactRecords.h"
 #include "outputs/LoanTable.h"
-#include "workfile/PaymentRowCheck.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SpoolFile.h"
+#include "workfile/CompactRecords.h"
+#include "workfile/PaymentRowCheck.h"
 
 #include <QBuffer>
 #include <QDir>

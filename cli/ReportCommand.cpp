@@ -3,7 +3,6 @@
 #include "cli/LoanFile.h"
 #include "cli/OptionTable.h"
 #include "cli/Translated.h"
-#include "workfile/ProgramPaths.h"
 #include "forms/ReplaceGuard.h"
 #include "platform/FileSystem.h"
 #include "platform/PdfJobs.h"
@@ -12,6 +11,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SystemLocale.h"
 #include "printing/AmortizationReport.h"
+#include "workfile/ProgramPaths.h"
 
 #include <QDir>
 #include <QLocale>

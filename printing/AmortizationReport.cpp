@@ -1,15 +1,17 @@
 #include "printing/AmortizationReport.h"
 
-#include "workfile/LoanValues.h"
-#include "workfile/ScheduleRow.h"
-#include "schedule/WholeLoanSummary.h"
-#include "workfile/WorkFile.h"
 #include "platform/Translations.h"
 #include "printing/ReportText.h"
+#include "schedule/WholeLoanSummary.h"
+#include "workfile/LoanValues.h"
+#include "workfile/ScheduleRow.h"
+#include "workfile/WorkFile.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QLocale>
+
+#include <utility>
 
 namespace korvel {
 
@@ -42,12 +44,12 @@ private:
 class Report {
 public:
     Report(Printer& printer, const QByteArray* workFile, QIODevice* device, ReportLayout layout,
-           const QString& yearText, const QLocale& locale)
+           QString yearText, const QLocale& locale)
         : p_(printer),
           file_(workFile),
           device_(device),
           layout_(layout),
-          yearText_(yearText),
+          yearText_(std::move(yearText)),
           locale_(locale) {}
 
     void print() {

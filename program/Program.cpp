@@ -1,8 +1,8 @@
 #include "program/Program.h"
 
+#include "mainwindow/MDIForm1.h"
 #include "workfile/CompactRecords.h"
 #include "workfile/LoanRowLimit.h"
-#include "mainwindow/MDIForm1.h"
 
 #include <QtGlobal>
 
@@ -68,9 +68,9 @@ void Program::end() {
     ended_ = true;
     state_.channel1.reset();
     // No handler runs any more: the windows simply go.
-    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
-        if (onFormUnloaded) onFormUnloaded(**it);
-    }
+    std::for_each(windows_.rbegin(), windows_.rend(), [this](const auto& window) {
+        if (onFormUnloaded) onFormUnloaded(*window);
+    });
     for (auto& window : windows_)
         unloaded_.push_back(std::move(window));
     windows_.clear();

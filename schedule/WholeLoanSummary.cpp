@@ -1,12 +1,12 @@
 #include "schedule/WholeLoanSummary.h"
 
+#include "numbers/Numbers.h"
 #include "schedule/LoanMath.h"
 #include "workfile/ScheduleRow.h"
 #include "workfile/WorkFile.h"
-#include "numbers/Numbers.h"
 
-#include <cmath>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -163,7 +163,8 @@ public:
     bool next() { return ++at_ < rows_.size(); }
     std::optional<float> rate() {
         const float held = rows_[at_].a.rate;
-        if (!known_ || std::bit_cast<std::uint32_t>(held) != std::bit_cast<std::uint32_t>(heldRate_)) {
+        if (!known_ ||
+            std::bit_cast<std::uint32_t>(held) != std::bit_cast<std::uint32_t>(heldRate_)) {
             RecordWriter out;
             out.single(held);
             RecordReader reader(out.bytes());

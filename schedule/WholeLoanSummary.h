@@ -1,10 +1,10 @@
 #pragma once
 
 #include "numbers/Currency.h"
+#include "schedule/ScheduleUpdate.h"
 #include "workfile/LoanValues.h"
 #include "workfile/ScheduleRow.h"
 #include "workfile/WorkFile.h"
-#include "schedule/ScheduleUpdate.h"
 
 #include <QByteArray>
 #include <QDate>

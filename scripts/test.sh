@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the normal build (GCC) with its
+# Sets up, builds and runs every test: the formatting check, the normal build (GCC) with its
 # clang-tidy check and its Debian package checked by lintian (scripts/package.sh), then the same
 # suite built by Clang with AddressSanitizer and UndefinedBehaviorSanitizer, then bounded fuzzing
 # (scripts/fuzz.sh). Both compilers build with -Wall -Wextra as errors.
@@ -12,6 +12,8 @@ export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 TZ=UTC QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
 if [[ "${KORVEL_ONLY_SANITIZERS:-0}" != 1 ]]; then
+  echo "== formatting"
+  "$top/scripts/format-check.sh"
   echo "== build and test"
   "$top/scripts/build.sh" "$top/build" -DKORVEL_WERROR=ON
   ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
