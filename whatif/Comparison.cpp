@@ -211,57 +211,6 @@ QString rateTextOf(const Scenario& scenario) {
                                        : scenario.rateText;
 }
 
-// A new rate from payment `scenario.payment` on: a New Loan Calculation of the balance before it
-// at the typed rate over the months of the term that are left, then the working file's stored
-// extra payments of those months put in by the Updates of the years that hold them.
-ComparisonColumn refinanceColumn(const Schedule& working, const Scenario& scenario) {
-    const int from = std::max(1, scenario.payment);
-    std::vector<Month> months;
-    Currency balance = working.loanAmount;
-    for (const Month& m : working.months) {
-        if (m.number >= from) break;
-        months.push_back(m);
-        balance = m.balance;
-    }
-    Currency payment;
-    if (balance > Currency()) {
-        const QString name = workfile::textOf(working.header.loanName());
-        const QLocale& plain = QLocale::c();
-        const int monthsLeft = std::max(1, working.term - from + 1);
-        const typed::Term term{std::int16_t(monthsLeft), std::nullopt};
-        const NewLoanResult loan = computeNewLoan(
-            {name, typed::amountOf(balance.toRecordText(), plain).value_or(typed::Amount{}),
-             typed::rate(rateTextOf(scenario), plain).value_or(typed::Rate{}), term, std::nullopt},
-            LoanValues());
-        QByteArray file = loan.file;
-        int firstExtra = 0, lastExtra = 0;
-        for (const Month& m : working.months) {
-            if (m.number < from || m.extra == Currency()) continue;
-            if (!firstExtra) firstExtra = m.number;
-            lastExtra = m.number;
-        }
-        if (firstExtra) {
-            const AddedExtra stored = [&working, from](int k) {
-                const Month* m = working.row(k + from - 1);
-                return m ? m->extra : Currency();
-            };
-            file = addExtraPayments(file, name, firstExtra - from + 1, lastExtra - from + 1, stored,
-                                    loan.values, UpdateValues(), plain)
-                       .file;
-        }
-        const Schedule fresh = readSchedule(file);
-        for (Month m : fresh.months) {
-            m.number += from - 1;
-            m.date = working.start ? std::optional<QDate>(working.start->addMonths(m.number))
-                                   : std::nullopt;
-            months.push_back(m);
-        }
-        if (!fresh.months.empty()) payment = fresh.months.front().payment;
-    }
-    if (months.empty()) return columnOf(working.months, working, scenario, payment);
-    return columnOf(months, working, scenario, payment);
-}
-
 // What is left after payment `from` - 1 borrowed anew at `rateText` over `monthsLeft` months, as
 // a New Loan Calculation works it out, then the working file's stored extra payments of payments
 // `from` on put in by the Updates of the years that hold them; its rows numbered on from `from`.
@@ -301,6 +250,29 @@ std::optional<Currency> borrowAnew(const Schedule& working, int from, Currency b
     }
     if (fresh.months.empty()) return std::nullopt;
     return fresh.months.front().payment;
+}
+
+// A new rate from payment `scenario.payment` on: a New Loan Calculation of the balance before it
+// at the typed rate over the months of the term that are left, then the working file's stored
+// extra payments of those months put in by the Updates of the years that hold them.
+ComparisonColumn refinanceColumn(const Schedule& working, const Scenario& scenario) {
+    const int from = std::max(1, scenario.payment);
+    std::vector<Month> months;
+    Currency balance = working.loanAmount;
+    for (const Month& m : working.months) {
+        if (m.number >= from) break;
+        months.push_back(m);
+        balance = m.balance;
+    }
+    Currency payment;
+    if (balance > Currency()) {
+        const int monthsLeft = std::max(1, working.term - from + 1);
+        const std::optional<Currency> first =
+            borrowAnew(working, from, balance, rateTextOf(scenario), monthsLeft, months);
+        if (first) payment = *first;
+    }
+    if (months.empty()) return columnOf(working.months, working, scenario, payment);
+    return columnOf(months, working, scenario, payment);
 }
 
 // The lump sum of payment `scenario.payment` as the Update of its year puts it in, then the
