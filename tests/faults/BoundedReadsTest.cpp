@@ -338,7 +338,10 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
     // every command's peak (185 MB, one row and the longest loan alike).
     for (QByteArray* held : {&rows, &commas, &padded, &paddedRow, &labelled})
         *held = QByteArray();
-    ASSERT_LT(residentMegabytes(), 40);
+    // Under the sanitizers the test's own memory is their shadow and quarantine.
+    if (kPeaksMeanSomething) {
+        ASSERT_LT(residentMegabytes(), 40);
+    }
 
     const auto refused = [](const QString& file) {
         return "Korvel cannot read '" + file.toStdString() +
