@@ -90,6 +90,10 @@ std::optional<int> paymentNumber(const QString& text, const QLocale& locale) {
     return value;
 }
 
+QString withDecimalPoint(QString recordText, const QLocale& locale) {
+    return recordText.replace(QLatin1Char('.'), locale.decimalPoint());
+}
+
 std::optional<StartDate> startDate(const QString& text, const QLocale& locale, const QDate& today) {
     if (isBlank(text)) return StartDate{};
     const std::optional<QDate> date = dates::parseTypedDate(text, locale, today);

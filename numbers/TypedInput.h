@@ -48,6 +48,9 @@ std::optional<Term> term(const QString& text, bool inYears, const QLocale& local
 // A typed number in the record form, exactly as typed whatever the locale's decimal sign and
 // grouping ("6,1" in de_DE gives "61e-1"): what a command that reads the text again takes.
 std::optional<QString> recordFormOf(const QString& text, const QLocale& locale);
+// The other way: a number's record text with the locale's decimal point, every decimal it has,
+// as a box would hold it ("1234.5" in de_DE gives "1234,5").
+QString withDecimalPoint(QString recordText, const QLocale& locale);
 // An extra payment: an empty (or only blank) box is none, 0.
 std::optional<Currency> extraPayment(const QString& text, const QLocale& locale);
 

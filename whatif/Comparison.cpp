@@ -2,6 +2,7 @@
 
 #include "numbers/DateText.h"
 #include "numbers/Numbers.h"
+#include "numbers/TypedInput.h"
 #include "outputs/LoanTable.h"
 #include "schedule/MonthlyStep.h"
 #include "schedule/NewLoan.h"
@@ -181,18 +182,12 @@ ComparisonColumn columnOf(const std::vector<Month>& months, const Schedule& work
     return column.finish(payment, last.number, last.date, working.term);
 }
 
-// A number's record text with the locale's decimal point: every decimal it has, as a box would
-// hold it.
-QString withDecimalPoint(QString recordText, const QLocale& locale) {
-    return recordText.replace(QLatin1Char('.'), locale.decimalPoint());
-}
-
 // An extra payment from `first` to `last`, as the command of that name writes it: the Updates of
 // each year concerned, the amount added to what each payment already pays extra.
 ComparisonColumn extraColumn(const QByteArray& workFile, const Schedule& working,
                              const Scenario& scenario, int last, const QLocale& locale) {
     const RecurringExtraInput input{workfile::textOf(working.header.loanName()),
-                                    withDecimalPoint(scenario.amount.toRecordText(), locale),
+                                    typed::withDecimalPoint(scenario.amount.toRecordText(), locale),
                                     scenario.payment, last};
     const RecurringExtraResult applied =
         applyRecurringExtra(workFile, input, LoanValues(), UpdateValues(), locale);
@@ -281,8 +276,8 @@ ComparisonColumn recastColumn(const QByteArray& workFile, const Schedule& workin
                               const Scenario& scenario, const QLocale& locale) {
     const int at = scenario.payment;
     const QString name = workfile::textOf(working.header.loanName());
-    const RecurringExtraInput input{name, withDecimalPoint(scenario.amount.toRecordText(), locale),
-                                    at, at};
+    const RecurringExtraInput input{
+        name, typed::withDecimalPoint(scenario.amount.toRecordText(), locale), at, at};
     const Schedule lumped = readSchedule(
         applyRecurringExtra(workFile, input, LoanValues(), UpdateValues(), locale).file);
     const Currency payment = working.regularPayment(at);
@@ -646,7 +641,8 @@ QString scenarioTitle(const Scenario& scenario, const QLocale& locale) {
                 .arg(scenario.amount.toCurrencyText(locale), payment);
         case Scenario::Kind::Refinance:
             return QCoreApplication::translate("Korvel", "%1% from payment %2")
-                .arg(withDecimalPoint(numbers::singleRecordText(scenario.rate), locale), payment);
+                .arg(typed::withDecimalPoint(numbers::singleRecordText(scenario.rate), locale),
+                     payment);
         case Scenario::Kind::Biweekly:
             break;
     }

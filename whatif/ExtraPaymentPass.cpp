@@ -239,10 +239,6 @@ private:
     bool all_ = true;
 };
 
-QString withDecimalPoint(QString recordText, const QLocale& locale) {
-    return recordText.replace(QLatin1Char('.'), locale.decimalPoint());
-}
-
 }  // namespace
 
 namespace {
@@ -280,7 +276,8 @@ std::optional<YearBoxes> boxesOf(const QString& loanName, int before, const QStr
             const Currency extra = stored ? shown[std::size_t(i)].stored : Currency();
             const std::optional<Currency> sum = Currency::add(extra, added(payment));
             if (!sum || !typed::amountInBounds(*sum)) return std::nullopt;
-            if (typedTexts) update.extraTexts[i] = withDecimalPoint(sum->toRecordText(), locale);
+            if (typedTexts)
+                update.extraTexts[i] = typed::withDecimalPoint(sum->toRecordText(), locale);
             boxes.extras[std::size_t(i)] = *sum;
         } else {
             // A row the window does not show keeps its box's initial 0.
