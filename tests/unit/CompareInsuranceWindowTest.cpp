@@ -2,26 +2,13 @@
 // korvel-cli compare refuses, an empty home value leaves the insurance out, and what is compared
 // shows in the insurance rows and in Summary, from the same figures as the command's.
 
-#include "YearItemTestSupport.h"
-
-#include "compare/frmCompare.h"
-#include "program/LogicActs.h"
+#include "CompareWindowFixture.h"
 #include "tests/cli/CliRun.h"
 
 namespace korvel::yeartest {
 namespace {
 
-class CompareInsuranceWindow : public YearFixture {
-protected:
-    frmCompare& openCompare() {
-        click(main().CompareScenarios);
-        auto* window = program_->window<frmCompare>();
-        if (!window) throw std::runtime_error("frmCompare is not loaded");
-        return *window;
-    }
-    void set(Control& control, const QString& text) { LogicActs(*program_).set(control, text); }
-    void press(Control& button) { LogicActs(*program_).click(button); }
-};
+using CompareInsuranceWindow = CompareWindowFixture;
 
 TEST_F(CompareInsuranceWindow, RefusesWhatTheCommandRefuses) {
     struct Case {

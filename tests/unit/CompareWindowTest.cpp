@@ -2,27 +2,14 @@
 // month (biweekly payments between the months included), its refusals, and how it follows the
 // working file. The figures themselves are the engine's, tested there.
 
-#include "YearItemTestSupport.h"
-
-#include "compare/frmCompare.h"
-#include "program/LogicActs.h"
+#include "CompareWindowFixture.h"
 #include "tests/cli/CliRun.h"
 
 namespace korvel::yeartest {
 namespace {
 
-class CompareWindow : public YearFixture {
+class CompareWindow : public CompareWindowFixture {
 protected:
-    frmCompare& openCompare() {
-        click(main().CompareScenarios);
-        auto* window = program_->window<frmCompare>();
-        if (!window) throw std::runtime_error("frmCompare is not loaded");
-        return *window;
-    }
-    // What a person does: types into a box, or picks a kind from a slot's list.
-    void set(Control& control, const QString& text) { LogicActs(*program_).set(control, text); }
-    void press(Control& button) { LogicActs(*program_).click(button); }
-
     // The balance field of payment `n`'s row of the working file.
     Currency fileBalance(int n) {
         const QList<QByteArray> row = fields(lines(read(file("workfile.dat")))[4 + n]);
