@@ -257,34 +257,15 @@ TEST_P(ComparisonByHand, EveryColumnIsWhatTheProgramsOwnCommandsGive) {
         for (const FileRow& row : workingRows) {
             if (row.number < from) before.push_back(row);
         }
-        MDIForm1& m = main();
-        m.p.text = before.empty() ? c.loan.amount : before.back().balanceText;
-        m.r.text = c.refinanceRate;
-        m.YM.text = QString::number(c.termMonths - from + 1);
-        m.d.text = "";
-        m.OptionMonth.onClick();
-        click(m.NewLoanCalculation);
-        int firstExtra = 0, lastExtra = 0;
-        for (const FileRow& row : workingRows) {
-            if (row.number < from || row.extra == Currency()) continue;
-            if (!firstExtra) firstExtra = row.number - from + 1;
-            lastExtra = row.number - from + 1;
-        }
-        if (firstExtra) {
-            updateByHand(firstExtra, lastExtra, [&](int k) {
-                for (const FileRow& row : workingRows) {
-                    if (row.number == k + from - 1) return row.extra;
-                }
-                return Currency();
-            });
-        }
-        const std::vector<FileRow> fresh = rowsOf(workFile());
+        const std::vector<FileRow> fresh =
+            borrowAnewByHand(before.empty() ? c.loan.amount : before.back().balanceText,
+                             c.refinanceRate, c.termMonths - from + 1, from, workingRows);
         const ComparisonColumn& refinance = comparison.columns[3];
         EXPECT_EQ(refinance.payments, int(before.size() + fresh.size()));
         EXPECT_EQ(refinance.interest, *Currency::add(interestOf(before), interestOf(fresh)));
         EXPECT_EQ(refinance.payment, fresh.front().payment);
         if (refinance.paidOff) {
-            EXPECT_EQ(refinance.payoffMonth, from - 1 + fresh.back().number);
+            EXPECT_EQ(refinance.payoffMonth, fresh.back().number);
             EXPECT_EQ(refinance.totalPaid,
                       *Currency::add(refinance.interest, *comparison.loanAmount));
         }
