@@ -119,7 +119,91 @@ private:
         return last;
     }
 
+    // A refinance's terms after its payment, each after a comma: term=30y or term=360m, costs=,
+    // points= and rolled, each at most once. Writes the fault and gives false when one is not.
+    bool refinanceTermsOf(const QString& option, const QString& text, Scenario& scenario) {
+        QStringList seen;
+        const whatif::ValueForm fixed = whatif::ValueForm::fixed();
+        for (const QString& part : text.split(u',')) {
+            const qsizetype equals = part.indexOf(u'=');
+            const QString key = equals < 0 ? part : part.left(equals);
+            const QString value = equals < 0 ? QString() : part.mid(equals + 1);
+            const bool known =
+                (key == u"rolled" && equals < 0) ||
+                (equals >= 0 && (key == u"term" || key == u"costs" || key == u"points"));
+            if (!known) {
+                numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                            "--%1 takes term=, costs=, points= "
+                                                            "and rolled after the payment, not "
+                                                            "'%2'"))
+                                   .arg(option, part));
+                return false;
+            }
+            if (seen.contains(key)) {
+                numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli", "--%1 gives %2 twice"))
+                                   .arg(option, key));
+                return false;
+            }
+            seen << key;
+            if (key == u"rolled") {
+                scenario.rolled = true;
+            } else if (key == u"term") {
+                const QChar unit = value.isEmpty() ? QChar() : value.back();
+                const std::optional<int> months =
+                    unit == u'y' || unit == u'm'
+                        ? whatif::newTerm(value.chopped(1), unit == u'y', fixed)
+                        : std::nullopt;
+                if (!months) {
+                    numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                                "--%1 must give the new term in "
+                                                                "years or months up to 32767 "
+                                                                "months, such as term=30y or "
+                                                                "term=360m, not '%2'"))
+                                       .arg(option, part));
+                    return false;
+                }
+                scenario.termMonths = *months;
+            } else if (key == u"costs") {
+                const std::optional<Currency> costs = whatif::closingCosts(value, fixed);
+                if (!costs) {
+                    numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                                "--%1 must give the closing costs "
+                                                                "as an amount from 0 to "
+                                                                "100000000000, such as "
+                                                                "costs=3000, not '%2'"))
+                                       .arg(option, part));
+                    return false;
+                }
+                scenario.closingCosts = *costs;
+            } else {
+                const std::optional<Currency> points = whatif::points(value, fixed);
+                if (!points) {
+                    numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli",
+                                                                "--%1 must give the points as a "
+                                                                "percentage from 0 to 100, such "
+                                                                "as points=1, not '%2'"))
+                                       .arg(option, part));
+                    return false;
+                }
+                scenario.points = *points;
+            }
+        }
+        return true;
+    }
+
     std::optional<Scenario> scenarioOf(const Arguments::Given& given) {
+        if (given.option == kRefinance) {
+            const qsizetype comma = given.value.indexOf(u',');
+            if (comma >= 0) {
+                std::optional<Scenario> scenario =
+                    scenarioOf({given.option, given.value.left(comma)});
+                if (scenario &&
+                    !refinanceTermsOf(given.option, given.value.mid(comma + 1), *scenario)) {
+                    return std::nullopt;
+                }
+                return scenario;
+            }
+        }
         const QString& option = given.option;
         const bool rate = option == kRefinance;
         const qsizetype at = given.value.indexOf(u'@');
@@ -304,11 +388,14 @@ const CommandLine kCommandLine{
                                     "that are left"),
           .inOrder = true},
          {.name = "refinance",
-          .valueName = "RATE@PAYMENT",
+          .valueName = "RATE@PAYMENT[,term=T][,costs=C][,points=P][,rolled]",
           .help = QT_TRANSLATE_NOOP(
               "korvel-cli",
               "the annual rate RATE in percent from payment PAYMENT on, the payment\n"
-              "worked out anew for the months of the term that are left"),
+              "worked out anew over the new term T (30y for years, 360m for months;\n"
+              "without it, the months of the term that are left), with closing costs\n"
+              "C and points P (percent of the balance), paid in cash or, with rolled,\n"
+              "added to the balance"),
           .inOrder = true},
          {.name = "biweekly",
           .help = QT_TRANSLATE_NOOP("korvel-cli", "half the monthly payment every 14 days"),
@@ -348,11 +435,16 @@ const CommandLine kCommandLine{
                                   "one header row, then one row per column, the loan first: the "
                                   "scenario\n"
                                   "(kind, amount, rate, payment number, last payment number, "
-                                  "fee),\n"
-                                  "payment, payment after recast, payments, payoff date and "
-                                  "month,\n"
-                                  "total interest, total paid, paid off, interest and months "
-                                  "saved;\n"
+                                  "fee, new\n"
+                                  "term, closing costs, points, costs rolled), payment, payment "
+                                  "after\n"
+                                  "recast, payments, payoff date and month, total interest, "
+                                  "total paid,\n"
+                                  "paid off, interest and months saved, refinance costs, "
+                                  "break-even\n"
+                                  "payment, insurance paid, the payment it ends after and the "
+                                  "total\n"
+                                  "cost with it;\n"
                                   "numbers and dates in the forms of korvel-cli export, an empty "
                                   "field\n"
                                   "for what a column does not have")},
@@ -368,7 +460,9 @@ const CommandLine kCommandLine{
         "korvel-cli",
         "usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]\n"
         "                          [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]\n"
-        "                          [--recast AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]\n"
+        "                          [--recast AMOUNT@PAYMENT]\n"
+        "                          [--refinance "
+        "RATE@PAYMENT[,term=T][,costs=C][,points=P][,rolled]]\n"
         "                          [--biweekly] [--biweekly-plan[=FEE]]\n"
         "                          [--home-value AMOUNT --insurance-rate PERCENT\n"
         "                          [--insurance-ends-at PERCENT]] [--format text|csv|json]\n"

@@ -36,6 +36,16 @@ QStringList ScenarioSlot::kinds() {
     return list;
 }
 
+QStringList ScenarioSlot::termUnits() {
+    return {QCoreApplication::translate("frmCompare", "Years"),
+            QCoreApplication::translate("frmCompare", "Months")};
+}
+
+QStringList ScenarioSlot::costsPaid() {
+    return {QCoreApplication::translate("frmCompare", "Paid in cash"),
+            QCoreApplication::translate("frmCompare", "Added to the loan")};
+}
+
 std::optional<Scenario::Kind> ScenarioSlot::kind() const {
     // The box holds the entry as shown, in the user's language.
     for (Scenario::Kind k : kKinds) {
@@ -50,6 +60,11 @@ void ScenarioSlot::showKind() {
     amount_.enabled = readsBoxes;
     payment_.enabled = readsBoxes && *k != Scenario::Kind::BiweeklyPlan;
     last_.enabled = k == Scenario::Kind::ExtraMonthly;
+    const bool refinance = k == Scenario::Kind::Refinance;
+    for (Control* box : {&refinance_.term, &refinance_.unit, &refinance_.costs, &refinance_.points,
+                         &refinance_.paid}) {
+        box->enabled = refinance;
+    }
     amountLabel_.text =
         k == Scenario::Kind::Refinance
             ? shownText("frmCompare", QT_TRANSLATE_NOOP("frmCompare", "New rate (%)"))
@@ -60,6 +75,10 @@ void ScenarioSlot::showKind() {
                              ? QCoreApplication::translate("frmCompare", "At payment")
                              : QCoreApplication::translate("frmCompare", "From payment");
     lastLabel_.text = QCoreApplication::translate("frmCompare", "To payment");
+}
+
+bool ScenarioSlot::inYears() const {
+    return refinance_.unit.text != termUnits().back();
 }
 
 std::vector<TypedBox> ScenarioSlot::boxes(int last, const QLocale& locale) const {
@@ -73,6 +92,12 @@ std::vector<TypedBox> ScenarioSlot::boxes(int last, const QLocale& locale) const
                           ? boxes::lumpSum(amount_, locale)
                           : boxes::newRate(amount_, locale);
     std::vector<TypedBox> read{amount, boxes::paymentNumber(payment_, last, locale)};
+    if (*k == Scenario::Kind::Refinance) {
+        // Empty: the months of the term that are left, and no costs.
+        read.push_back(optional(boxes::newTerm(refinance_.term, inYears(), locale)));
+        read.push_back(optional(boxes::closingCosts(refinance_.costs, locale)));
+        read.push_back(optional(boxes::points(refinance_.points, locale)));
+    }
     if (*k == Scenario::Kind::ExtraMonthly) {
         // Empty: to the end of the loan.
         const int first = whatif::ValueForm::typed(locale).wholeNumber(payment_.text).value_or(1);
@@ -99,6 +124,14 @@ std::optional<Scenario> ScenarioSlot::scenario(const QLocale& locale) const {
         s.rate = whatif::rate(amount_.text, form).value_or(0);
         // The new loan's payment is worked out from the rate as typed, not from the Single.
         s.rateText = typed::recordFormOf(amount_.text, locale).value_or(QString());
+        auto given = [](const Control& box) { return !box.text.trimmed().isEmpty(); };
+        if (given(refinance_.term))
+            s.termMonths = whatif::newTerm(refinance_.term.text, inYears(), form).value_or(0);
+        if (given(refinance_.costs))
+            s.closingCosts = whatif::closingCosts(refinance_.costs.text, form).value_or(Currency());
+        if (given(refinance_.points))
+            s.points = whatif::points(refinance_.points.text, form).value_or(Currency());
+        s.rolled = refinance_.paid.text == costsPaid().back();
     } else {
         s.amount = whatif::amount(amount_.text, form).value_or(Currency());
     }

@@ -35,6 +35,14 @@ frmCompare::frmCompare(WindowServices& program)
     text2_ = controlArray<kSlots>(*this, "Text2", ControlKind::TextBox);
     label4_ = controlArray<kSlots>(*this, "Label4", ControlKind::Label);
     text3_ = controlArray<kSlots>(*this, "Text3", ControlKind::TextBox);
+    label5_ = controlArray<kSlots>(*this, "Label5", ControlKind::Label);
+    text4_ = controlArray<kSlots>(*this, "Text4", ControlKind::TextBox);
+    combo2_ = controlArray<kSlots>(*this, "Combo2", ControlKind::ComboBox);
+    label6_ = controlArray<kSlots>(*this, "Label6", ControlKind::Label);
+    text5_ = controlArray<kSlots>(*this, "Text5", ControlKind::TextBox);
+    label7_ = controlArray<kSlots>(*this, "Label7", ControlKind::Label);
+    text6_ = controlArray<kSlots>(*this, "Text6", ControlKind::TextBox);
+    combo3_ = controlArray<kSlots>(*this, "Combo3", ControlKind::ComboBox);
     headings_ = controlArray<kColumns>(*this, "Heading", ControlKind::Label);
     rowLabels_ = controlArray<kRows>(*this, "RowLabel", ControlKind::Label);
     cells_ = controlArray<kRows * kColumns>(*this, "Cell", ControlKind::Label);
@@ -45,14 +53,25 @@ frmCompare::frmCompare(WindowServices& program)
         Combo1(i).list = ScenarioSlot::kinds();
         Combo1(i).listOnly = true;
         Combo1(i).text = ScenarioSlot::noneText();
+        Label5(i).text = QCoreApplication::translate("frmCompare", "New term");
+        Combo2(i).list = ScenarioSlot::termUnits();
+        Combo2(i).listOnly = true;
+        Combo2(i).text = Combo2(i).list.front();
+        Label6(i).text = QCoreApplication::translate("frmCompare", "Costs ($)");
+        Label7(i).text = QCoreApplication::translate("frmCompare", "Points (%)");
+        Combo3(i).list = ScenarioSlot::costsPaid();
+        Combo3(i).listOnly = true;
+        Combo3(i).text = Combo3(i).list.front();
         slots_.emplace_back(Combo1(i), Label2(i), Text1(i), Label3(i), Text2(i), Label4(i),
-                            Text3(i));
+                            Text3(i),
+                            RefinanceBoxes{Text4(i), Combo2(i), Text5(i), Text6(i), Combo3(i)});
         // A kind chosen from the list relabels the slot's boxes at once and says what it does.
         Combo1(i).onClick = [this, i] {
             slots_[std::size_t(i)].showKind();
             showRuleOf(slots_[std::size_t(i)]);
         };
-        order.insert(order.end(), {&Combo1(i), &Text1(i), &Text2(i), &Text3(i)});
+        order.insert(order.end(), {&Combo1(i), &Text1(i), &Text2(i), &Text3(i), &Text4(i),
+                                   &Combo2(i), &Text5(i), &Text6(i), &Combo3(i)});
     }
     order.insert(order.end(), {&HomeValue, &InsuranceRate, &InsuranceEndsAt});
     order.insert(order.end(), {&Command1, &Command2});

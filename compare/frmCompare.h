@@ -32,9 +32,10 @@ public:
     // The working loan and one column per slot.
     static constexpr int kColumns = kSlots + 1;
     // Payment, number of payments, payoff, total interest, total paid, interest and time saved;
-    // the payment after a recast beside the first payment when a column recasts; the insurance
-    // paid, the payment it ends after and the total cost with it.
-    static constexpr int kRows = 11;
+    // the payment after a recast beside the first payment when a column recasts; the closing
+    // costs and the break-even payment after the time saved when a column refinances; the
+    // insurance paid, the payment it ends after and the total cost with it.
+    static constexpr int kRows = 13;
 
     // What Status says without a loan, as shown.
     static QString noLoanText();
@@ -51,7 +52,8 @@ public:
     std::vector<TypedBox> typedBoxes(int last);
 
     // Slot i = 0 to 2: its title, kind, amount, rate or fee (with its label), payment number and
-    // the last payment of an extra every month.
+    // the last payment of an extra every month; then a refinance's new term and its unit, its
+    // closing costs, its points and how the costs are paid.
     Control& Label1(int i) { return *slot(label1_, i); }
     Control& Combo1(int i) { return *slot(combo1_, i); }
     Control& Label2(int i) { return *slot(label2_, i); }
@@ -60,7 +62,15 @@ public:
     Control& Text2(int i) { return *slot(text2_, i); }
     Control& Label4(int i) { return *slot(label4_, i); }
     Control& Text3(int i) { return *slot(text3_, i); }
-    // The table: the column headings j = 0 to 3, the row labels r = 0 to 10, and the figure of row
+    Control& Label5(int i) { return *slot(label5_, i); }
+    Control& Text4(int i) { return *slot(text4_, i); }
+    Control& Combo2(int i) { return *slot(combo2_, i); }
+    Control& Label6(int i) { return *slot(label6_, i); }
+    Control& Text5(int i) { return *slot(text5_, i); }
+    Control& Label7(int i) { return *slot(label7_, i); }
+    Control& Text6(int i) { return *slot(text6_, i); }
+    Control& Combo3(int i) { return *slot(combo3_, i); }
+    // The table: the column headings j = 0 to 3, the row labels r = 0 to 12, and the figure of row
     // r in column j as Cell(4 r + j).
     Control& Heading(int j) { return *headings_[std::size_t(j)]; }
     Control& RowLabel(int r) { return *rowLabels_[std::size_t(r)]; }
@@ -124,6 +134,7 @@ private:
     WindowServices& program_;
     Slots label1_, combo1_, label2_, text1_, label3_, text2_;
     Slots label4_, text3_;
+    Slots label5_, text4_, combo2_, label6_, text5_, label7_, text6_, combo3_;
     std::array<std::unique_ptr<Control>, kColumns> headings_;
     std::array<std::unique_ptr<Control>, kRows> rowLabels_;
     std::array<std::unique_ptr<Control>, kRows * kColumns> cells_;

@@ -18,7 +18,8 @@ namespace korvel::desktop {
 
 namespace {
 
-constexpr int kSlotTop = 120, kSlotStep = 420, kBoxHeight = 315;
+// Each slot takes two rows: its kind and the boxes every kind reads, then a refinance's own.
+constexpr int kSlotTop = 120, kSlotStep = 780, kRefinanceRow = 375, kBoxHeight = 315;
 // The insurance boxes below the slots, then the one-line answers above the table.
 constexpr int kInsuranceTop = kSlotTop + kSlotStep * frmCompare::kSlots;
 constexpr int kSummaryTop = kInsuranceTop + kSlotStep, kSummaryHeight = 1260;
@@ -67,6 +68,29 @@ std::vector<ControlLayout> compareLayout() {
              .geometry = {9840, top, 900, kBoxHeight},
              .accessible =
                  QCoreApplication::translate("frmCompare", "Scenario %1, last payment").arg(slot)});
+        const int second = top + kRefinanceRow;
+        auto refinanceBox = [&rows, i, second, &slot](const char* name, int left, int width,
+                                                      const char* accessible) {
+            rows.push_back(
+                {.name = name,
+                 .index = i,
+                 .geometry = {left, second, width, kBoxHeight},
+                 .accessible = QCoreApplication::translate("frmCompare", accessible).arg(slot)});
+        };
+        auto label = [&rows, i, second](const char* name, int left, int width) {
+            rows.push_back({.name = name, .index = i, .geometry = {left, second + 30, width, 285}});
+        };
+        label("Label5", 1260, 1320);
+        refinanceBox("Text4", 2640, 600, QT_TRANSLATE_NOOP("frmCompare", "Scenario %1, new term"));
+        refinanceBox("Combo2", 3300, 1140,
+                     QT_TRANSLATE_NOOP("frmCompare", "Scenario %1, unit of the new term"));
+        label("Label6", 4500, 1140);
+        refinanceBox("Text5", 5700, 960,
+                     QT_TRANSLATE_NOOP("frmCompare", "Scenario %1, closing costs"));
+        label("Label7", 6720, 1080);
+        refinanceBox("Text6", 7860, 600, QT_TRANSLATE_NOOP("frmCompare", "Scenario %1, points"));
+        refinanceBox("Combo3", 8520, 2280,
+                     QT_TRANSLATE_NOOP("frmCompare", "Scenario %1, how the costs are paid"));
     }
     // Before Compare: Tab follows the order of the rows.
     rows.push_back({.name = "HomeValueLabel", .geometry = {120, kInsuranceTop + 30, 1620, 285}});

@@ -65,18 +65,18 @@ std::vector<ControlLayout> instructionLayout() {
         heading("Label24", {120, 5880, 3735, 300}),
         rule("Label25", 6240, 3),
         rule("Label26", 6960),
-        rule("Label27", 7440),
-        rule("Label28", 7920),
-        rule("Label29", 8400, 4),
-        rule("Label30", 9360),
-        rule("Label31", 9840, 3),
+        rule("Label27", 7440, 5),
+        rule("Label28", 8640),
+        rule("Label29", 9120, 4),
+        rule("Label30", 10080),
+        rule("Label31", 10560, 3),
     };
 }
 
 }  // namespace
 
 InstructionView::InstructionView(ViewRegistry& registry, Instruction& form, QWidget* parent)
-    : FormView(registry, form, {.client = {-1, -1, 8625, 10680}}, instructionLayout(), parent) {
+    : FormView(registry, form, {.client = {-1, -1, 8625, 11400}}, instructionLayout(), parent) {
     // The labels overlap their neighbours: a text drawn at the top of its label, as these
     // windows always drew it, stays clear of the next label's background.
     for (const Control* control : form.controls()) {

@@ -100,6 +100,29 @@ TypedBox newRate(Control& box, const QLocale& locale) {
             whatif::rate(box.text, whatif::ValueForm::typed(locale)).has_value()};
 }
 
+TypedBox newTerm(Control& box, bool inYears, const QLocale& locale) {
+    return {box, QCoreApplication::translate("TypedBoxes", "the new term"),
+            QCoreApplication::translate(
+                "TypedBoxes",
+                "type a number of years or months such as 30, or nothing to keep "
+                "the months left."),
+            whatif::newTerm(box.text, inYears, whatif::ValueForm::typed(locale)).has_value()};
+}
+
+TypedBox closingCosts(Control& box, const QLocale& locale) {
+    return {
+        box, QCoreApplication::translate("TypedBoxes", "the closing costs"),
+        QCoreApplication::translate("TypedBoxes", "type an amount such as 3000, or 0 for none."),
+        whatif::closingCosts(box.text, whatif::ValueForm::typed(locale)).has_value()};
+}
+
+TypedBox points(Control& box, const QLocale& locale) {
+    return {
+        box, QCoreApplication::translate("TypedBoxes", "the points"),
+        QCoreApplication::translate("TypedBoxes", "type a percentage such as 1, or 0 for none."),
+        whatif::points(box.text, whatif::ValueForm::typed(locale)).has_value()};
+}
+
 TypedBox planFee(Control& box, const QLocale& locale) {
     return {
         box, QCoreApplication::translate("TypedBoxes", "the fee"),

@@ -55,6 +55,10 @@ TypedBox lastPayment(Control& box, int first, int last, const QLocale& locale);
 TypedBox paymentNumber(Control& box, int last, const QLocale& locale);
 TypedBox lumpSum(Control& box, const QLocale& locale);
 TypedBox newRate(Control& box, const QLocale& locale);
+// A refinance's new term, in years or in months, its closing costs and its points.
+TypedBox newTerm(Control& box, bool inYears, const QLocale& locale);
+TypedBox closingCosts(Control& box, const QLocale& locale);
+TypedBox points(Control& box, const QLocale& locale);
 // What a biweekly plan charges each month.
 TypedBox planFee(Control& box, const QLocale& locale);
 // The mortgage insurance of a comparison: the home value, its yearly rate and the share of the

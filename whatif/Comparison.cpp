@@ -6,6 +6,7 @@
 #include "outputs/LoanTable.h"
 #include "schedule/MonthlyStep.h"
 #include "schedule/NewLoan.h"
+#include "whatif/PercentOf.h"
 #include "whatif/RecurringExtra.h"
 #include "workfile/Record.h"
 #include "workfile/ScheduleRow.h"
@@ -27,6 +28,8 @@ struct Month {
     std::optional<QDate> date;
     float rate = 0;
     Currency payment, interest, principal, extra, balance;
+    // What a refinance adds to the balance before this payment: the costs it rolls in.
+    Currency borrowed;
 };
 
 struct Schedule {
@@ -107,6 +110,12 @@ public:
         column_.scenario = std::move(scenario);
     }
 
+    // A new loan that takes more than the balance left: the costs rolled into it.
+    void borrow(Currency added) {
+        const std::optional<Currency> more = Currency::add(balance_, added);
+        if (!more) column_.computable = false;
+        balance_ = more.value_or(balance_);
+    }
     void pay(double position, Currency interest, Currency principal, Currency extra,
              Currency balance) {
         ++column_.payments;
@@ -172,14 +181,17 @@ private:
     Currency interest_, principal_;  // the last payment's, which a step that has none keeps
 };
 
-// Rows of a schedule as they stand, as a column; `payment` is the regular payment shown.
+// Rows of a schedule as they stand, as a column; `payment` is the regular payment shown, `term`
+// the last month of the column's term (0: the working loan's).
 ComparisonColumn columnOf(const std::vector<Month>& months, const Schedule& working,
-                          std::optional<Scenario> scenario, Currency payment) {
+                          std::optional<Scenario> scenario, Currency payment, int term = 0) {
     ColumnBuilder column(std::move(scenario), working.loanAmount);
-    for (const Month& m : months)
+    for (const Month& m : months) {
+        if (m.borrowed != Currency()) column.borrow(m.borrowed);
         column.pay(m.number, m.interest, m.principal, m.extra, m.balance);
+    }
     const Month& last = months.back();
-    return column.finish(payment, last.number, last.date, working.term);
+    return column.finish(payment, last.number, last.date, term > 0 ? term : working.term);
 }
 
 // An extra payment from `first` to `last`, as the command of that name writes it: the Updates of
@@ -247,9 +259,53 @@ std::optional<Currency> borrowAnew(const Schedule& working, int from, Currency b
     return fresh.months.front().payment;
 }
 
+// What one payment takes from the borrower: its interest, principal and extra payment.
+std::optional<Currency> paidAt(const Month& m) {
+    const std::optional<Currency> part = Currency::add(m.interest, m.principal);
+    return part ? Currency::add(*part, m.extra) : part;
+}
+
+// The first payment k from `from` on at which `cash`, what `refinanced` pays from `from` to k and
+// its balance after k come to less than what `working` pays from `from` to k and its balance
+// after k; both owe `before` until then, and a schedule that has ended pays nothing more and
+// keeps its last balance. None by the later of the two ends, or where a sum leaves Currency's
+// range.
+std::optional<int> breakEvenOf(const std::vector<Month>& working,
+                               const std::vector<Month>& refinanced, int from, Currency before,
+                               Currency cash) {
+    struct Side {
+        const std::vector<Month>& rows;
+        std::size_t next = 0;
+        Currency paid, balance;
+        // Takes the row of payment k, when the schedule has one; false when a sum overflows.
+        bool payAt(int k) {
+            while (next < rows.size() && rows[next].number < k)
+                ++next;
+            if (next == rows.size() || rows[next].number != k) return true;
+            const std::optional<Currency> one = paidAt(rows[next]);
+            const std::optional<Currency> sum = one ? Currency::add(paid, *one) : one;
+            if (!sum) return false;
+            paid = *sum;
+            balance = rows[next].balance;
+            return true;
+        }
+        int last() const { return rows.empty() ? 0 : rows.back().number; }
+    };
+    Side old{working, 0, Currency(), before}, fresh{refinanced, 0, cash, before};
+    for (int k = from; k <= std::max(old.last(), fresh.last()); ++k) {
+        if (!old.payAt(k) || !fresh.payAt(k)) return std::nullopt;
+        const std::optional<Currency> oldCost = Currency::add(old.paid, old.balance);
+        const std::optional<Currency> newCost = Currency::add(fresh.paid, fresh.balance);
+        if (!oldCost || !newCost) return std::nullopt;
+        if (*newCost < *oldCost) return k;
+    }
+    return std::nullopt;
+}
+
 // A new rate from payment `scenario.payment` on: a New Loan Calculation of the balance before it
-// at the typed rate over the months of the term that are left, then the working file's stored
-// extra payments of those months put in by the Updates of the years that hold them.
+// (with the closing costs and points when they are rolled in) at the typed rate over the new term
+// or the months of the term that are left, then the working file's stored extra payments of
+// those months put in by the Updates of the years that hold them.
 ComparisonColumn refinanceColumn(const Schedule& working, const Scenario& scenario) {
     const int from = std::max(1, scenario.payment);
     std::vector<Month> months;
@@ -259,15 +315,31 @@ ComparisonColumn refinanceColumn(const Schedule& working, const Scenario& scenar
         months.push_back(m);
         balance = m.balance;
     }
+    const int monthsLeft =
+        scenario.termMonths > 0 ? scenario.termMonths : std::max(1, working.term - from + 1);
+    // The points are of the balance refinanced, before the costs are added to it.
+    const std::optional<Currency> costs =
+        Currency::add(scenario.closingCosts, percentInCents(balance, scenario.points, 1));
+    const std::optional<Currency> borrowed =
+        costs && scenario.rolled ? Currency::add(balance, *costs) : std::optional(balance);
     Currency payment;
-    if (balance > Currency()) {
-        const int monthsLeft = std::max(1, working.term - from + 1);
+    const std::size_t kept = months.size();
+    if (balance > Currency() && borrowed) {
         const std::optional<Currency> first =
-            borrowAnew(working, from, balance, rateTextOf(scenario), monthsLeft, months);
+            borrowAnew(working, from, *borrowed, rateTextOf(scenario), monthsLeft, months);
         if (first) payment = *first;
+        if (scenario.rolled && months.size() > kept) months[kept].borrowed = *costs;
     }
-    if (months.empty()) return columnOf(working.months, working, scenario, payment);
-    return columnOf(months, working, scenario, payment);
+    ComparisonColumn column = columnOf(months.empty() ? working.months : months, working, scenario,
+                                       payment, from - 1 + monthsLeft);
+    const std::optional<Currency> paid =
+        costs ? Currency::add(column.totalPaid, *costs) : std::nullopt;
+    if (!paid || !borrowed) column.computable = false;
+    column.totalPaid = paid.value_or(column.totalPaid);
+    column.refinanceCosts = costs.value_or(Currency());
+    column.breakEven = breakEvenOf(working.months, months, from, balance,
+                                   scenario.rolled ? Currency() : costs.value_or(Currency()));
+    return column;
 }
 
 // The lump sum of payment `scenario.payment` as the Update of its year puts it in, then the
@@ -530,12 +602,14 @@ QString scenarioRule(Scenario::Kind kind) {
                                      "named, as Update adds it.");
             break;
         case Scenario::Kind::Refinance:
-            rule =
-                QT_TRANSLATE_NOOP("Korvel",
-                                  "The balance before the payment named borrowed anew at the new "
-                                  "rate over the months of the term that are left, as a New Loan "
-                                  "Calculation works it out; the extra payments already stored "
-                                  "stay.");
+            rule = QT_TRANSLATE_NOOP(
+                "Korvel",
+                "The balance before the payment named, with the costs when they are added to it, "
+                "borrowed anew at the new rate over the new term or the months of the term that "
+                "are left, as a New Loan Calculation works it out; the extra payments already "
+                "stored stay. The points are a percentage of that balance, to cents, halves to "
+                "even. It breaks even at the first payment at which the costs paid in cash, its "
+                "payments since and its balance come to less than the working loan's.");
             break;
         case Scenario::Kind::Biweekly:
             rule =
@@ -639,10 +713,15 @@ QString scenarioTitle(const Scenario& scenario, const QLocale& locale) {
         case Scenario::Kind::LumpSum:
             return QCoreApplication::translate("Korvel", "%1 at payment %2")
                 .arg(scenario.amount.toCurrencyText(locale), payment);
-        case Scenario::Kind::Refinance:
-            return QCoreApplication::translate("Korvel", "%1% from payment %2")
-                .arg(typed::withDecimalPoint(numbers::singleRecordText(scenario.rate), locale),
-                     payment);
+        case Scenario::Kind::Refinance: {
+            const QString rate =
+                typed::withDecimalPoint(numbers::singleRecordText(scenario.rate), locale);
+            if (scenario.termMonths > 0) {
+                return QCoreApplication::translate("Korvel", "%1% from payment %2 over %3")
+                    .arg(rate, payment, timeText(scenario.termMonths));
+            }
+            return QCoreApplication::translate("Korvel", "%1% from payment %2").arg(rate, payment);
+        }
         case Scenario::Kind::Biweekly:
             break;
     }
@@ -669,6 +748,35 @@ void addRecastRow(const Comparison& comparison, const QLocale& locale, Compariso
         }
     }
     table.rows.insert(table.rows.begin() + 1, std::move(row));
+}
+
+// After the time saved, where a column refinances: its closing costs and points together, and the
+// payment it breaks even at.
+void addRefinanceRows(const Comparison& comparison, const QLocale& locale, ComparisonTable& table) {
+    const bool refinance = std::any_of(
+        comparison.columns.begin(), comparison.columns.end(), [](const ComparisonColumn& column) {
+            return column.scenario && column.scenario->kind == Scenario::Kind::Refinance;
+        });
+    constexpr std::size_t kAfterTimeSaved = 7;
+    if (!refinance || table.rows.size() < kAfterTimeSaved) return;
+    ComparisonTable::Row costs{QCoreApplication::translate("Korvel", "Closing costs"), {}};
+    ComparisonTable::Row breakEven{QCoreApplication::translate("Korvel", "Break-even payment"), {}};
+    for (const ComparisonColumn& column : comparison.columns) {
+        if (!column.computable) {
+            costs.cells.push_back(cannotBeComputedText());
+            breakEven.cells.push_back(cannotBeComputedText());
+        } else if (!column.refinanceCosts) {
+            costs.cells.emplace_back();
+            breakEven.cells.emplace_back();
+        } else {
+            costs.cells.push_back(column.refinanceCosts->toCurrencyText(locale));
+            breakEven.cells.push_back(column.breakEven
+                                          ? QString::number(*column.breakEven)
+                                          : QCoreApplication::translate("Korvel", "Never"));
+        }
+    }
+    table.rows.insert(table.rows.begin() + kAfterTimeSaved, std::move(breakEven));
+    table.rows.insert(table.rows.begin() + kAfterTimeSaved, std::move(costs));
 }
 
 }  // namespace
@@ -732,6 +840,7 @@ ComparisonTable comparisonTable(const Comparison& comparison, const QLocale& loc
         for (std::size_t r = 0; r < table.rows.size(); ++r)
             table.rows[r].cells.push_back(cells[r]);
     }
+    addRefinanceRows(comparison, locale, table);
     addRecastRow(comparison, locale, table);
     return table;
 }

@@ -24,8 +24,9 @@ struct Scenario {
         ExtraMonthly,
         // `amount` once, as the extra payment of payment `payment`.
         LumpSum,
-        // A new rate `rate` from payment `payment` on: the balance left borrowed anew over the
-        // months of the term that are left, as a new loan computes its payment and interest.
+        // A new rate `rate` from payment `payment` on: the balance left, with the costs when they
+        // are rolled in, borrowed anew over `termMonths` (or the months of the term that are
+        // left), as a new loan computes its payment and interest.
         Refinance,
         // Half of each month's payment every 14 days from 14 days after the start; interest at
         // the rate ÷ 26 for each 14 days. Rounded as the later years of an Update round it; each
@@ -56,6 +57,14 @@ struct Scenario {
     int lastPayment = 0;
     // BiweeklyPlan: what the plan charges each month.
     Currency fee = Currency();
+    // Refinance: the new loan's term in months; 0 keeps the months of the term that are left.
+    int termMonths = 0;
+    // Refinance: its closing costs, and its points in percent of the balance refinanced (held as
+    // Currency, to four decimals); `rolled` adds both to the balance borrowed, else they are
+    // paid in cash.
+    Currency closingCosts = Currency();
+    Currency points = Currency();
+    bool rolled = false;
 
     friend bool operator==(const Scenario&, const Scenario&) = default;
 };
@@ -86,8 +95,14 @@ struct ComparisonColumn {
     std::optional<Currency> paymentAfterRecast;
     // BiweeklyPlan: its fee for each payment, which the total paid holds.
     Currency fees;
+    // Refinance: its closing costs and points together, which the total paid holds; and the
+    // break-even payment, the first from the refinance on at which what has been paid since (the
+    // costs paid in cash included) and the balance left come to less than the working loan's;
+    // none when there is none by the later of the two payoffs.
+    std::optional<Currency> refinanceCosts;
+    std::optional<int> breakEven;
     // The interest and the loan amount, as the yearly window's Entire Loan adds them; less what
-    // is left when the loan is not paid off; a biweekly plan's fees on top.
+    // is left when the loan is not paid off; a biweekly plan's fees or a refinance's costs on top.
     Currency totalPaid;
     // False when a balance, an interest part or a total would leave Currency's range at some
     // row, or a payment does not cover its month's interest: no figure of the column stands.

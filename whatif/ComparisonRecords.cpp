@@ -16,6 +16,10 @@ const std::vector<RecordColumn>& comparisonColumns() {
         {"Payment Number", "paymentNumber"},
         {"Last Payment Number", "lastPaymentNumber"},
         {"Fee ($)", "fee"},
+        {"New Term Months", "newTermMonths"},
+        {"Closing Costs ($)", "closingCosts"},
+        {"Points (%)", "points"},
+        {"Costs Rolled", "costsRolled"},
         {"Payment ($)", "payment"},
         {"Payment After Recast ($)", "paymentAfterRecast"},
         {"Payments", "payments"},
@@ -26,6 +30,8 @@ const std::vector<RecordColumn>& comparisonColumns() {
         {"Paid Off", "paidOff"},
         {"Interest Saved ($)", "interestSaved"},
         {"Months Saved", "monthsSaved"},
+        {"Refinance Costs ($)", "refinanceCosts"},
+        {"Break-Even Payment", "breakEvenPayment"},
         {"Insurance Paid ($)", "insurancePaid"},
         {"Insurance Ends After Payment", "insuranceEndsAfter"},
         {"Total Cost With Insurance ($)", "totalCostWithInsurance"},
@@ -55,7 +61,7 @@ Cell dateCell(const std::optional<QDate>& date) {
 // The scenario's own figures: those its kind has, the others empty.
 void appendScenario(std::vector<Cell>& record, const std::optional<Scenario>& scenario) {
     record.push_back(Cell::textCell(kindName(scenario)));
-    Cell amount, rate, payment, lastPayment, fee;
+    Cell amount, rate, payment, lastPayment, fee, term, costs, points, rolled;
     if (scenario) {
         switch (scenario->kind) {
             case Scenario::Kind::ExtraMonthly:
@@ -70,6 +76,10 @@ void appendScenario(std::vector<Cell>& record, const std::optional<Scenario>& sc
             case Scenario::Kind::Refinance:
                 rate = Cell::number(numbers::singleRecordText(scenario->rate));
                 payment = countCell(scenario->payment);
+                if (scenario->termMonths > 0) term = countCell(scenario->termMonths);
+                costs = amountCell(scenario->closingCosts);
+                points = amountCell(scenario->points);
+                rolled = Cell::boolean(scenario->rolled);
                 break;
             case Scenario::Kind::BiweeklyPlan:
                 fee = amountCell(scenario->fee);
@@ -83,6 +93,10 @@ void appendScenario(std::vector<Cell>& record, const std::optional<Scenario>& sc
     record.push_back(std::move(payment));
     record.push_back(std::move(lastPayment));
     record.push_back(std::move(fee));
+    record.push_back(std::move(term));
+    record.push_back(std::move(costs));
+    record.push_back(std::move(points));
+    record.push_back(std::move(rolled));
 }
 
 // The insurance's figures; 0 as the payment it ends after when it is never charged, none when
@@ -122,6 +136,8 @@ std::vector<std::vector<Cell>> comparisonRecords(const Comparison& comparison) {
         record.push_back(Cell::boolean(column.paidOff));
         record.push_back(column.interestSaved ? amountCell(*column.interestSaved) : Cell());
         record.push_back(column.monthsSaved ? countCell(*column.monthsSaved) : Cell());
+        record.push_back(column.refinanceCosts ? amountCell(*column.refinanceCosts) : Cell());
+        record.push_back(column.breakEven ? countCell(*column.breakEven) : Cell());
         appendInsurance(record, column.insurance);
         record.emplace_back();
         records.push_back(std::move(record));
@@ -160,7 +176,7 @@ QByteArray writeComparisonJson(const Comparison& comparison) {
     const std::optional<Insurance>& insurance = comparison.insurance;
     return writeJsonRecords(
         {{"format", Cell::textCell(QStringLiteral("korvel-comparison"))},
-         {"version", Cell::number(QStringLiteral("2"))},
+         {"version", Cell::number(QStringLiteral("3"))},
          {"loanAmount", loanAmount},
          {"startDate", dateCell(comparison.start)},
          {"homeValue", insurance ? amountCell(insurance->homeValue) : Cell()},

@@ -13,10 +13,12 @@ QString scenarioKindName(Scenario::Kind kind);
 
 // A comparison of scenarios in the machine forms of an exported table, from its typed figures:
 // one record per column, the working loan first, each with its scenario (kind, amount, rate,
-// payment number, last payment number, fee), then the payment, the payment after a recast, the
-// number of payments, the payoff date and month, the total interest and total paid, whether it is
-// paid off, the interest and months saved, and the insurance paid, the payment it ends after (0:
-// never charged) and the total cost with it. Numbers in the record form (750, 699.2145), dates
+// payment number, last payment number, fee, a refinance's new term, closing costs, points and
+// whether they are rolled in), then the payment, the payment after a recast, the number of
+// payments, the payoff date and month, the total interest and total paid, whether it is paid
+// off, the interest and months saved, a refinance's costs and break-even payment (none: never),
+// and the insurance paid, the payment it ends after (0: never charged) and the total cost with
+// it. Numbers in the record form (750, 699.2145), dates
 // yyyy-mm-dd; what a column does not have is empty (CSV)
 // or null (JSON).
 QByteArray writeComparisonCsv(const Comparison& comparison);

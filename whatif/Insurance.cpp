@@ -1,6 +1,7 @@
 #include "whatif/Insurance.h"
 
 #include "whatif/Comparison.h"
+#include "whatif/PercentOf.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,17 +10,6 @@ namespace korvel {
 
 namespace {
 
-// a × b ÷ d of non-negative integers, as a quotient and a remainder, where b × d and the
-// quotient fit in 64 bits though a × b may not.
-struct Division {
-    std::int64_t quotient = 0;
-    std::int64_t remainder = 0;
-};
-Division productOver(std::int64_t a, std::int64_t b, std::int64_t d) {
-    const std::int64_t whole = a / d, rest = a % d;
-    return {whole * b + rest * b / d, rest * b % d};
-}
-
 // A period on the day a monthly payment falls on lies at that month's position, as near as the
 // days' arithmetic gives it.
 constexpr double kSameMonth = 1e-9;
@@ -27,15 +17,7 @@ constexpr double kSameMonth = 1e-9;
 }  // namespace
 
 Currency monthlyInsurance(Currency loanAmount, const Insurance& insurance) {
-    // In cents: amount (ten-thousandths of a dollar) × rate (ten-thousandths of a percent)
-    // ÷ (10^4 × 10^4 × 100 × 12) × 100.
-    constexpr std::int64_t kDivisor = 1'200'000'000;
-    if (loanAmount <= Currency() || insurance.rate <= Currency()) return Currency();
-    const Division cents = productOver(loanAmount.raw(), insurance.rate.raw(), kDivisor);
-    std::int64_t rounded = cents.quotient;
-    const std::int64_t twice = 2 * cents.remainder;
-    if (twice > kDivisor || (twice == kDivisor && rounded % 2 != 0)) ++rounded;
-    return Currency::fromRaw(rounded * (Currency::kScale / 100));
+    return percentInCents(loanAmount, insurance.rate, 12);
 }
 
 bool insuranceEndsAt(Currency balance, const Insurance& insurance) {

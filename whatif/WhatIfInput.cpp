@@ -82,6 +82,27 @@ std::optional<Currency> percentage(const QString& text, const ValueForm& form, C
 
 }  // namespace
 
+std::optional<int> newTerm(const QString& text, bool inYears, const ValueForm& form) {
+    const std::optional<DecimalNumber> number = form.number(text);
+    if (!number || number->negative()) return std::nullopt;
+    const std::optional<std::int16_t> months =
+        numbers::termMonths(inYears, numbers::toDouble(*number), numbers::toInteger(*number));
+    if (!months || *months < 1) return std::nullopt;
+    return int(*months);
+}
+
+std::optional<Currency> closingCosts(const QString& text, const ValueForm& form) {
+    const std::optional<DecimalNumber> number = form.number(text);
+    const std::optional<Currency> value =
+        number && !number->negative() ? Currency::fromDecimal(*number) : std::nullopt;
+    if (!value || *value > kLargestAmount) return std::nullopt;
+    return value;
+}
+
+std::optional<Currency> points(const QString& text, const ValueForm& form) {
+    return percentage(text, form, Currency());
+}
+
 std::optional<Currency> homeValue(const QString& text, const ValueForm& form) {
     return amount(text, form);
 }

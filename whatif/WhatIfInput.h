@@ -44,6 +44,13 @@ bool paymentWithin(int number, int first, int last);
 // What a biweekly plan charges each month: from 0 to 1,000, once held as Currency.
 std::optional<Currency> planFee(const QString& text, const ValueForm& form);
 
+// A refinance's new term, typed in years (12 × the years, rounded to whole months, ties to even,
+// as the main window takes a term) or in months: from 1 to 32,767 months. Its closing costs,
+// from 0 to 100,000,000,000; its points, from 0 to 100 percent, held as a Currency of their own.
+std::optional<int> newTerm(const QString& text, bool inYears, const ValueForm& form);
+std::optional<Currency> closingCosts(const QString& text, const ValueForm& form);
+std::optional<Currency> points(const QString& text, const ValueForm& form);
+
 // The mortgage insurance the comparison takes once for all columns: a home value above 0 and at
 // most 100,000,000,000; a yearly rate from 0 to 100 percent of the loan amount; the share of the
 // home value at which it ends, from 1 to 100 percent. A percentage is held as a Currency of its

@@ -85,6 +85,43 @@ const BadCase kBad[] = {
      "(percent a year), not '-1'"},
     {{"--refinance", "501@3"}, "--refinance must be at most 500 (percent a year), not '501'"},
     {{"--refinance", "5@13"}, "--refinance must name a payment of the loan, from 1 to 12, not 13"},
+    {{"--refinance", "5@3,term=30"},
+     "--refinance must give the new term in years or months up to 32767 months, such as "
+     "term=30y or term=360m, not 'term=30'"},
+    {{"--refinance", "5@3,term=0y"},
+     "--refinance must give the new term in years or months up to 32767 months, such as "
+     "term=30y or term=360m, not 'term=0y'"},
+    {{"--refinance", "5@3,term=32768m"},
+     "--refinance must give the new term in years or months up to 32767 months, such as "
+     "term=30y or term=360m, not 'term=32768m'"},
+    {{"--refinance", "5@3,term=2731y"},
+     "--refinance must give the new term in years or months up to 32767 months, such as "
+     "term=30y or term=360m, not 'term=2731y'"},
+    {{"--refinance", "5@3,term=-5y"},
+     "--refinance must give the new term in years or months up to 32767 months, such as "
+     "term=30y or term=360m, not 'term=-5y'"},
+    {{"--refinance", "5@3,costs=-1"},
+     "--refinance must give the closing costs as an amount from 0 to 100000000000, such as "
+     "costs=3000, not 'costs=-1'"},
+    {{"--refinance", "5@3,costs=3,000"},
+     "--refinance takes term=, costs=, points= and rolled after the payment, not '000'"},
+    {{"--refinance", "5@3,costs=100000000000.01"},
+     "--refinance must give the closing costs as an amount from 0 to 100000000000, such as "
+     "costs=3000, not 'costs=100000000000.01'"},
+    {{"--refinance", "5@3,points=100.5"},
+     "--refinance must give the points as a percentage from 0 to 100, such as points=1, not "
+     "'points=100.5'"},
+    {{"--refinance", "5@3,points="},
+     "--refinance must give the points as a percentage from 0 to 100, such as points=1, not "
+     "'points='"},
+    {{"--refinance", "5@3,rolled=yes"},
+     "--refinance takes term=, costs=, points= and rolled after the payment, not 'rolled=yes'"},
+    {{"--refinance", "5@3,"},
+     "--refinance takes term=, costs=, points= and rolled after the payment, not ''"},
+    {{"--refinance", "5@3,fees=10"},
+     "--refinance takes term=, costs=, points= and rolled after the payment, not 'fees=10'"},
+    {{"--refinance", "5@3,costs=1,costs=2"}, "--refinance gives costs twice"},
+    {{"--refinance", "5,costs=1"}, "--refinance must be RATE@PAYMENT, such as 5@61, not '5'"},
     {{"--extra-monthly", "200@20-10"},
      "--extra-monthly must give a last payment no earlier than its first, not '20-10'"},
     {{"--extra-monthly", "200@2-x"},

@@ -123,8 +123,12 @@ TEST_F(CompareInsuranceWindow, ShowsWhatTheCommandShowsAndKeepsItWhenTheLoanChan
     EXPECT_TRUE(lines[1].startsWith("Refinancing at 9% from payment 2 costs "))
         << lines[1].toStdString();
     EXPECT_EQ(lines[2], "");
-    // No column recasts: the insurance's three rows follow the seven others.
-    for (int r = 7; r < 10; ++r) {
+    // No column recasts; one refinances: its costs and break-even follow the seven others, then
+    // the insurance's three rows.
+    EXPECT_EQ(window.RowLabel(7).text, "Closing costs");
+    EXPECT_EQ(window.Cell(7, 2).text, "$0.00");
+    EXPECT_EQ(window.Cell(7, 0).text, "");
+    for (int r = 9; r < 12; ++r) {
         const QString line = lines[4 + r];
         EXPECT_TRUE(line.startsWith(window.RowLabel(r).text)) << line.toStdString();
         for (int j = 0; j < 3; ++j) {
@@ -144,7 +148,7 @@ TEST_F(CompareInsuranceWindow, ShowsWhatTheCommandShowsAndKeepsItWhenTheLoanChan
     ASSERT_TRUE(window.comparison().insurance);
     EXPECT_EQ(window.comparison().insurance->homeValue, Currency::fromUnits(125000));
     EXPECT_EQ(window.comparison().insurance->endsAt, Currency::fromUnits(80));
-    EXPECT_FALSE(window.Cell(7, 0).text.isEmpty());
+    EXPECT_FALSE(window.Cell(9, 0).text.isEmpty());
 }
 
 }  // namespace

@@ -387,6 +387,58 @@ TEST_P(ComparisonByHand, TheNewKindsAreWhatTheProgramsOwnCommandsGive) {
     }
 }
 
+// A refinance into a new term of its own, with closing costs rolled into the balance, is a New
+// Loan Calculation of the balance and the costs over that term; with the costs paid in cash, of the
+// balance alone, the costs counted in the total paid.
+TEST_P(ComparisonByHand, ARefinanceWithCostsAndANewTermIsANewLoanOfItsOwn) {
+    const LoanCase& c = GetParam();
+    makeWorkingLoan(c);
+    const QByteArray working = workFile();
+    const std::vector<FileRow> workingRows = rowsOf(working);
+    const int from = c.refinanceFrom;
+    const int newTerm = c.termMonths + 24;
+    const Currency costs = Currency::fromRaw(31234567);  // 3,123.4567
+    auto scenario = [&](bool rolled) {
+        Scenario s{Scenario::Kind::Refinance, Currency(), QString(c.refinanceRate).toFloat(), from,
+                   c.refinanceRate};
+        s.termMonths = newTerm;
+        s.closingCosts = costs;
+        s.rolled = rolled;
+        return s;
+    };
+    const Comparison comparison =
+        compareScenarios(working, {scenario(true), scenario(false)}, locale());
+    ASSERT_EQ(comparison.columns.size(), 3u);
+    std::vector<FileRow> before;
+    for (const FileRow& row : workingRows) {
+        if (row.number < from) before.push_back(row);
+    }
+    const Currency balance = before.empty() ? *comparison.loanAmount : before.back().balance;
+    for (const bool rolled : {true, false}) {
+        SCOPED_TRACE(rolled ? "rolled" : "in cash");
+        const ComparisonColumn& column = comparison.columns[rolled ? 1 : 2];
+        ASSERT_TRUE(column.computable);
+        const QString borrowed = rolled           ? Currency::add(balance, costs)->toRecordText()
+                                 : before.empty() ? QString(c.loan.amount)
+                                                  : before.back().balanceText;
+        std::vector<FileRow> rows = before;
+        const std::vector<FileRow> fresh =
+            borrowAnewByHand(borrowed, c.refinanceRate, newTerm, from, workingRows);
+        rows.insert(rows.end(), fresh.begin(), fresh.end());
+        expectBalances(column, rows);
+        EXPECT_EQ(column.payment, fresh.front().payment);
+        EXPECT_EQ(column.interest, *Currency::add(interestOf(before), interestOf(fresh)));
+        EXPECT_EQ(column.refinanceCosts, costs);
+        if (column.paidOff) {
+            EXPECT_EQ(column.payoffMonth, std::min(fresh.back().number, from - 1 + newTerm));
+            EXPECT_EQ(
+                column.totalPaid,
+                *Currency::add(*Currency::add(column.interest, *comparison.loanAmount), costs));
+        }
+        putBack(working);
+    }
+}
+
 Loan loanOf(const char* amount, const char* rate, const char* term, const char* start, bool years) {
     return Loan{amount, rate, term, start, years};
 }

@@ -148,7 +148,7 @@ TEST_F(InsuranceByHand, TableAndRecordsShowTheInsurance) {
     EXPECT_EQ(comparisonTable(never, enUS()).rows[8].cells[0], "Not charged");
 
     const QByteArray json = writeComparisonJson(never);
-    EXPECT_TRUE(json.contains("\"version\": 2")) << json.toStdString();
+    EXPECT_TRUE(json.contains("\"version\": 3")) << json.toStdString();
     for (const char* value :
          {"\"homeValue\": 1000000,", "\"insuranceRate\": 1,", "\"insuranceEndsAt\": 78,"})
         EXPECT_TRUE(json.contains(value)) << value << json.toStdString();
@@ -161,7 +161,8 @@ TEST_F(InsuranceByHand, TableAndRecordsShowTheInsurance) {
         csv.contains(",Insurance Paid ($),Insurance Ends After Payment,"
                      "Total Cost With Insurance ($),Reason\r\n"))
         << csv.toStdString();
-    EXPECT_TRUE(csv.contains("working-loan,,,,,,100,,12,2026-01-15,12,0,1200,true,,,2,2,1202,\r\n"))
+    EXPECT_TRUE(
+        csv.contains("working-loan,,,,,,,,,,100,,12,2026-01-15,12,0,1200,true,,,,,2,2,1202,\r\n"))
         << csv.toStdString();
 }
 

@@ -233,12 +233,16 @@ TEST_F(Comparison30Years, TableTexts) {
     std::vector<QString> labels;
     for (const auto& row : table.rows)
         labels.push_back(row.label);
-    EXPECT_EQ(labels, (std::vector<QString>{
-                          "First payment", "Number of payments", "Payoff", "Total interest",
-                          "Total paid", "Interest saved", "Time saved", "Insurance paid",
-                          "Insurance ends after payment", "Total cost with insurance"}));
+    // A column refinances: its costs and break-even after the time saved.
+    EXPECT_EQ(labels,
+              (std::vector<QString>{"First payment", "Number of payments", "Payoff",
+                                    "Total interest", "Total paid", "Interest saved", "Time saved",
+                                    "Closing costs", "Break-even payment", "Insurance paid",
+                                    "Insurance ends after payment", "Total cost with insurance"}));
+    EXPECT_EQ(table.rows[7].cells, (std::vector<QString>{"", "", "", "$0.00", ""}));
+    EXPECT_EQ(table.rows[8].cells[3], QString::number(*column(3).breakEven));
     // Without insurance its rows have no figure.
-    for (std::size_t r = 7; r < 10; ++r)
+    for (std::size_t r = 9; r < 12; ++r)
         EXPECT_EQ(table.rows[r].cells, std::vector<QString>(5)) << r;
     EXPECT_EQ(table.rows[0].cells[0], "$1,264.14");
     EXPECT_EQ(table.rows[1].cells[0], "360");
@@ -388,10 +392,13 @@ TEST(Comparison, FiguresBeyondTheArithmeticAreNotShownAsNumbers) {
     EXPECT_TRUE(
         json.contains("\"scenario\": \"working-loan\", \"amount\": null, \"rate\": null, "
                       "\"paymentNumber\": null, \"lastPaymentNumber\": null, \"fee\": null, "
-                      "\"payment\": null, \"paymentAfterRecast\": null, \"payments\": null"))
+                      "\"newTermMonths\": null, \"closingCosts\": null, \"points\": null, "
+                      "\"costsRolled\": null, \"payment\": null, \"paymentAfterRecast\": null, "
+                      "\"payments\": null"))
         << json.toStdString();
     EXPECT_TRUE(
-        json.contains("\"monthsSaved\": null, \"insurancePaid\": null, "
+        json.contains("\"monthsSaved\": null, \"refinanceCosts\": null, "
+                      "\"breakEvenPayment\": null, \"insurancePaid\": null, "
                       "\"insuranceEndsAfter\": null, \"totalCostWithInsurance\": null, "
                       "\"reason\": \"cannot be computed\"}"))
         << json.toStdString();

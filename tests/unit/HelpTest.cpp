@@ -76,9 +76,12 @@ TEST_F(Help, InstructionWindowHoldsItsTextsExactly) {
          "Lump sum: The amount added once to the extra payment of the payment named, as Update "
          "adds it."},
         {"Label27",
-         "Refinance: The balance before the payment named borrowed anew at the new rate over the "
-         "months of the term that are left, as a New Loan Calculation works it out; the extra "
-         "payments already stored stay."},
+         "Refinance: The balance before the payment named, with the costs when they are added to "
+         "it, borrowed anew at the new rate over the new term or the months of the term that are "
+         "left, as a New Loan Calculation works it out; the extra payments already stored stay. "
+         "The points are a percentage of that balance, to cents, halves to even. It breaks even "
+         "at the first payment at which the costs paid in cash, its payments since and its "
+         "balance come to less than the working loan's."},
         {"Label28",
          "Biweekly: Half of each month's payment every 14 days from 14 days after the start; "
          "interest at the rate \u00f7 26 for each 14 days."},
