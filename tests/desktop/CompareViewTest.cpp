@@ -182,6 +182,66 @@ TEST_F(CompareViewTest, TheNewKindsAreSetUpWithTheKeysAndShowTheirRows) {
     EXPECT_EQ(drawnColumns(view->canvas()), (std::vector<int>{0, 1, 2, 3}));
 }
 
+// A refinance's own boxes, reached with Tab from its payment number in the order they stand in
+// its second row, are enabled only for a refinance; its costs and break-even take rows after
+// the time saved.
+TEST_F(CompareViewTest, ARefinanceIsSetUpWithItsTermAndCostsFromTheKeys) {
+    start();
+    newLoan();
+    desktop::FrmCompareView* view = openCompare();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    auto label = [view](const char* name, int i) {
+        return qobject_cast<QLabel*>(view->widget(name, i))->text();
+    };
+    for (const char* box : {"Text4", "Combo2", "Text5", "Text6", "Combo3"})
+        EXPECT_FALSE(view->widget(box, 0)->isEnabled()) << box;
+
+    pick(view->widget("Combo1", 0), "Refinance");
+    for (const char* box : {"Text4", "Combo2", "Text5", "Text6", "Combo3"})
+        EXPECT_TRUE(view->widget(box, 0)->isEnabled()) << box;
+    EXPECT_FALSE(view->widget("Text3", 0)->isEnabled());
+    EXPECT_FALSE(view->widget("Text4", 1)->isEnabled());
+    type(view->widget("Text1", 0), "5");
+    type(view->widget("Text2", 0), "61");
+    // Text3 is disabled: Tab goes on to the new term, its unit, the costs, the points and how
+    // they are paid.
+    QTest::keyClick(view->windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), view->widget("Text4", 0));
+    QTest::keyClicks(QApplication::focusWidget(), "180");
+    QTest::keyClick(view->windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), view->widget("Combo2", 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(logic().Combo2(0).text, "Months");
+    QTest::keyClick(view->windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), view->widget("Text5", 0));
+    QTest::keyClicks(QApplication::focusWidget(), "3000");
+    QTest::keyClick(view->windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), view->widget("Text6", 0));
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    QTest::keyClick(view->windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), view->widget("Combo3", 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(logic().Combo3(0).text, "Added to the loan");
+    QTest::keyClick(view->windowHandle(), Qt::Key_Return);
+
+    ASSERT_EQ(logic().comparison().columns.size(), 2u);
+    const Scenario& scenario = *logic().comparison().columns[1].scenario;
+    EXPECT_EQ(scenario.termMonths, 180);
+    EXPECT_EQ(scenario.closingCosts, Currency::fromUnits(3000));
+    EXPECT_EQ(scenario.points, Currency::fromUnits(1));
+    EXPECT_TRUE(scenario.rolled);
+    EXPECT_EQ(label("Heading", 1), "5% from payment 61 over 15 years");
+    EXPECT_EQ(label("RowLabel", 7), "Closing costs");
+    EXPECT_EQ(label("RowLabel", 8), "Break-even payment");
+    const ComparisonColumn& column = logic().comparison().columns[1];
+    EXPECT_EQ(label("Cell", 7 * frmCompare::kColumns + 1),
+              column.refinanceCosts->toCurrencyText(program_->locale()));
+    EXPECT_EQ(label("Cell", 8 * frmCompare::kColumns + 1),
+              column.breakEven ? QString::number(*column.breakEven) : QString("Never"));
+    EXPECT_EQ(label("Cell", 7 * frmCompare::kColumns), "");
+}
+
 TEST_F(CompareViewTest, WithoutALoanDrawsNoCurveButSaysWhy) {
     start();
     desktop::FrmCompareView* view = openCompare();

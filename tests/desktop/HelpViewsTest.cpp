@@ -30,7 +30,7 @@ TEST_F(HelpViewsTest, F1ShowsTheInstructionWindowModallyAndItsBackgroundClosesIt
     EXPECT_EQ(view->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(view->windowTitle(), "Korvel Instruction");
     // Taller than the old window by the rules of Compare Scenarios below its button.
-    EXPECT_EQ(view->size(), QSize(575, 712));
+    EXPECT_EQ(view->size(), QSize(575, 760));
     EXPECT_EQ(view->widget("Label8")->geometry(), QRect(16, 312, 545, 49));
     QWidget* ok = view->widget("Command1");
     EXPECT_TRUE(QTest::qWaitFor([ok] { return ok->hasFocus(); }));
