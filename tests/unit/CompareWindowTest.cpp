@@ -4,6 +4,7 @@
 
 #include "CompareWindowFixture.h"
 #include "tests/cli/CliRun.h"
+#include "whatif/ComparisonRecords.h"
 
 namespace korvel::yeartest {
 namespace {
@@ -328,6 +329,76 @@ TEST_F(CompareWindow, TheNewBoxesRefuseWhatTheCommandRefuses) {
         EXPECT_EQ(dialogs_.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
         const auto run = testing::runCli(QStringList{"compare", loanFile} + c.options);
         EXPECT_EQ(run.status, c.message.isEmpty() ? 0 : 2) << run.err;
+    }
+}
+
+// A refinance's own boxes refuse what --refinance refuses after its payment, each with its own
+// field and hint, and once accepted give the column the command gives for the same terms.
+TEST_F(CompareWindow, TheRefinanceBoxesRefuseWhatTheCommandRefuses) {
+    struct Case {
+        const char* term;
+        const char* unit;
+        const char* costs;
+        const char* points;
+        const char* paid;
+        QString option;   // the value of korvel-cli compare's --refinance for the same scenario
+        QString message;  // empty: compared
+    } cases[] = {
+        {"0", "Years", "", "", "Paid in cash", "5@61,term=0y",
+         "Korvel cannot use '0' as the new term: type a number of years or months such as 30, or "
+         "nothing to keep the months left."},
+        {"32768", "Months", "", "", "Paid in cash", "5@61,term=32768m",
+         "Korvel cannot use '32768' as the new term: type a number of years or months such as "
+         "30, or nothing to keep the months left."},
+        {"-5", "Years", "", "", "Paid in cash", "5@61,term=-5y",
+         "Korvel cannot use '-5' as the new term: type a number of years or months such as 30, "
+         "or nothing to keep the months left."},
+        {"", "Years", "-1", "", "Paid in cash", "5@61,costs=-1",
+         "Korvel cannot use '-1' as the closing costs: type an amount such as 3000, or 0 for "
+         "none."},
+        {"", "Years", "100000000000.01", "", "Paid in cash", "5@61,costs=100000000000.01",
+         "Korvel cannot use '100000000000.01' as the closing costs: type an amount such as 3000, "
+         "or 0 for none."},
+        {"", "Years", "", "100.01", "Paid in cash", "5@61,points=100.01",
+         "Korvel cannot use '100.01' as the points: type a percentage such as 1, or 0 for none."},
+        {"", "Years", "", "-0", "Paid in cash", "5@61,points=-0",
+         "Korvel cannot use '-0' as the points: type a percentage such as 1, or 0 for none."},
+        // Both refused: the term comes first, as the boxes stand.
+        {"x", "Years", "-1", "", "Paid in cash", "5@61,term=xy,costs=-1",
+         "Korvel cannot use 'x' as the new term: type a number of years or months such as 30, or "
+         "nothing to keep the months left."},
+        {"", "Years", "", "", "Paid in cash", "5@61", ""},
+        {"2.5", "Years", "3,000", "1.25", "Paid in cash", "5@61,term=2.5y,costs=3000,points=1.25",
+         ""},
+        {"400", "Months", "0", "0", "Added to the loan", "5@61,term=400m,costs=0,points=0,rolled",
+         ""},
+        {"30", "Years", "100000000000", "100", "Added to the loan",
+         "5@61,term=30y,costs=100000000000,points=100,rolled", ""},
+    };
+    calculate();
+    const QString loanFile = file("loan.dat");
+    ASSERT_TRUE(QFile::copy(file("workfile.dat"), loanFile));
+    frmCompare& window = openCompare();
+    set(window.Combo1(0), "Refinance");
+    set(window.Text1(0), "5");
+    set(window.Text2(0), "61");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option.toStdString());
+        set(window.Text4(0), c.term);
+        set(window.Combo2(0), c.unit);
+        set(window.Text5(0), c.costs);
+        set(window.Text6(0), c.points);
+        set(window.Combo3(0), c.paid);
+        dialogs_.messages.clear();
+        press(window.Command1);
+        EXPECT_EQ(dialogs_.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        const auto run =
+            testing::runCli({"compare", loanFile, "--refinance", c.option, "--format", "csv"});
+        EXPECT_EQ(run.status, c.message.isEmpty() ? 0 : 2) << run.err;
+        if (!c.message.isEmpty()) continue;
+        ASSERT_EQ(window.comparison().columns.size(), 2u);
+        const QByteArray own = writeComparisonCsv(window.comparison());
+        EXPECT_EQ(own.toStdString(), run.out);
     }
 }
 
