@@ -145,6 +145,7 @@ private:
                 return false;
             }
             seen << key;
+            const char* fault = nullptr;
             if (key == u"rolled") {
                 scenario.rolled = true;
             } else if (key == u"term") {
@@ -153,39 +154,33 @@ private:
                     unit == u'y' || unit == u'm'
                         ? whatif::newTerm(value.chopped(1), unit == u'y', fixed)
                         : std::nullopt;
+                scenario.termMonths = months.value_or(0);
                 if (!months) {
-                    numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                                                "--%1 must give the new term in "
-                                                                "years or months up to 32767 "
-                                                                "months, such as term=30y or "
-                                                                "term=360m, not '%2'"))
-                                       .arg(option, part));
-                    return false;
+                    fault = QT_TRANSLATE_NOOP("korvel-cli",
+                                              "--%1 must give the new term in years or months up "
+                                              "to 32767 months, such as term=30y or term=360m, "
+                                              "not '%2'");
                 }
-                scenario.termMonths = *months;
             } else if (key == u"costs") {
                 const std::optional<Currency> costs = whatif::closingCosts(value, fixed);
+                scenario.closingCosts = costs.value_or(Currency());
                 if (!costs) {
-                    numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                                                "--%1 must give the closing costs "
-                                                                "as an amount from 0 to "
-                                                                "100000000000, such as "
-                                                                "costs=3000, not '%2'"))
-                                       .arg(option, part));
-                    return false;
+                    fault = QT_TRANSLATE_NOOP("korvel-cli",
+                                              "--%1 must give the closing costs as an amount from "
+                                              "0 to 100000000000, such as costs=3000, not '%2'");
                 }
-                scenario.closingCosts = *costs;
             } else {
                 const std::optional<Currency> points = whatif::points(value, fixed);
+                scenario.points = points.value_or(Currency());
                 if (!points) {
-                    numbers_.error(translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                                                "--%1 must give the points as a "
-                                                                "percentage from 0 to 100, such "
-                                                                "as points=1, not '%2'"))
-                                       .arg(option, part));
-                    return false;
+                    fault = QT_TRANSLATE_NOOP("korvel-cli",
+                                              "--%1 must give the points as a percentage from 0 "
+                                              "to 100, such as points=1, not '%2'");
                 }
-                scenario.points = *points;
+            }
+            if (fault) {
+                numbers_.error(translated(fault).arg(option, part));
+                return false;
             }
         }
         return true;
