@@ -58,6 +58,22 @@ QString sentenceOf(const ComparisonColumn& column, bool workingComputable, const
         .arg(subject, more.toCurrencyText(locale), endClause(column, locale));
 }
 
+// After a refinance that has costs: the payment it breaks even at, and its month.
+QString breakEvenSentence(const ComparisonColumn& column, const std::optional<QDate>& start,
+                          const QLocale& locale) {
+    const QString costs = column.refinanceCosts->toCurrencyText(locale);
+    if (!column.breakEven)
+        return says(QT_TRANSLATE_NOOP("Korvel", "With %1 of costs it never breaks even."))
+            .arg(costs);
+    const QString payment = QString::number(*column.breakEven);
+    if (!start) {
+        return says(QT_TRANSLATE_NOOP("Korvel", "With %1 of costs it breaks even at payment %2."))
+            .arg(costs, payment);
+    }
+    return says(QT_TRANSLATE_NOOP("Korvel", "With %1 of costs it breaks even at payment %2 (%3)."))
+        .arg(costs, payment, dates::monthYearText(start->addMonths(*column.breakEven), locale));
+}
+
 }  // namespace
 
 QString scenarioSubject(const Scenario& scenario, const QLocale& locale) {
@@ -93,7 +109,13 @@ std::vector<QString> comparisonSummary(const Comparison& comparison, const QLoca
     if (comparison.empty()) return sentences;
     const bool workingComputable = comparison.columns.front().computable;
     for (const ComparisonColumn& column : comparison.columns) {
-        if (column.scenario) sentences.push_back(sentenceOf(column, workingComputable, locale));
+        if (!column.scenario) continue;
+        QString sentence = sentenceOf(column, workingComputable, locale);
+        if (column.computable && workingComputable && column.refinanceCosts &&
+            *column.refinanceCosts > Currency()) {
+            sentence += QLatin1Char(' ') + breakEvenSentence(column, comparison.start, locale);
+        }
+        sentences.push_back(sentence);
     }
     return sentences;
 }

@@ -135,6 +135,45 @@ TEST(ComparisonSummary, EachKindIsTheSubjectOfItsSentence) {
         EXPECT_EQ(scenarioSubject(c.scenario, enUS()), c.subject) << c.subject;
 }
 
+// A refinance with costs says where they are made up: the payment it breaks even at and its
+// month, or that it never does; one without costs says nothing of them.
+TEST(ComparisonSummary, ARefinanceWithCostsSaysWhereItBreaksEven) {
+    struct Case {
+        const char* name;
+        Currency costs;
+        std::optional<int> breakEven;
+        std::optional<QDate> start;
+        const char* added;
+    } cases[] = {
+        {"dated", Currency::fromRaw(58722200), 86, QDate(2025, 1, 15),
+         " With $5,872.22 of costs it breaks even at payment 86 (Mar. 2032)."},
+        {"undated", Currency::fromUnits(100), 61, std::nullopt,
+         " With $100.00 of costs it breaks even at payment 61."},
+        {"never", Currency::fromUnits(100), std::nullopt, QDate(2025, 1, 15),
+         " With $100.00 of costs it never breaks even."},
+        {"no costs", Currency(), 61, QDate(2025, 1, 15), ""},
+    };
+    for (const Case& c : cases) {
+        Comparison comparison;
+        comparison.start = c.start;
+        comparison.columns.emplace_back();
+        ComparisonColumn column;
+        column.scenario = Scenario{Scenario::Kind::Refinance, Currency(), 5.0f, 61};
+        column.paidOff = true;
+        column.interestSaved = Currency::fromUnits(7);
+        column.monthsSaved = 0;
+        column.payoffMonth = 360;
+        column.refinanceCosts = c.costs;
+        column.breakEven = c.breakEven;
+        comparison.columns.push_back(column);
+        EXPECT_EQ(comparisonSummary(comparison, enUS()),
+                  std::vector<QString>{"Refinancing at 5% from payment 61 saves $7.00 of interest "
+                                       "and ends the loan in the same month." +
+                                       QString::fromUtf8(c.added)})
+            << c.name;
+    }
+}
+
 TEST(ComparisonSummary, AWorkingLoanThatCannotBeComputedLeavesNoAnswer) {
     Comparison comparison;
     comparison.columns.emplace_back();
