@@ -7,6 +7,8 @@
 #include "numbers/Currency.h"
 #include "schedule/LoanMath.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -134,13 +136,27 @@ Solved solveTerm(const CalcRequest& figures, std::ostream& err) {
     return {time->months};
 }
 
+// Why no rate solves the figures, in the plural form the user's language gives the count of
+// payments. The source text is the English plural, and English loads no translation: its
+// singular, for one payment, is chosen here.
+QString tooFewPaymentsText(double months) {
+    // A fraction of a payment count reads as a plural.
+    const int count = months == std::trunc(months) ? int(months) : 2;
+    const char* const many =
+        QT_TRANSLATE_N_NOOP("korvel-cli",
+                            "korvel-cli calc: no interest rate makes %1 payments of %2 pay off "
+                            "%3: together they come to less than the amount\n");
+    const QString text = QCoreApplication::translate("korvel-cli", many, nullptr, count);
+    if (count != 1 || text != QLatin1String(many)) return text;
+    return QStringLiteral(
+        "korvel-cli calc: no interest rate makes %1 payment of %2 pay off %3: it comes to less "
+        "than the amount\n");
+}
+
 Solved solveRate(const CalcRequest& figures, std::ostream& err) {
     const auto found = loanmath::solveRate(figures.amount, figures.payment, figures.months);
     if (found.outcome == loanmath::RateSolution::Outcome::PaymentTooSmall) {
-        err << translated(QT_TRANSLATE_NOOP("korvel-cli",
-                                            "korvel-cli calc: no interest rate makes %1 payments "
-                                            "of %2 pay off %3: together they come to less than "
-                                            "the amount\n"))
+        err << tooFewPaymentsText(figures.months)
                    .arg(QString::fromStdString(countText(figures.months)),
                         QString::fromStdString(moneyText(figures.payment)),
                         QString::fromStdString(moneyText(figures.amount)))

@@ -59,8 +59,19 @@ std::error_code openLoanFile(const QString& path, std::istream& in,
     FileSystem::Handle fd = -1;
     if (const std::error_code error = systemFileSystem().openToRead(path, fd)) return error;
     auto file = std::make_unique<QFile>();
-    file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::make_error_code(std::errc::io_error);
+    }
     device = std::move(file);
+    return {};
+}
+
+// A read that failed partway is no short or empty file: it is the reason the command fails.
+std::error_code readError(const QIODevice& device) {
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    if (file && file->error() != QFileDevice::NoError)
+        return std::make_error_code(std::errc::io_error);
     return {};
 }
 
@@ -80,8 +91,9 @@ std::optional<LoanFileRecords> readLoanFile(const QString& path, std::istream& i
         } else {
             compact.moreRowsThanALoan = hasMoreRowsThanALoan(*file);
         }
+        error = readError(*file);
         // A file that grows while it is read is held to the same bound.
-        if (file->pos() > kReadLimit) error = make_error_code(FileError::TooLarge);
+        if (!error && file->pos() > kReadLimit) error = make_error_code(FileError::TooLarge);
     }
     if (error) {
         if (const QString refused = refusedReadMessage(path, error); !refused.isEmpty()) {

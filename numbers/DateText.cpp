@@ -28,7 +28,11 @@ QString shortDateText(const QDate& date, const QLocale& locale) {
 }
 
 QString monthYearText(const QDate& date, const QLocale& locale) {
-    return locale.toString(date, QStringLiteral("MMM. yyyy"));
+    if (!date.isValid()) return QString();
+    QString month = locale.toString(date, QStringLiteral("MMM"));
+    // Some languages' abbreviations carry their own period (German "Nov.", French "nov.").
+    if (!month.endsWith(u'.')) month += u'.';
+    return month + u' ' + locale.toString(date, QStringLiteral("yyyy"));
 }
 
 namespace {

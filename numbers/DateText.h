@@ -14,7 +14,8 @@ namespace korvel::dates {
 QString shortDateFormat(const QLocale& locale);
 QString shortDateText(const QDate& date, const QLocale& locale);
 // The month and year of a payoff: the abbreviated month name, a period, a blank and the year in
-// four digits ("Jan. 2027").
+// four digits ("Jan. 2027"); a name that ends in a period already gets no second one ("Nov. 2027"
+// in German).
 QString monthYearText(const QDate& date, const QLocale& locale);
 
 // A typed date: the locale's short form with a four- or two-digit year, or yyyy-mm-dd. A

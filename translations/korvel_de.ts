@@ -1537,11 +1537,15 @@ und erstellt Berichte.
         <translation>korvel-cli calc: eine Monatsrate von %1 tilgt das Darlehen nie: die Zinsen des ersten Monats betragen %2
 </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>korvel-cli calc: no interest rate makes %1 payments of %2 pay off %3: together they come to less than the amount
 </source>
-        <translation>korvel-cli calc: mit keinem Zinssatz tilgen %1 Raten von %2 den Betrag %3: zusammen liegen sie unter dem Betrag
-</translation>
+        <translation>
+            <numerusform>korvel-cli calc: mit keinem Zinssatz tilgt %1 Rate von %2 den Betrag %3: sie liegt unter dem Betrag
+</numerusform>
+            <numerusform>korvel-cli calc: mit keinem Zinssatz tilgen %1 Raten von %2 den Betrag %3: zusammen liegen sie unter dem Betrag
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>korvel-cli calc: these figures have no answer

@@ -1538,11 +1538,15 @@ genera informes.
         <translation>korvel-cli calc: una cuota mensual de %1 nunca liquida el préstamo: los intereses del primer mes son %2
 </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>korvel-cli calc: no interest rate makes %1 payments of %2 pay off %3: together they come to less than the amount
 </source>
-        <translation>korvel-cli calc: ningún tipo de interés hace que %1 pagos de %2 liquiden %3: juntos suman menos que el importe
-</translation>
+        <translation>
+            <numerusform>korvel-cli calc: ningún tipo de interés hace que %1 pago de %2 liquide %3: suma menos que el importe
+</numerusform>
+            <numerusform>korvel-cli calc: ningún tipo de interés hace que %1 pagos de %2 liquiden %3: juntos suman menos que el importe
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>korvel-cli calc: these figures have no answer

@@ -1538,11 +1538,15 @@ produit des rapports.
         <translation>korvel-cli calc : une mensualité de %1 ne rembourse jamais le prêt : les intérêts du premier mois sont de %2
 </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>korvel-cli calc: no interest rate makes %1 payments of %2 pay off %3: together they come to less than the amount
 </source>
-        <translation>korvel-cli calc : aucun taux d&apos;intérêt ne permet à %1 échéances de %2 de rembourser %3 : ensemble, elles font moins que le montant
-</translation>
+        <translation>
+            <numerusform>korvel-cli calc : aucun taux d&apos;intérêt ne permet à %1 échéance de %2 de rembourser %3 : elle fait moins que le montant
+</numerusform>
+            <numerusform>korvel-cli calc : aucun taux d&apos;intérêt ne permet à %1 échéances de %2 de rembourser %3 : ensemble, elles font moins que le montant
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>korvel-cli calc: these figures have no answer

@@ -2,6 +2,7 @@
 
 #include "numbers/DateText.h"
 #include "numbers/Numbers.h"
+#include "numbers/TypedInput.h"
 #include "workfile/ScheduleRow.h"
 #include "workfile/WorkFile.h"
 
@@ -57,7 +58,9 @@ YearRows readYearRows(RecordReader* reader, LoanValues& state, const QLocale& lo
         year.yearLabel = row->yearLabel();
         year.rows.push_back(std::move(texts));
     }
-    year.rateText = numbers::singleRecordText(state.CurrentRate);
+    // With the locale's decimal sign, so that the box unchanged reads back as the same rate: in
+    // de_DE "6.125" would read as 6125.
+    year.rateText = typed::withDecimalPoint(numbers::singleRecordText(state.CurrentRate), locale);
     year.paymentText = firstPayment.toCurrencyText(locale);
     return year;
 }

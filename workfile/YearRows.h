@@ -43,7 +43,7 @@ struct YearRows {
     std::vector<YearRowTexts> rows;
     Currency interest, principal, extra;
     QString yearLabel;    // of the last row read
-    QString rateText;     // IRate: the rate the rows leave
+    QString rateText;     // IRate: the rate the rows leave, with the locale's decimal sign
     QString paymentText;  // MPay: the first row's payment
 };
 YearRows readYearRows(RecordReader* reader, LoanValues& state, const QLocale& locale);

@@ -48,6 +48,28 @@ for entry in "de_DE.UTF-8|de" "fr_FR.UTF-8|fr" "es_ES.UTF-8|es"; do
     fi
   done
 
+  # A count of payments in the language's singular for one and its plural for more.
+  for months in 1 2; do
+    expected=$(python3 - "$sources/translations/korvel_$language.ts" "$months" <<'PY'
+import sys
+import xml.etree.ElementTree as ElementTree
+source = "korvel-cli calc: no interest rate makes %1 payments of %2 pay off %3"
+for message in ElementTree.parse(sys.argv[1]).getroot().iter("message"):
+    if (message.findtext("source") or "").startswith(source):
+        forms = [form.text or "" for form in message.iter("numerusform")]
+        text = forms[0 if sys.argv[2] == "1" else 1] if len(forms) == 2 else ""
+        print(text.replace("%1", sys.argv[2]).replace("%2", "100.00").replace("%3", "1000.00"))
+PY
+)
+    actual=$(LANGUAGE= LC_ALL=$locale "$cli" calc --amount 1000 --months "$months" --payment 100 2>&1)
+    if [[ -z "$expected" || "$actual" != "$expected" ]]; then
+      echo "under $locale, calc with $months payments:"
+      echo "  got      $actual"
+      echo "  expected $expected"
+      fail=1
+    fi
+  done
+
   for command in export report compare; do
     # The line of the help's translation that names LOANFILE.
     phrase=$(python3 - "$sources/translations/korvel_$language.ts" "$command" <<'PY'

@@ -232,6 +232,29 @@ TEST(CliArguments, AFolderThatCannotBeUsedIsAFailureAndOnlyAHeldOneIsBusy) {
     EXPECT_EQ(held.err, "Another Korvel is using the folder '" + data.toStdString() + "'.\n");
 }
 
+// A loan file whose read fails (the kernel refuses to read this process's memory at its start)
+// is a failure with the system's reason for every command that reads one, never an empty file.
+TEST(CliArguments, AFileThatFailsToReadIsAFailureAndNotAnEmptyFile) {
+    const QString failing = QStringLiteral("/proc/self/mem");
+    if (!QFile::exists(failing)) GTEST_SKIP() << "no " << failing.toStdString();
+    const struct {
+        const char* command;
+        QStringList arguments;
+    } cases[] = {
+        {"export", {"export", failing}},
+        {"compare", {"compare", failing, "--biweekly"}},
+        {"report", {"report", "anniversary", failing, "--text", "-"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const auto run = runCli(c.arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, std::string("korvel-cli ") + c.command +
+                               ": cannot read '/proc/self/mem': Input/output error\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
 std::string repeated(const std::string& text, int times) {
     std::string out;
     for (int i = 0; i < times; ++i)

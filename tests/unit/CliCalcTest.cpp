@@ -130,6 +130,18 @@ TEST(CliCalc, NoAnswerIsAMessageAndNeverANumber) {
          {"--amount", "100000", "--months", "360", "--payment", "200"},
          "korvel-cli calc: no interest rate makes 360 payments of 200.00 pay off 100000.00: "
          "together they come to less than the amount\n"},
+        {"one payment is a payment, not payments",
+         {"--amount", "1000", "--months", "1", "--payment", "100"},
+         "korvel-cli calc: no interest rate makes 1 payment of 100.00 pay off 1000.00: "
+         "it comes to less than the amount\n"},
+        {"two payments",
+         {"--amount", "1000", "--months", "2", "--payment", "100"},
+         "korvel-cli calc: no interest rate makes 2 payments of 100.00 pay off 1000.00: "
+         "together they come to less than the amount\n"},
+        {"a fraction of payments is payments",
+         {"--amount", "1000", "--months", "1.5", "--payment", "100"},
+         "korvel-cli calc: no interest rate makes 1.50 payments of 100.00 pay off 1000.00: "
+         "together they come to less than the amount\n"},
         {"the payment is below the first month's interest",
          {"--amount", "100000", "--rate", "12", "--payment", "900"},
          "korvel-cli calc: a monthly payment of 900.00 never pays off the loan: the first "

@@ -23,6 +23,30 @@ TEST(ShortDate, FourDigitYearInEveryCentury) {
     EXPECT_EQ(dates::shortDateText(QDate(), enUS()), QString());
 }
 
+TEST(MonthYear, OnePeriodAfterTheAbbreviatedMonth) {
+    const QLocale deDE(QLocale::German, QLocale::Germany), frFR(QLocale::French, QLocale::France),
+        esES(QLocale::Spanish, QLocale::Spain);
+    const struct {
+        const QLocale& locale;
+        QDate date;
+        const char* text;
+    } cases[] = {
+        {enUS(), QDate(2046, 11, 15), "Nov. 2046"},
+        {enUS(), QDate(2046, 5, 1), "May. 2046"},
+        // These abbreviations end in a period of their own.
+        {deDE, QDate(2046, 11, 15), "Nov. 2046"},
+        {deDE, QDate(2046, 3, 15), "M\u00e4rz. 2046"},
+        {frFR, QDate(2046, 2, 15), "f\u00e9vr. 2046"},
+        {frFR, QDate(2046, 5, 15), "mai. 2046"},
+        {esES, QDate(2046, 11, 15), "nov. 2046"},
+        {enUS(), QDate(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.locale.name().toStdString() << " " << c.text);
+        EXPECT_EQ(dates::monthYearText(c.date, c.locale), QString::fromUtf8(c.text));
+    }
+}
+
 struct TypedDateCase {
     const char* text;
     QDate today;
