@@ -299,7 +299,8 @@ public:
     std::optional<float> rate(float held) {
         if (!rateKnown_ ||
             std::bit_cast<std::uint32_t>(held) != std::bit_cast<std::uint32_t>(heldRate_)) {
-            rate_ = rateBox(numbers::singleRecordText(held), locale_);
+            rate_ =
+                rateBox(typed::withDecimalPoint(numbers::singleRecordText(held), locale_), locale_);
             heldRate_ = held;
             rateKnown_ = true;
         }

@@ -113,6 +113,23 @@ TEST_P(ExtraPaymentPass, GivesWhatTheUpdatesOfEachYearGive) {
     EXPECT_EQ(pass->values.NewRate, sequence.values.NewRate);
 }
 
+// In a locale with a decimal comma the rate box shows the held rate with it, and the pass reads
+// it back as the Updates do: 6.125 % stays 6.125 %, not 6125 %.
+TEST(ExtraPaymentPassLocale, ReadsTheRateAsTheBoxShowsItWithTheLocalesDecimalSign) {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const NewLoanResult fresh = computeNewLoan({"", "200000", "6.125", "30", "1/15/2025", true},
+                                               LoanValues(), enUS(), QDate(2025, 1, 1));
+    const AddedExtra added = [](int) { return Currency::fromUnits(100); };
+    const RecurringExtraResult sequence = addExtraPaymentsYearByYear(
+        fresh.file, "", 13, 360, added, fresh.values, UpdateValues(), german);
+    const std::optional<RecurringExtraResult> pass = addExtraPaymentsInOnePass(
+        fresh.file, "", 13, 360, added, fresh.values, UpdateValues(), german);
+    ASSERT_TRUE(pass.has_value());
+    ASSERT_GT(sequence.yearsUpdated, 0);
+    EXPECT_EQ(pass->file, sequence.file);
+    EXPECT_TRUE(pass->file.contains(",6.125,")) << pass->file.left(400).toStdString();
+}
+
 // The yearly window shown afterwards takes the whole-loan figures from the rows the pass worked
 // out: they are those of reading its file, to the last bit of every figure and variable.
 TEST_P(ExtraPaymentPass, ItsRowsGiveTheWholeLoanFiguresOfItsFile) {
