@@ -230,10 +230,6 @@
         <translation>Der Betrag, der einmalig der Sondertilgung der genannten Rate hinzugefügt wird, so wie Anwenden ihn hinzufügt.</translation>
     </message>
     <message>
-        <source>The balance before the payment named borrowed anew at the new rate over the months of the term that are left, as a New Loan Calculation works it out; the extra payments already stored stay.</source>
-        <translation>Die Restschuld vor der genannten Rate, neu finanziert zum neuen Zinssatz über die restliche Laufzeit, wie bei einer Neuen Darlehensberechnung; gespeicherte Sondertilgungen bleiben.</translation>
-    </message>
-    <message>
         <source>Half of each month&apos;s payment every 14 days from 14 days after the start; interest at the rate ÷ 26 for each 14 days.</source>
         <translation>Die Hälfte jeder Monatsrate alle 14 Tage ab 14 Tagen nach dem Beginn; Zinsen zum Zinssatz ÷ 26 für je 14 Tage.</translation>
     </message>
@@ -474,6 +470,22 @@
     <message>
         <source>Paying one twelfth of a payment more each month</source>
         <translation>Jeden Monat ein Zwölftel einer Rate mehr zu zahlen</translation>
+    </message>
+    <message>
+        <source>The balance before the payment named, with the costs when they are added to it, borrowed anew at the new rate over the new term or the months of the term that are left, as a New Loan Calculation works it out; the extra payments already stored stay. The points are a percentage of that balance, to cents, halves to even. It breaks even at the first payment at which the costs paid in cash, its payments since and its balance come to less than the working loan&apos;s.</source>
+        <translation>Die Restschuld vor der genannten Rate, mit den Kosten, wenn sie ihr zugeschlagen werden, neu finanziert zum neuen Zinssatz über die neue Laufzeit oder die restliche Laufzeit, wie bei einer Neuen Darlehensberechnung; gespeicherte Sondertilgungen bleiben. Das Disagio ist ein Prozentsatz dieser Restschuld, auf Cent gerundet (Hälften zur geraden Zahl). Die Umschuldung amortisiert sich bei der ersten Rate, bei der die bar gezahlten Kosten, ihre Raten seitdem und ihre Restschuld zusammen weniger ergeben als beim aktuellen Darlehen.</translation>
+    </message>
+    <message>
+        <source>%1% from payment %2 over %3</source>
+        <translation>%1 % ab Rate %2 über %3</translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation>Abschlusskosten</translation>
+    </message>
+    <message>
+        <source>Break-even payment</source>
+        <translation>Amortisationspunkt</translation>
     </message>
 </context>
 <context>
@@ -941,6 +953,30 @@
         <source>type a percentage such as 78.</source>
         <translation>geben Sie einen Prozentsatz wie 78 ein.</translation>
     </message>
+    <message>
+        <source>the new term</source>
+        <translation>neue Laufzeit</translation>
+    </message>
+    <message>
+        <source>type a number of years or months such as 30, or nothing to keep the months left.</source>
+        <translation>geben Sie eine Anzahl Jahre oder Monate wie 30 ein, oder nichts, um die restlichen Monate zu behalten.</translation>
+    </message>
+    <message>
+        <source>the closing costs</source>
+        <translation>Abschlusskosten</translation>
+    </message>
+    <message>
+        <source>type an amount such as 3000, or 0 for none.</source>
+        <translation>geben Sie einen Betrag wie 3000 ein, oder 0 für keine.</translation>
+    </message>
+    <message>
+        <source>the points</source>
+        <translation>Disagio</translation>
+    </message>
+    <message>
+        <source>type a percentage such as 1, or 0 for none.</source>
+        <translation>geben Sie einen Prozentsatz wie 1 ein, oder 0 für keinen.</translation>
+    </message>
 </context>
 <context>
     <name>WindowServices</name>
@@ -1235,6 +1271,54 @@
     <message>
         <source>What each scenario comes to</source>
         <translation>Was jedes Szenario ergibt</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Paid in cash</source>
+        <translation>Bar bezahlt</translation>
+    </message>
+    <message>
+        <source>Added to the loan</source>
+        <translation>Mitfinanziert</translation>
+    </message>
+    <message>
+        <source>New term</source>
+        <translation>Neue Laufzeit</translation>
+    </message>
+    <message>
+        <source>Costs ($)</source>
+        <translation>Kosten ($)</translation>
+    </message>
+    <message>
+        <source>Points (%)</source>
+        <translation>Disagio (%)</translation>
+    </message>
+    <message>
+        <source>Scenario %1, new term</source>
+        <translation>Szenario %1, neue Laufzeit</translation>
+    </message>
+    <message>
+        <source>Scenario %1, unit of the new term</source>
+        <translation>Szenario %1, Einheit der neuen Laufzeit</translation>
+    </message>
+    <message>
+        <source>Scenario %1, closing costs</source>
+        <translation>Szenario %1, Abschlusskosten</translation>
+    </message>
+    <message>
+        <source>Scenario %1, points</source>
+        <translation>Szenario %1, Disagio</translation>
+    </message>
+    <message>
+        <source>Scenario %1, how the costs are paid</source>
+        <translation>Szenario %1, Zahlung der Kosten</translation>
     </message>
 </context>
 <context>
@@ -1885,12 +1969,6 @@ Optionen:
         <translation>AMOUNT einmalig, als Sondertilgung der Rate PAYMENT</translation>
     </message>
     <message>
-        <source>the annual rate RATE in percent from payment PAYMENT on, the payment
-worked out anew for the months of the term that are left</source>
-        <translation>der Jahreszinssatz RATE in Prozent ab Rate PAYMENT, die
-Rate neu berechnet für die restlichen Monate der Laufzeit</translation>
-    </message>
-    <message>
         <source>half the monthly payment every 14 days</source>
         <translation>die Hälfte der Monatsrate alle 14 Tage</translation>
     </message>
@@ -2125,22 +2203,6 @@ of FEE a month (without it, none)</source>
 von FEE im Monat (ohne Angabe keine)</translation>
     </message>
     <message>
-        <source>one header row, then one row per column, the loan first: the scenario
-(kind, amount, rate, payment number, last payment number, fee),
-payment, payment after recast, payments, payoff date and month,
-total interest, total paid, paid off, interest and months saved;
-numbers and dates in the forms of korvel-cli export, an empty field
-for what a column does not have</source>
-        <translation>eine Kopfzeile, dann eine Zeile je Spalte, das Darlehen
-zuerst: das Szenario (Art, Betrag, Zinssatz, Ratennummer,
-letzte Ratennummer, Gebühr), Rate, Rate nach Neuberechnung,
-Anzahl Raten, Datum und Monat des Tilgungsendes, Zinsen
-gesamt, Zahlungen gesamt, getilgt, Zinsersparnis und
-eingesparte Monate; Zahlen und Daten in den Formaten von
-korvel-cli export, ein leeres Feld für das, was eine Spalte
-nicht hat</translation>
-    </message>
-    <message>
         <source>the home&apos;s value, for the mortgage insurance every column pays</source>
         <translation>der Wert des Hauses, für die Hypothekenversicherung, die jede Spalte zahlt</translation>
     </message>
@@ -2169,9 +2231,63 @@ berechnet (mit --home-value)</translation>
         <translation>--%1 muss ein Prozentsatz von 1 bis 100 sein, nicht &apos;%2&apos;</translation>
     </message>
     <message>
+        <source>--%1 takes term=, costs=, points= and rolled after the payment, not &apos;%2&apos;</source>
+        <translation>--%1 nimmt nach der Rate term=, costs=, points= und rolled an, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 gives %2 twice</source>
+        <translation>--%1 gibt %2 doppelt an</translation>
+    </message>
+    <message>
+        <source>--%1 must give the new term in years or months up to 32767 months, such as term=30y or term=360m, not &apos;%2&apos;</source>
+        <translation>--%1 muss die neue Laufzeit in Jahren oder Monaten bis 32767 Monate angeben, etwa term=30y oder term=360m, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must give the closing costs as an amount from 0 to 100000000000, such as costs=3000, not &apos;%2&apos;</source>
+        <translation>--%1 muss die Abschlusskosten als Betrag von 0 bis 100000000000 angeben, etwa costs=3000, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must give the points as a percentage from 0 to 100, such as points=1, not &apos;%2&apos;</source>
+        <translation>--%1 muss das Disagio als Prozentsatz von 0 bis 100 angeben, etwa points=1, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the annual rate RATE in percent from payment PAYMENT on, the payment
+worked out anew over the new term T (30y for years, 360m for months;
+without it, the months of the term that are left), with closing costs
+C and points P (percent of the balance), paid in cash or, with rolled,
+added to the balance</source>
+        <translation>der Jahreszinssatz RATE in Prozent ab Rate PAYMENT, die Rate neu
+berechnet über die neue Laufzeit T (30y für Jahre, 360m für Monate;
+ohne Angabe die restlichen Monate der Laufzeit), mit Abschlusskosten
+C und Disagio P (Prozent der Restschuld), bar bezahlt oder, mit
+rolled, der Restschuld zugeschlagen</translation>
+    </message>
+    <message>
+        <source>one header row, then one row per column, the loan first: the scenario
+(kind, amount, rate, payment number, last payment number, fee, new
+term, closing costs, points, costs rolled), payment, payment after
+recast, payments, payoff date and month, total interest, total paid,
+paid off, interest and months saved, refinance costs, break-even
+payment, insurance paid, the payment it ends after and the total
+cost with it;
+numbers and dates in the forms of korvel-cli export, an empty field
+for what a column does not have</source>
+        <translation>eine Kopfzeile, dann eine Zeile je Spalte, das Darlehen zuerst: das
+Szenario (Art, Betrag, Zinssatz, Ratennummer, letzte Ratennummer,
+Gebühr, neue Laufzeit, Abschlusskosten, Disagio, Kosten mitfinanziert),
+Rate, Rate nach Neuberechnung, Anzahl Raten, Datum und Monat des
+Tilgungsendes, Zinsen gesamt, Zahlungen gesamt, getilgt, Zinsersparnis
+und eingesparte Monate, Kosten der Umschuldung, Amortisationspunkt,
+gezahlte Versicherung, die Rate, nach der sie endet, und die
+Gesamtkosten mit ihr;
+Zahlen und Daten in den Formaten von korvel-cli export, ein leeres
+Feld für das, was eine Spalte nicht hat</translation>
+    </message>
+    <message>
         <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
                           [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]
-                          [--recast AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
+                          [--recast AMOUNT@PAYMENT]
+                          [--refinance RATE@PAYMENT[,term=T][,costs=C][,points=P][,rolled]]
                           [--biweekly] [--biweekly-plan[=FEE]]
                           [--home-value AMOUNT --insurance-rate PERCENT
                           [--insurance-ends-at PERCENT]] [--format text|csv|json]
@@ -2186,13 +2302,13 @@ berechnet (mit --home-value)</translation>
   LOANFILE is a loan file, or - for standard input.
 </source>
         <translation>Aufruf: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
-                           [--extra-yearly AMOUNT@PAYMENT]
-                           [--lump-sum AMOUNT@PAYMENT] [--recast AMOUNT@PAYMENT]
-                           [--refinance RATE@PAYMENT] [--biweekly]
-                           [--biweekly-plan[=FEE]]
+                           [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]
+                           [--recast AMOUNT@PAYMENT]
+                           [--refinance RATE@PAYMENT[,term=T][,costs=C][,points=P][,rolled]]
+                           [--biweekly] [--biweekly-plan[=FEE]]
                            [--home-value AMOUNT --insurance-rate PERCENT
-                           [--insurance-ends-at PERCENT]]
-                           [--format text|csv|json] [--data-dir DIR]
+                           [--insurance-ends-at PERCENT]] [--format text|csv|json]
+                           [--data-dir DIR]
   Vergleicht das aktuelle Darlehen (workfile.dat im Programmordner) oder eine
   Darlehensdatei mit Szenarien, wie Szenarien vergleichen es tut: für jedes die
   Rate, die Anzahl der Raten, das Tilgungsende, die Zinsen gesamt, die

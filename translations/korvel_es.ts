@@ -230,10 +230,6 @@
         <translation>El importe que se suma una sola vez al pago extra del pago indicado, como lo suma Actualizar.</translation>
     </message>
     <message>
-        <source>The balance before the payment named borrowed anew at the new rate over the months of the term that are left, as a New Loan Calculation works it out; the extra payments already stored stay.</source>
-        <translation>El capital pendiente antes del pago indicado, prestado de nuevo al nuevo tipo por el resto del plazo, como en Nuevo cálculo de préstamo; los pagos extra guardados siguen.</translation>
-    </message>
-    <message>
         <source>Half of each month&apos;s payment every 14 days from 14 days after the start; interest at the rate ÷ 26 for each 14 days.</source>
         <translation>La mitad de la cuota de cada mes cada 14 días, desde 14 días después del inicio; intereses al tipo ÷ 26 por cada 14 días.</translation>
     </message>
@@ -474,6 +470,22 @@
     <message>
         <source>Paying one twelfth of a payment more each month</source>
         <translation>Pagar cada mes una doceava parte de la cuota más</translation>
+    </message>
+    <message>
+        <source>The balance before the payment named, with the costs when they are added to it, borrowed anew at the new rate over the new term or the months of the term that are left, as a New Loan Calculation works it out; the extra payments already stored stay. The points are a percentage of that balance, to cents, halves to even. It breaks even at the first payment at which the costs paid in cash, its payments since and its balance come to less than the working loan&apos;s.</source>
+        <translation>El capital pendiente antes del pago indicado, con los gastos cuando se suman a él, prestado de nuevo al nuevo tipo por el nuevo plazo o por el resto del plazo, como en Nuevo cálculo de préstamo; los pagos extra guardados siguen. Los puntos son un porcentaje de ese capital, redondeado a céntimos (mitades al par). La refinanciación alcanza el punto de equilibrio en el primer pago en que los gastos pagados al contado, sus pagos desde entonces y su capital pendiente suman menos que los del préstamo en curso.</translation>
+    </message>
+    <message>
+        <source>%1% from payment %2 over %3</source>
+        <translation>%1% desde el pago %2 a %3</translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation>Gastos de cierre</translation>
+    </message>
+    <message>
+        <source>Break-even payment</source>
+        <translation>Punto de equilibrio</translation>
     </message>
 </context>
 <context>
@@ -941,6 +953,30 @@
         <source>type a percentage such as 78.</source>
         <translation>escriba un porcentaje como 78.</translation>
     </message>
+    <message>
+        <source>the new term</source>
+        <translation>el nuevo plazo</translation>
+    </message>
+    <message>
+        <source>type a number of years or months such as 30, or nothing to keep the months left.</source>
+        <translation>escriba un número de años o meses como 30, o nada para mantener los meses que quedan.</translation>
+    </message>
+    <message>
+        <source>the closing costs</source>
+        <translation>los gastos de cierre</translation>
+    </message>
+    <message>
+        <source>type an amount such as 3000, or 0 for none.</source>
+        <translation>escriba un importe como 3000, o 0 para ninguno.</translation>
+    </message>
+    <message>
+        <source>the points</source>
+        <translation>los puntos</translation>
+    </message>
+    <message>
+        <source>type a percentage such as 1, or 0 for none.</source>
+        <translation>escriba un porcentaje como 1, o 0 para ninguno.</translation>
+    </message>
 </context>
 <context>
     <name>WindowServices</name>
@@ -1235,6 +1271,54 @@
     <message>
         <source>What each scenario comes to</source>
         <translation>Qué resulta de cada escenario</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Paid in cash</source>
+        <translation>Pagados al contado</translation>
+    </message>
+    <message>
+        <source>Added to the loan</source>
+        <translation>Sumados al préstamo</translation>
+    </message>
+    <message>
+        <source>New term</source>
+        <translation>Nuevo plazo</translation>
+    </message>
+    <message>
+        <source>Costs ($)</source>
+        <translation>Gastos ($)</translation>
+    </message>
+    <message>
+        <source>Points (%)</source>
+        <translation>Puntos (%)</translation>
+    </message>
+    <message>
+        <source>Scenario %1, new term</source>
+        <translation>Escenario %1, nuevo plazo</translation>
+    </message>
+    <message>
+        <source>Scenario %1, unit of the new term</source>
+        <translation>Escenario %1, unidad del nuevo plazo</translation>
+    </message>
+    <message>
+        <source>Scenario %1, closing costs</source>
+        <translation>Escenario %1, gastos de cierre</translation>
+    </message>
+    <message>
+        <source>Scenario %1, points</source>
+        <translation>Escenario %1, puntos</translation>
+    </message>
+    <message>
+        <source>Scenario %1, how the costs are paid</source>
+        <translation>Escenario %1, pago de los gastos</translation>
     </message>
 </context>
 <context>
@@ -1888,13 +1972,6 @@ opciones:
         <translation>AMOUNT una sola vez, como pago extra del pago PAYMENT</translation>
     </message>
     <message>
-        <source>the annual rate RATE in percent from payment PAYMENT on, the payment
-worked out anew for the months of the term that are left</source>
-        <translation>el tipo de interés anual RATE en porcentaje a partir del
-pago PAYMENT, con la cuota calculada de nuevo para los
-meses que quedan del plazo</translation>
-    </message>
-    <message>
         <source>half the monthly payment every 14 days</source>
         <translation>la mitad de la cuota mensual cada 14 días</translation>
     </message>
@@ -2130,22 +2207,6 @@ of FEE a month (without it, none)</source>
 al mes (si no se indica, ninguna)</translation>
     </message>
     <message>
-        <source>one header row, then one row per column, the loan first: the scenario
-(kind, amount, rate, payment number, last payment number, fee),
-payment, payment after recast, payments, payoff date and month,
-total interest, total paid, paid off, interest and months saved;
-numbers and dates in the forms of korvel-cli export, an empty field
-for what a column does not have</source>
-        <translation>una fila de encabezado y luego una fila por columna, el
-préstamo primero: el escenario (clase, importe, tipo,
-número de pago, número del último pago, comisión), cuota,
-cuota recalculada, pagos, fecha y mes de liquidación,
-total de intereses, total pagado, liquidado, intereses y
-meses ahorrados; números y fechas en los formatos de
-korvel-cli export, un campo vacío para lo que una columna
-no tiene</translation>
-    </message>
-    <message>
         <source>the home&apos;s value, for the mortgage insurance every column pays</source>
         <translation>el valor de la vivienda, para el seguro hipotecario que paga cada columna</translation>
     </message>
@@ -2174,9 +2235,63 @@ seguro (sin ella, 78)</translation>
         <translation>--%1 debe ser un porcentaje de 1 a 100, no &apos;%2&apos;</translation>
     </message>
     <message>
+        <source>--%1 takes term=, costs=, points= and rolled after the payment, not &apos;%2&apos;</source>
+        <translation>--%1 admite term=, costs=, points= y rolled tras el pago, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 gives %2 twice</source>
+        <translation>--%1 indica %2 dos veces</translation>
+    </message>
+    <message>
+        <source>--%1 must give the new term in years or months up to 32767 months, such as term=30y or term=360m, not &apos;%2&apos;</source>
+        <translation>--%1 debe dar el nuevo plazo en años o meses, hasta 32767 meses, como term=30y o term=360m, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must give the closing costs as an amount from 0 to 100000000000, such as costs=3000, not &apos;%2&apos;</source>
+        <translation>--%1 debe dar los gastos de cierre como un importe de 0 a 100000000000, como costs=3000, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must give the points as a percentage from 0 to 100, such as points=1, not &apos;%2&apos;</source>
+        <translation>--%1 debe dar los puntos como un porcentaje de 0 a 100, como points=1, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the annual rate RATE in percent from payment PAYMENT on, the payment
+worked out anew over the new term T (30y for years, 360m for months;
+without it, the months of the term that are left), with closing costs
+C and points P (percent of the balance), paid in cash or, with rolled,
+added to the balance</source>
+        <translation>el tipo de interés anual RATE en porcentaje a partir del pago
+PAYMENT, con la cuota calculada de nuevo para el nuevo plazo T (30y
+para años, 360m para meses; sin él, los meses que quedan del plazo),
+con gastos de cierre C y puntos P (porcentaje del capital pendiente),
+pagados al contado o, con rolled, sumados al capital pendiente</translation>
+    </message>
+    <message>
+        <source>one header row, then one row per column, the loan first: the scenario
+(kind, amount, rate, payment number, last payment number, fee, new
+term, closing costs, points, costs rolled), payment, payment after
+recast, payments, payoff date and month, total interest, total paid,
+paid off, interest and months saved, refinance costs, break-even
+payment, insurance paid, the payment it ends after and the total
+cost with it;
+numbers and dates in the forms of korvel-cli export, an empty field
+for what a column does not have</source>
+        <translation>una fila de encabezado y luego una fila por columna, el préstamo
+primero: el escenario (clase, importe, tipo, número de pago, número
+del último pago, comisión, nuevo plazo, gastos de cierre, puntos,
+gastos sumados al préstamo), cuota, cuota recalculada, pagos, fecha y
+mes de liquidación, total de intereses, total pagado, liquidado,
+intereses y meses ahorrados, gastos de la refinanciación, punto de
+equilibrio, seguro pagado, el pago tras el que termina y el coste
+total con él;
+números y fechas en los formatos de korvel-cli export, un campo vacío
+para lo que una columna no tiene</translation>
+    </message>
+    <message>
         <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
                           [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]
-                          [--recast AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
+                          [--recast AMOUNT@PAYMENT]
+                          [--refinance RATE@PAYMENT[,term=T][,costs=C][,points=P][,rolled]]
                           [--biweekly] [--biweekly-plan[=FEE]]
                           [--home-value AMOUNT --insurance-rate PERCENT
                           [--insurance-ends-at PERCENT]] [--format text|csv|json]
@@ -2192,7 +2307,8 @@ seguro (sin ella, 78)</translation>
 </source>
         <translation>uso: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
                         [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]
-                        [--recast AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
+                        [--recast AMOUNT@PAYMENT]
+                        [--refinance RATE@PAYMENT[,term=T][,costs=C][,points=P][,rolled]]
                         [--biweekly] [--biweekly-plan[=FEE]]
                         [--home-value AMOUNT --insurance-rate PERCENT
                         [--insurance-ends-at PERCENT]] [--format text|csv|json]

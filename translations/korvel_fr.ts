@@ -230,10 +230,6 @@
         <translation>Le montant ajouté une seule fois au remboursement anticipé de l&apos;échéance indiquée, comme Actualiser l&apos;ajoute.</translation>
     </message>
     <message>
-        <source>The balance before the payment named borrowed anew at the new rate over the months of the term that are left, as a New Loan Calculation works it out; the extra payments already stored stay.</source>
-        <translation>Le capital restant dû avant l&apos;échéance indiquée, réemprunté au nouveau taux sur le reste de la durée, comme un Nouveau calcul de prêt ; les remboursements anticipés enregistrés restent.</translation>
-    </message>
-    <message>
         <source>Half of each month&apos;s payment every 14 days from 14 days after the start; interest at the rate ÷ 26 for each 14 days.</source>
         <translation>La moitié de chaque mensualité tous les 14 jours, à partir de 14 jours après le début ; intérêts au taux ÷ 26 pour chaque période de 14 jours.</translation>
     </message>
@@ -474,6 +470,22 @@
     <message>
         <source>Paying one twelfth of a payment more each month</source>
         <translation>Payer chaque mois un douzième d&apos;échéance de plus</translation>
+    </message>
+    <message>
+        <source>The balance before the payment named, with the costs when they are added to it, borrowed anew at the new rate over the new term or the months of the term that are left, as a New Loan Calculation works it out; the extra payments already stored stay. The points are a percentage of that balance, to cents, halves to even. It breaks even at the first payment at which the costs paid in cash, its payments since and its balance come to less than the working loan&apos;s.</source>
+        <translation>Le capital restant dû avant l&apos;échéance indiquée, avec les frais quand ils y sont ajoutés, réemprunté au nouveau taux sur la nouvelle durée ou sur le reste de la durée, comme un Nouveau calcul de prêt ; les remboursements anticipés enregistrés restent. Les points sont un pourcentage de ce capital, arrondi au centime (moitiés au pair). La renégociation est rentable dès la première échéance à laquelle les frais payés comptant, ses échéances depuis et son capital restant dû font moins que ceux du prêt en cours.</translation>
+    </message>
+    <message>
+        <source>%1% from payment %2 over %3</source>
+        <translation>%1 % dès l&apos;échéance %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Closing costs</source>
+        <translation>Frais de dossier</translation>
+    </message>
+    <message>
+        <source>Break-even payment</source>
+        <translation>Seuil de rentabilité</translation>
     </message>
 </context>
 <context>
@@ -941,6 +953,30 @@
         <source>type a percentage such as 78.</source>
         <translation>saisissez un pourcentage comme 78.</translation>
     </message>
+    <message>
+        <source>the new term</source>
+        <translation>la nouvelle durée</translation>
+    </message>
+    <message>
+        <source>type a number of years or months such as 30, or nothing to keep the months left.</source>
+        <translation>saisissez un nombre d&apos;années ou de mois comme 30, ou rien pour garder les mois restants.</translation>
+    </message>
+    <message>
+        <source>the closing costs</source>
+        <translation>les frais de dossier</translation>
+    </message>
+    <message>
+        <source>type an amount such as 3000, or 0 for none.</source>
+        <translation>saisissez un montant comme 3000, ou 0 pour aucun.</translation>
+    </message>
+    <message>
+        <source>the points</source>
+        <translation>les points</translation>
+    </message>
+    <message>
+        <source>type a percentage such as 1, or 0 for none.</source>
+        <translation>saisissez un pourcentage comme 1, ou 0 pour aucun.</translation>
+    </message>
 </context>
 <context>
     <name>WindowServices</name>
@@ -1235,6 +1271,54 @@
     <message>
         <source>What each scenario comes to</source>
         <translation>Ce que donne chaque scénario</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Paid in cash</source>
+        <translation>Payés comptant</translation>
+    </message>
+    <message>
+        <source>Added to the loan</source>
+        <translation>Ajoutés au prêt</translation>
+    </message>
+    <message>
+        <source>New term</source>
+        <translation>Nouv. durée</translation>
+    </message>
+    <message>
+        <source>Costs ($)</source>
+        <translation>Frais ($)</translation>
+    </message>
+    <message>
+        <source>Points (%)</source>
+        <translation>Points en %</translation>
+    </message>
+    <message>
+        <source>Scenario %1, new term</source>
+        <translation>Scénario %1, nouvelle durée</translation>
+    </message>
+    <message>
+        <source>Scenario %1, unit of the new term</source>
+        <translation>Scénario %1, unité de la nouvelle durée</translation>
+    </message>
+    <message>
+        <source>Scenario %1, closing costs</source>
+        <translation>Scénario %1, frais de dossier</translation>
+    </message>
+    <message>
+        <source>Scenario %1, points</source>
+        <translation>Scénario %1, points</translation>
+    </message>
+    <message>
+        <source>Scenario %1, how the costs are paid</source>
+        <translation>Scénario %1, paiement des frais</translation>
     </message>
 </context>
 <context>
@@ -1891,13 +1975,6 @@ options :
 l&apos;échéance PAYMENT</translation>
     </message>
     <message>
-        <source>the annual rate RATE in percent from payment PAYMENT on, the payment
-worked out anew for the months of the term that are left</source>
-        <translation>le taux annuel RATE en pour cent à partir de l&apos;échéance
-PAYMENT, l&apos;échéance recalculée pour les mois restants de
-la durée</translation>
-    </message>
-    <message>
         <source>half the monthly payment every 14 days</source>
         <translation>la moitié de la mensualité tous les 14 jours</translation>
     </message>
@@ -2134,22 +2211,6 @@ of FEE a month (without it, none)</source>
 de FEE par mois (sans eux, aucun)</translation>
     </message>
     <message>
-        <source>one header row, then one row per column, the loan first: the scenario
-(kind, amount, rate, payment number, last payment number, fee),
-payment, payment after recast, payments, payoff date and month,
-total interest, total paid, paid off, interest and months saved;
-numbers and dates in the forms of korvel-cli export, an empty field
-for what a column does not have</source>
-        <translation>une ligne d&apos;en-tête, puis une ligne par colonne, le prêt
-d&apos;abord : le scénario (type, montant, taux, numéro
-d&apos;échéance, numéro de la dernière échéance, frais),
-échéance, échéance recalculée, nombre d&apos;échéances, date et
-mois de fin, total des intérêts, total payé, remboursé ou
-non, intérêts et mois gagnés ; nombres et dates dans les
-formes de korvel-cli export, un champ vide pour ce qu&apos;une
-colonne n&apos;a pas</translation>
-    </message>
-    <message>
         <source>the home&apos;s value, for the mortgage insurance every column pays</source>
         <translation>la valeur du logement, pour l&apos;assurance hypothécaire que paie chaque colonne</translation>
     </message>
@@ -2178,9 +2239,63 @@ prend fin (sans elle, 78)</translation>
         <translation>--%1 doit être un pourcentage de 1 à 100, et non &apos;%2&apos;</translation>
     </message>
     <message>
+        <source>--%1 takes term=, costs=, points= and rolled after the payment, not &apos;%2&apos;</source>
+        <translation>--%1 accepte term=, costs=, points= et rolled après l&apos;échéance, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 gives %2 twice</source>
+        <translation>--%1 donne %2 deux fois</translation>
+    </message>
+    <message>
+        <source>--%1 must give the new term in years or months up to 32767 months, such as term=30y or term=360m, not &apos;%2&apos;</source>
+        <translation>--%1 doit donner la nouvelle durée en années ou en mois, jusqu&apos;à 32767 mois, comme term=30y ou term=360m, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must give the closing costs as an amount from 0 to 100000000000, such as costs=3000, not &apos;%2&apos;</source>
+        <translation>--%1 doit donner les frais de dossier en montant de 0 à 100000000000, comme costs=3000, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 must give the points as a percentage from 0 to 100, such as points=1, not &apos;%2&apos;</source>
+        <translation>--%1 doit donner les points en pourcentage de 0 à 100, comme points=1, et non &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the annual rate RATE in percent from payment PAYMENT on, the payment
+worked out anew over the new term T (30y for years, 360m for months;
+without it, the months of the term that are left), with closing costs
+C and points P (percent of the balance), paid in cash or, with rolled,
+added to the balance</source>
+        <translation>le taux annuel RATE en pour cent à partir de l&apos;échéance PAYMENT,
+l&apos;échéance recalculée sur la nouvelle durée T (30y pour des années,
+360m pour des mois ; sans elle, les mois restants de la durée), avec
+des frais de dossier C et des points P (pour cent du capital restant
+dû), payés comptant ou, avec rolled, ajoutés au capital restant dû</translation>
+    </message>
+    <message>
+        <source>one header row, then one row per column, the loan first: the scenario
+(kind, amount, rate, payment number, last payment number, fee, new
+term, closing costs, points, costs rolled), payment, payment after
+recast, payments, payoff date and month, total interest, total paid,
+paid off, interest and months saved, refinance costs, break-even
+payment, insurance paid, the payment it ends after and the total
+cost with it;
+numbers and dates in the forms of korvel-cli export, an empty field
+for what a column does not have</source>
+        <translation>une ligne d&apos;en-tête, puis une ligne par colonne, le prêt d&apos;abord : le
+scénario (type, montant, taux, numéro d&apos;échéance, numéro de la dernière
+échéance, frais, nouvelle durée, frais de dossier, points, frais
+ajoutés au prêt), échéance, échéance recalculée, nombre d&apos;échéances,
+date et mois de fin, total des intérêts, total payé, remboursé ou non,
+intérêts et mois gagnés, frais de la renégociation, seuil de
+rentabilité, assurance payée, l&apos;échéance après laquelle elle prend fin
+et le coût total avec elle ;
+nombres et dates dans les formes de korvel-cli export, un champ vide
+pour ce qu&apos;une colonne n&apos;a pas</translation>
+    </message>
+    <message>
         <source>usage: korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
                           [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]
-                          [--recast AMOUNT@PAYMENT] [--refinance RATE@PAYMENT]
+                          [--recast AMOUNT@PAYMENT]
+                          [--refinance RATE@PAYMENT[,term=T][,costs=C][,points=P][,rolled]]
                           [--biweekly] [--biweekly-plan[=FEE]]
                           [--home-value AMOUNT --insurance-rate PERCENT
                           [--insurance-ends-at PERCENT]] [--format text|csv|json]
@@ -2195,14 +2310,13 @@ prend fin (sans elle, 78)</translation>
   LOANFILE is a loan file, or - for standard input.
 </source>
         <translation>utilisation : korvel-cli compare [LOANFILE] [--extra-monthly AMOUNT[@FROM[-TO]]]
-                                 [--extra-yearly AMOUNT@PAYMENT]
-                                 [--lump-sum AMOUNT@PAYMENT]
+                                 [--extra-yearly AMOUNT@PAYMENT] [--lump-sum AMOUNT@PAYMENT]
                                  [--recast AMOUNT@PAYMENT]
-                                 [--refinance RATE@PAYMENT] [--biweekly]
-                                 [--biweekly-plan[=FEE]]
+                                 [--refinance RATE@PAYMENT[,term=T][,costs=C][,points=P][,rolled]]
+                                 [--biweekly] [--biweekly-plan[=FEE]]
                                  [--home-value AMOUNT --insurance-rate PERCENT
-                                 [--insurance-ends-at PERCENT]]
-                                 [--format text|csv|json] [--data-dir DIR]
+                                 [--insurance-ends-at PERCENT]] [--format text|csv|json]
+                                 [--data-dir DIR]
   Compare le prêt en cours (workfile.dat dans le dossier du programme), ou un
   fichier de prêt, avec des scénarios, comme le fait Comparer des scénarios :
   pour chacun, l&apos;échéance, le nombre d&apos;échéances, la fin du prêt, le total des
