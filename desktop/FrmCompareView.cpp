@@ -30,6 +30,8 @@ constexpr int kChartHeight = 4200;
 constexpr int kBottom = kChartTop + kChartHeight + 120;
 // The buttons side by side below the chart, which leaves the slots' row its last boxes.
 constexpr int kButtonLeft = 6480, kButtonStep = 2280, kWidth = 11040;
+// Below the buttons, room for five lines of the longest rule, a refinance's.
+constexpr int kHelpHeight = 1095;
 
 QString columnName(int j) {
     return j == 0 ? QCoreApplication::translate("frmCompare", "Working loan")
@@ -156,7 +158,7 @@ std::vector<ControlLayout> compareLayout() {
                     .geometry = {kButtonLeft + kButtonStep, kBottom, 2160, 495},
                     .size = 9.75});
     rows.push_back({.name = "Help",
-                    .geometry = {120, kBottom + 555, kWidth - 240, 735},
+                    .geometry = {120, kBottom + 555, kWidth - 240, kHelpHeight},
                     .bold = false,
                     .multiLine = true,
                     .accessible = QT_TRANSLATE_NOOP("frmCompare", "What the scenario does")});
@@ -269,8 +271,8 @@ void CompareCanvas::mouseMoveEvent(QMouseEvent* event) {
 }
 
 FrmCompareView::FrmCompareView(ViewRegistry& registry, frmCompare& form, QWidget* parent)
-    : FormView(registry, form, {.client = {-1, -1, kWidth, kBottom + 1410}}, compareLayout(),
-               parent) {
+    : FormView(registry, form, {.client = {-1, -1, kWidth, kBottom + 675 + kHelpHeight}},
+               compareLayout(), parent) {
     // Drawn as the default button; Enter reaches it through the window logic from every box.
     if (auto* button = qobject_cast<QPushButton*>(widget(form.Command1))) button->setDefault(true);
     canvas_ = new CompareCanvas(*this, PlotCanvas::areaIn(*this));

@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Lump sum and recast</source>
-        <translation>Einmalzahlung, neu berechnet</translation>
+        <translation>Einmalz., neue Rate</translation>
     </message>
     <message>
         <source>Extra every year</source>
@@ -486,6 +486,18 @@
     <message>
         <source>Break-even payment</source>
         <translation>Amortisationspunkt</translation>
+    </message>
+    <message>
+        <source>With %1 of costs it never breaks even.</source>
+        <translation>Bei %1 Kosten wird der Amortisationspunkt nie erreicht.</translation>
+    </message>
+    <message>
+        <source>With %1 of costs it breaks even at payment %2.</source>
+        <translation>Bei %1 Kosten ist der Amortisationspunkt bei Rate %2 erreicht.</translation>
+    </message>
+    <message>
+        <source>With %1 of costs it breaks even at payment %2 (%3).</source>
+        <translation>Bei %1 Kosten ist der Amortisationspunkt bei Rate %2 erreicht (%3).</translation>
     </message>
 </context>
 <context>

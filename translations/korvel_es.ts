@@ -487,6 +487,18 @@
         <source>Break-even payment</source>
         <translation>Punto de equilibrio</translation>
     </message>
+    <message>
+        <source>With %1 of costs it never breaks even.</source>
+        <translation>Con %1 de gastos, nunca se alcanza el punto de equilibrio.</translation>
+    </message>
+    <message>
+        <source>With %1 of costs it breaks even at payment %2.</source>
+        <translation>Con %1 de gastos, el punto de equilibrio se alcanza en el pago %2.</translation>
+    </message>
+    <message>
+        <source>With %1 of costs it breaks even at payment %2 (%3).</source>
+        <translation>Con %1 de gastos, el punto de equilibrio se alcanza en el pago %2 (%3).</translation>
+    </message>
 </context>
 <context>
     <name>LoanFiles</name>

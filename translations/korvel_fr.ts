@@ -487,6 +487,18 @@
         <source>Break-even payment</source>
         <translation>Seuil de rentabilité</translation>
     </message>
+    <message>
+        <source>With %1 of costs it never breaks even.</source>
+        <translation>Avec %1 de frais, le seuil de rentabilité n&apos;est jamais atteint.</translation>
+    </message>
+    <message>
+        <source>With %1 of costs it breaks even at payment %2.</source>
+        <translation>Avec %1 de frais, le seuil de rentabilité est atteint à l&apos;échéance %2.</translation>
+    </message>
+    <message>
+        <source>With %1 of costs it breaks even at payment %2 (%3).</source>
+        <translation>Avec %1 de frais, le seuil de rentabilité est atteint à l&apos;échéance %2 (%3).</translation>
+    </message>
 </context>
 <context>
     <name>LoanFiles</name>

@@ -7,6 +7,8 @@
 
 #include "tests/desktop/DesktopFixture.h"
 
+#include "compare/frmCompare.h"
+
 #include "desktop/FormView.h"
 #include "mainwindow/MDIForm1.h"
 
@@ -120,8 +122,14 @@ std::optional<TextPlace> placeOf(QWidget& w) {
         return place;
     }
     if (auto* combo = qobject_cast<QComboBox*>(&w)) {
-        const QString text =
-            combo->currentText().isEmpty() ? QStringLiteral("Hy") : combo->currentText();
+        QString text = combo->currentText().isEmpty() ? QStringLiteral("Hy") : combo->currentText();
+        // A list box must show whichever of its entries is chosen: the widest stands for them.
+        if (!combo->lineEdit()) {
+            for (int i = 0; i < combo->count(); ++i) {
+                if (metrics.horizontalAdvance(combo->itemText(i)) > metrics.horizontalAdvance(text))
+                    text = combo->itemText(i);
+            }
+        }
         if (QLineEdit* edit = combo->lineEdit()) {
             QRect contents;
             const QRect text = lineEditText(
@@ -217,6 +225,14 @@ protected:
         MDIForm1& m = main();
         views_->forward([&m] { m.LoanName.text = "House 30y"; });
         if (name != MDIForm1::kName) views_->forward([this, &name] { program_->show(name); });
+        if (name == frmCompare::kName) {
+            // The longest rule the window shows: a refinance's.
+            views_->forward([this] {
+                frmCompare& compare = *program_->window<frmCompare>();
+                compare.Combo1(0).text = scenarioKindTitle(Scenario::Kind::Refinance);
+                compare.Combo1(0).onClick();
+            });
+        }
         desktop::FormView* view = views_->view(name);
         // At the layout's size, which a window that grows with its frame may not open at on a
         // small screen.
