@@ -1,6 +1,7 @@
 #include "chart/frmChart.h"
 
 #include "forms/WindowServices.h"
+#include "forms/WorkFileRecords.h"
 #include "numbers/DateText.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ void frmChart::workFileChanged() {
 void frmChart::readChart() {
     // A file missing for a moment in the middle of a command gives an empty chart; the change
     // that puts it back reads it again.
-    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
+    const std::unique_ptr<RecordReader> workFile = openRecords(program_, program_.paths().workFile);
     chart_ = workFile ? balanceChartOf(*workFile) : BalanceChart();
     Status.text = chart_.empty() ? noSchedule() : QString();
     ++revision_;
@@ -66,7 +67,7 @@ QString frmChart::monthTip(int month) const {
     if (month < 0 || month >= int(chart_.months.size())) return QString();
     const ChartMonth& m = chart_.months[std::size_t(month)];
     const QLocale& locale = program_.locale();
-    QString label = m.paymentLabel;
+    QString label = m.fileLabel();
     if (!m.inFile && m.number)
         label = translated(QT_TRANSLATE_NOOP("frmChart", "Payment %1")).arg(*m.number);
     QStringList lines;

@@ -1,6 +1,7 @@
 #include "outputs/BalanceChart.h"
 
 #include "schedule/WholeLoanSummary.h"
+#include "workfile/Record.h"
 
 #include <QLocale>
 
@@ -57,12 +58,22 @@ void extendPlainLine(BalanceChart& chart, const PlainScan& scan) {
 }  // namespace
 
 BalanceChart balanceChartOf(const QByteArray& workFile) {
+    RecordReader reader(workFile);
+    return balanceChartOf(reader);
+}
+
+BalanceChart balanceChartOf(RecordReader& workFile) {
     BalanceChart chart;
     const PlainScan scan =
         scanBesidePlainSchedule(workFile, [&chart](const ScheduleRow& row, double plainBalance) {
             if (chart.months.size() >= std::size_t(kMostMonths)) return;
             ChartMonth month;
-            month.paymentLabel = row.paymentLabel();
+            const QString payment = row.paymentLabel();
+            qsizetype end = payment.size();
+            while (end > 0 && payment[end - 1] == u' ')
+                --end;
+            month.paymentLabel = payment.first(end);
+            month.paymentLabelBlanks = int(payment.size() - end);
             month.number = row.paymentNumber();
             month.date = row.date();
             month.balance = row.balance();

@@ -12,12 +12,20 @@
 class QLocale;
 
 namespace korvel {
+class RecordReader;
+}
+
+namespace korvel {
 
 // One month of the balance chart: a row of the working file, or a month of the plain schedule
 // after the file's last row (a loan the extra payments ended early still has those in the term).
 struct ChartMonth {
     bool inFile = true;
-    QString paymentLabel;  // "Payment 49" as the file has it; empty after the file
+    // "Payment 49" as the file has it, held without the blanks it ends in, so that labels
+    // padded with blanks cost their words; empty after the file.
+    QString paymentLabel;
+    int paymentLabelBlanks = 0;  // the blanks it ends in
+    QString fileLabel() const { return paymentLabel + QString(paymentLabelBlanks, u' '); }
     std::optional<int> number;
     std::optional<QDate> date;
     // The file's fields; none after the file, or where a field does not convert.
@@ -60,6 +68,8 @@ struct BalanceChart {
 // The chart of a working file, from the same scan beside the plain schedule as the whole-loan
 // summary. A missing, empty or unreadable file gives an empty chart.
 BalanceChart balanceChartOf(const QByteArray& workFile);
+// The same of the records a reader gives from the file's start.
+BalanceChart balanceChartOf(RecordReader& workFile);
 
 // A mark on an axis with its label.
 struct AmountTick {

@@ -6,6 +6,7 @@
 
 #include "chart/frmChart.h"
 #include "outputs/BalanceChart.h"
+#include "platform/Files.h"
 #include "schedule/WholeLoanSummary.h"
 
 #include <cmath>
@@ -55,7 +56,7 @@ TEST_F(BalanceChartData, ExtraPaymentsBesideThePlainScheduleAndItsRemainingMonth
         const QList<QByteArray> f = fields(rows[i]);
         const ChartMonth& m = chart.months[std::size_t(i)];
         EXPECT_TRUE(m.inFile);
-        EXPECT_EQ(m.paymentLabel, QString::fromLatin1(f[1]).remove(u'"'));
+        EXPECT_EQ(m.fileLabel(), QString::fromLatin1(f[1]).remove(u'"'));
         EXPECT_EQ(m.number, i + 1);
         EXPECT_EQ(m.interest, amountOf(f[5]));
         EXPECT_EQ(m.principal, amountOf(f[6]));
@@ -162,6 +163,28 @@ TEST_F(BalanceChartData, TheWindowShowsTheFiguresOfAMonthAndOfAYear) {
     EXPECT_EQ(chart.monthTip(-1), "");
     EXPECT_EQ(chart.monthTip(360), "");
     EXPECT_EQ(chart.yearTip(int(chart.chart().years.size())), "");
+}
+
+// A working file padded past any the program writes is read a part at a time, and a label's
+// blanks are held as their count: the tips are those of the loan itself, the label as written.
+TEST_F(BalanceChartData, APaddedWorkingFileShowsTheLoanItselfWithItsLabelsAsWritten) {
+    payTenThousandInPayment49();
+    frmChart& before = openChart();
+    const QString monthTip = before.monthTip(48);
+    const QString yearTip = before.yearTip(4);
+    const QString lastTip = before.monthTip(359);
+    click(before.Command1);
+    QByteArray padded = read(file("workfile.dat"));
+    padded.replace(",", "," + QByteArray(2000, ' '));
+    padded.replace("\"Payment 49\"", "\"Payment 49   \"");
+    ASSERT_GT(padded.size(), Files::kHeldWhole);
+    write(file("workfile.dat"), padded);
+    frmChart& chart = openChart();
+    EXPECT_EQ(chart.Status.text, "");
+    EXPECT_EQ(chart.monthTip(48), QString(monthTip).replace("Payment 49,", "Payment 49   ,"));
+    EXPECT_EQ(chart.chart().months[48].paymentLabel, "Payment 49");
+    EXPECT_EQ(chart.yearTip(4), yearTip);
+    EXPECT_EQ(chart.monthTip(359), lastTip);
 }
 
 TEST_F(BalanceChartData, AxesInTheLocalesCurrencyAndCalendarYears) {
