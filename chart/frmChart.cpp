@@ -67,7 +67,7 @@ QString frmChart::monthTip(int month) const {
     if (month < 0 || month >= int(chart_.months.size())) return QString();
     const ChartMonth& m = chart_.months[std::size_t(month)];
     const QLocale& locale = program_.locale();
-    QString label = m.fileLabel();
+    QString label = m.paymentLabel.text();
     if (!m.inFile && m.number)
         label = translated(QT_TRANSLATE_NOOP("frmChart", "Payment %1")).arg(*m.number);
     QStringList lines;
@@ -94,7 +94,7 @@ QString frmChart::yearTip(int year) const {
     if (year < 0 || year >= int(chart_.years.size())) return QString();
     const ChartYear& y = chart_.years[std::size_t(year)];
     QStringList lines;
-    lines << y.label;
+    lines << y.label.text();
     lines << translated(QT_TRANSLATE_NOOP("frmChart", "Interest: %1")).arg(amountText(y.interest));
     lines << translated(QT_TRANSLATE_NOOP("frmChart", "Principal, extra payments included: %1"))
                  .arg(amountText(y.principal));

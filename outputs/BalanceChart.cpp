@@ -57,6 +57,13 @@ void extendPlainLine(BalanceChart& chart, const PlainScan& scan) {
 
 }  // namespace
 
+FileLabel FileLabel::of(const QString& label) {
+    qsizetype end = label.size();
+    while (end > 0 && label[end - 1] == u' ')
+        --end;
+    return {label.first(end), int(label.size() - end)};
+}
+
 BalanceChart balanceChartOf(const QByteArray& workFile) {
     RecordReader reader(workFile);
     return balanceChartOf(reader);
@@ -68,12 +75,7 @@ BalanceChart balanceChartOf(RecordReader& workFile) {
         scanBesidePlainSchedule(workFile, [&chart](const ScheduleRow& row, double plainBalance) {
             if (chart.months.size() >= std::size_t(kMostMonths)) return;
             ChartMonth month;
-            const QString payment = row.paymentLabel();
-            qsizetype end = payment.size();
-            while (end > 0 && payment[end - 1] == u' ')
-                --end;
-            month.paymentLabel = payment.first(end);
-            month.paymentLabelBlanks = int(payment.size() - end);
+            month.paymentLabel = FileLabel::of(row.paymentLabel());
             month.number = row.paymentNumber();
             month.date = row.date();
             month.balance = row.balance();
@@ -84,9 +86,9 @@ BalanceChart balanceChartOf(RecordReader& workFile) {
 
             // Loan years as the file labels them: a run of rows with one year label.
             const int index = int(chart.months.size());
-            const QString label = row.yearLabel();
+            FileLabel label = FileLabel::of(row.yearLabel());
             if (chart.years.empty() || chart.years.back().label != label) {
-                chart.years.push_back({label, index, index, {}, {}, {}});
+                chart.years.push_back({std::move(label), index, index, {}, {}, {}});
             }
             ChartYear& year = chart.years.back();
             year.lastMonth = index;

@@ -17,15 +17,23 @@ class RecordReader;
 
 namespace korvel {
 
+// A label of the file held without the blanks it ends in, so that labels padded with blanks
+// cost their words.
+struct FileLabel {
+    QString words;
+    int blanks = 0;  // the blanks it ends in
+
+    static FileLabel of(const QString& label);
+    // The label as the file has it.
+    QString text() const { return words + QString(blanks, u' '); }
+    bool operator==(const FileLabel&) const = default;
+};
+
 // One month of the balance chart: a row of the working file, or a month of the plain schedule
 // after the file's last row (a loan the extra payments ended early still has those in the term).
 struct ChartMonth {
     bool inFile = true;
-    // "Payment 49" as the file has it, held without the blanks it ends in, so that labels
-    // padded with blanks cost their words; empty after the file.
-    QString paymentLabel;
-    int paymentLabelBlanks = 0;  // the blanks it ends in
-    QString fileLabel() const { return paymentLabel + QString(paymentLabelBlanks, u' '); }
+    FileLabel paymentLabel;  // "Payment 49"; empty after the file
     std::optional<int> number;
     std::optional<QDate> date;
     // The file's fields; none after the file, or where a field does not convert.
@@ -41,7 +49,7 @@ struct ChartMonth {
 
 // One loan year of the file: its rows, as the file labels them, and what they paid.
 struct ChartYear {
-    QString label;  // "Year 5"
+    FileLabel label;  // "Year 5"
     int firstMonth = 0;
     int lastMonth = 0;
     Currency interest;
