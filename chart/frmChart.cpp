@@ -1,6 +1,7 @@
 #include "chart/frmChart.h"
 
 #include "forms/WindowServices.h"
+#include "forms/WorkFileRecords.h"
 #include "numbers/DateText.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ void frmChart::workFileChanged() {
 void frmChart::readChart() {
     // A file missing for a moment in the middle of a command gives an empty chart; the change
     // that puts it back reads it again.
-    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
+    const std::unique_ptr<RecordReader> workFile = openRecords(program_, program_.paths().workFile);
     chart_ = workFile ? balanceChartOf(*workFile) : BalanceChart();
     Status.text = chart_.empty() ? noSchedule() : QString();
     ++revision_;
@@ -66,7 +67,7 @@ QString frmChart::monthTip(int month) const {
     if (month < 0 || month >= int(chart_.months.size())) return QString();
     const ChartMonth& m = chart_.months[std::size_t(month)];
     const QLocale& locale = program_.locale();
-    QString label = m.paymentLabel;
+    QString label = m.paymentLabel.text();
     if (!m.inFile && m.number)
         label = translated(QT_TRANSLATE_NOOP("frmChart", "Payment %1")).arg(*m.number);
     QStringList lines;
@@ -93,7 +94,7 @@ QString frmChart::yearTip(int year) const {
     if (year < 0 || year >= int(chart_.years.size())) return QString();
     const ChartYear& y = chart_.years[std::size_t(year)];
     QStringList lines;
-    lines << y.label;
+    lines << y.label.text();
     lines << translated(QT_TRANSLATE_NOOP("frmChart", "Interest: %1")).arg(amountText(y.interest));
     lines << translated(QT_TRANSLATE_NOOP("frmChart", "Principal, extra payments included: %1"))
                  .arg(amountText(y.principal));

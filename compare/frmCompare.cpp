@@ -2,6 +2,7 @@
 
 #include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"
+#include "forms/WorkFileRecords.h"
 #include "forms/WorkingLoan.h"
 #include "forms/YearOpening.h"
 #include "numbers/DateText.h"
@@ -165,11 +166,12 @@ void frmCompare::run(const std::vector<Scenario>& scenarios) {
     // A file missing for a moment in the middle of a command gives an empty comparison; the
     // change that puts it back compares again.
     const QString& path = program_.paths().workFile;
-    const std::optional<QByteArray> workFile = program_.files().read(path);
+    const std::optional<FigureRecords> workFile =
+        readFigureRecords(program_, path, RowCheck::PaymentRows);
     // A damaged working file is no loan to compare: it would be compared as if it were whole.
-    const std::optional<int> damaged = workFile ? firstLineNotAPaymentRow(*workFile) : std::nullopt;
+    const std::optional<int> damaged = workFile ? workFile->lineNotAPaymentRow : std::nullopt;
     comparison_ = workFile && !damaged
-                      ? compareScenarios(*workFile, scenarios, comparedInsurance_, locale)
+                      ? compareScenarios(workFile->records, scenarios, comparedInsurance_, locale)
                       : Comparison();
     table_ = comparisonTable(comparison_, locale);
     showTable();

@@ -1,5 +1,6 @@
 #include "forms/ReplaceGuard.h"
 #include "forms/WindowServices.h"
+#include "forms/WorkFileRecords.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
 #include "outputs/LoanTable.h"
@@ -40,8 +41,9 @@ void MDIForm1::openLoanFile(const std::optional<QString>& named) {
         s.CurrentLoanFile = previousLoanFile;
     };
 
-    // A file that cannot be read (or whose time cannot be kept) leaves everything as it was.
-    const std::optional<QByteArray> loan = files.read(*chosen);
+    // A file that cannot be read (or whose time cannot be kept) leaves everything as it was. Only
+    // its first field is read here: the copy reads the file a part at a time.
+    const std::unique_ptr<RecordReader> loan = openRecords(program_, *chosen);
     if (!loan || !files.modificationTime(*chosen)) return giveUp();
     // Anything else copied over the working file would become the working loan.
     if (!isLoanFile(*loan)) {

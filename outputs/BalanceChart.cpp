@@ -1,6 +1,7 @@
 #include "outputs/BalanceChart.h"
 
 #include "schedule/WholeLoanSummary.h"
+#include "workfile/Record.h"
 
 #include <QLocale>
 
@@ -56,13 +57,25 @@ void extendPlainLine(BalanceChart& chart, const PlainScan& scan) {
 
 }  // namespace
 
+FileLabel FileLabel::of(const QString& label) {
+    qsizetype end = label.size();
+    while (end > 0 && label[end - 1] == u' ')
+        --end;
+    return {label.first(end), int(label.size() - end)};
+}
+
 BalanceChart balanceChartOf(const QByteArray& workFile) {
+    RecordReader reader(workFile);
+    return balanceChartOf(reader);
+}
+
+BalanceChart balanceChartOf(RecordReader& workFile) {
     BalanceChart chart;
     const PlainScan scan =
         scanBesidePlainSchedule(workFile, [&chart](const ScheduleRow& row, double plainBalance) {
             if (chart.months.size() >= std::size_t(kMostMonths)) return;
             ChartMonth month;
-            month.paymentLabel = row.paymentLabel();
+            month.paymentLabel = FileLabel::of(row.paymentLabel());
             month.number = row.paymentNumber();
             month.date = row.date();
             month.balance = row.balance();
@@ -73,9 +86,9 @@ BalanceChart balanceChartOf(const QByteArray& workFile) {
 
             // Loan years as the file labels them: a run of rows with one year label.
             const int index = int(chart.months.size());
-            const QString label = row.yearLabel();
+            FileLabel label = FileLabel::of(row.yearLabel());
             if (chart.years.empty() || chart.years.back().label != label) {
-                chart.years.push_back({label, index, index, {}, {}, {}});
+                chart.years.push_back({std::move(label), index, index, {}, {}, {}});
             }
             ChartYear& year = chart.years.back();
             year.lastMonth = index;

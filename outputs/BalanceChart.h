@@ -12,12 +12,28 @@
 class QLocale;
 
 namespace korvel {
+class RecordReader;
+}
+
+namespace korvel {
+
+// A label of the file held without the blanks it ends in, so that labels padded with blanks
+// cost their words.
+struct FileLabel {
+    QString words;
+    int blanks = 0;  // the blanks it ends in
+
+    static FileLabel of(const QString& label);
+    // The label as the file has it.
+    QString text() const { return words + QString(blanks, u' '); }
+    bool operator==(const FileLabel&) const = default;
+};
 
 // One month of the balance chart: a row of the working file, or a month of the plain schedule
 // after the file's last row (a loan the extra payments ended early still has those in the term).
 struct ChartMonth {
     bool inFile = true;
-    QString paymentLabel;  // "Payment 49" as the file has it; empty after the file
+    FileLabel paymentLabel;  // "Payment 49"; empty after the file
     std::optional<int> number;
     std::optional<QDate> date;
     // The file's fields; none after the file, or where a field does not convert.
@@ -33,7 +49,7 @@ struct ChartMonth {
 
 // One loan year of the file: its rows, as the file labels them, and what they paid.
 struct ChartYear {
-    QString label;  // "Year 5"
+    FileLabel label;  // "Year 5"
     int firstMonth = 0;
     int lastMonth = 0;
     Currency interest;
@@ -60,6 +76,8 @@ struct BalanceChart {
 // The chart of a working file, from the same scan beside the plain schedule as the whole-loan
 // summary. A missing, empty or unreadable file gives an empty chart.
 BalanceChart balanceChartOf(const QByteArray& workFile);
+// The same of the records a reader gives from the file's start.
+BalanceChart balanceChartOf(RecordReader& workFile);
 
 // A mark on an axis with its label.
 struct AmountTick {

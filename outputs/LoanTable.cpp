@@ -141,11 +141,15 @@ bool isLoanNameLabel(const std::optional<Field>& first) {
 
 bool isLoanFile(const QByteArray& bytes) {
     RecordReader reader(bytes);
-    return isLoanNameLabel(reader.next());
+    return isLoanFile(reader);
 }
 
 bool isLoanFile(QIODevice& device) {
     RecordReader reader(device);
+    return isLoanFile(reader);
+}
+
+bool isLoanFile(RecordReader& reader) {
     return isLoanNameLabel(reader.next());
 }
 

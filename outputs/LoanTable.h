@@ -72,6 +72,8 @@ std::optional<LoanTable> readLoanTable(const QByteArray& bytes);
 bool isLoanFile(const QByteArray& bytes);
 // The same of a device read from where it stands.
 bool isLoanFile(QIODevice& device);
+// The same of the records a reader gives from where it stands.
+bool isLoanFile(RecordReader& reader);
 
 // The table of a schedule just computed, the same as readLoanTable gives of its file: the header
 // is read from the file, the rows are taken from the computed values without writing and reading

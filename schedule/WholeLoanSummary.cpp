@@ -235,6 +235,10 @@ PlainScan scanBesidePlainSchedule(const QByteArray& workFile, const PlainRowSink
     return scanRecords(reader, onRow);
 }
 
+PlainScan scanBesidePlainSchedule(RecordReader& workFile, const PlainRowSink& onRow) {
+    return scanRecords(workFile, onRow);
+}
+
 WholeLoanResult summarizeWholeLoan(const QByteArray& workFile, const LoanValues& carried) {
     RecordReader reader(workFile);
     return summarizeRecords(reader, carried);

@@ -58,6 +58,8 @@ struct PlainScan {
 using PlainRowSink = std::function<void(const ScheduleRow& row, double plainBalance)>;
 
 PlainScan scanBesidePlainSchedule(const QByteArray& workFile, const PlainRowSink& onRow = {});
+// The same of the records a reader gives from the file's start, held or read a part at a time.
+PlainScan scanBesidePlainSchedule(RecordReader& workFile, const PlainRowSink& onRow = {});
 
 // The figures and the loan variables they leave: LoanAmount the header's amount, the per-month
 // variables the last row's.

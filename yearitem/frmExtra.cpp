@@ -48,7 +48,7 @@ void frmExtra::apply() {
     const QLocale& locale = program_.locale();
     const whatif::ValueForm form = whatif::ValueForm::typed(locale);
     // The loan's last payment bounds both payment numbers; without a working loan none is one.
-    const WorkingLoan loan = readWorkingLoan(program_);
+    const WorkingLoan loan = readWholeWorkingLoan(program_);
     const int last = loan.lastPayment;
     if (!acceptTyped(program_, typedBoxes(last))) return;
     const int first = *whatif::payment(FirstPay.text, form, 1, last);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -592,6 +593,101 @@ TEST_F(LoanSizes, RowsPastALoanAreRefusedAndALoanCostsLittleMoreThanOneRow) {
     const Ran shown = run({"run", "-", "--data-dir", data_.toStdString()});
     EXPECT_EQ(shown.status, 0) << shown.out.substr(0, 400);
     EXPECT_NE(shown.out.find("MDIForm1.p = \"100000\""), std::string::npos);
+}
+
+// The file's SHA-256, read a part at a time: held here, a loan file's bytes would count in every
+// child's peak.
+QByteArray digestOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result();
+}
+
+// The longest loan padded past any file the program writes, opened from a loan file: each window
+// shows what it shows on the loan unpadded, within the same script's peak on a one-row loan plus
+// 40 MB. Held whole, the long labels cost the chart 125 MB more, Compare 200 MB, the Extra
+// Payment window and Open 63 MB.
+TEST_F(LoanSizes, TheWindowsShowAPaddedLoanAsTheLoanItselfAtLittleMoreThanOneRow) {
+    const QString one = makeLoan("one", "0.0833");
+    const QString longest = makeLoan("longest", "2730.5833");  // 32,767 months
+    const QByteArray loan = readAll(longest).c_str();
+    ASSERT_EQ(loan.count("\"Payment "), 32767);
+    // Blanks after every comma, and 900 blanks at the end of every row's labels.
+    QByteArray padded = loan;
+    padded.replace(",", "," + QByteArray(220, ' '));
+    QByteArray labelled = loan;
+    for (const char* prefix : {"\"Year ", "\"Payment "}) {
+        for (qsizetype at = labelled.indexOf(prefix); at >= 0; at = labelled.indexOf(prefix, at)) {
+            const qsizetype close = labelled.indexOf('"', at + 1);
+            labelled.insert(close, QByteArray(900, ' '));
+            at = close + 901;
+        }
+    }
+    for (const QByteArray* file : {&padded, &labelled}) {
+        ASSERT_LT(file->size(), 64LL * 1024 * 1024);
+        ASSERT_GT(file->size(), 56LL * 1024 * 1024);
+    }
+    const QString paddedFile = dir_.filePath("padded.dat");
+    const QString labelledFile = dir_.filePath("labelled.dat");
+    write(paddedFile, padded);
+    write(labelledFile, labelled);
+    padded = QByteArray();
+    labelled = QByteArray();
+    if (kPeaksMeanSomething) {
+        ASSERT_LT(residentMegabytes(), 40);
+    }
+
+    const struct {
+        const char* window;
+        std::string script;
+        bool showsLabels;  // the labels' blanks are shown: only the peak is compared
+    } windows[] = {
+        {"the yearly window", "click MDIForm1.YearButton1\nshow YearItem\n", true},
+        {"the balance chart", "click MDIForm1.BalanceChart\nshow frmChart\n", false},
+        {"Compare with an extra payment every month",
+         "click MDIForm1.CompareScenarios\nset frmCompare.Text1(0) 200\n"
+         "click frmCompare.Command1\nshow frmCompare\n",
+         false},
+        {"the Extra Payment window", "click MDIForm1.ExtraMonthly\nshow frmExtra\n", false},
+    };
+    int folders = 0;
+    // Opens `file` over the one-row working loan, then shows the window. What is shown follows
+    // the dialog's line, which names the file.
+    auto openAndShow = [&](const QString& file, const std::string& script) {
+        const QString folder = dir_.filePath(QStringLiteral("shown%1").arg(++folders));
+        EXPECT_TRUE(QDir().mkpath(folder));
+        write(folder + "/workfile.dat", readAll(one).c_str());
+        write(script_,
+              ("choose " + file.toStdString() + "\nclick MDIForm1.Open\nshow MDIForm1.p\n" + script)
+                  .c_str());
+        Ran ran = run({"run", "-", "--data-dir", folder.toStdString()});
+        ran.out.erase(0, ran.out.find('\n') + 1);
+        // Open copies the loan file byte for byte.
+        EXPECT_EQ(digestOf(folder + "/workfile.dat"), digestOf(file));
+        return ran;
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.window);
+        const Ran baseline = openAndShow(one, window.script);
+        ASSERT_EQ(baseline.status, 0) << baseline.out.substr(0, 400);
+        const Ran unpadded = openAndShow(longest, window.script);
+        ASSERT_EQ(unpadded.status, 0) << unpadded.out.substr(0, 400);
+        ASSERT_EQ(unpadded.out.rfind("MDIForm1.p = \"100000\"\n", 0), 0) << unpadded.out;
+        for (const QString& file : {paddedFile, labelledFile}) {
+            SCOPED_TRACE(file.toStdString());
+            const Ran ran = openAndShow(file, window.script);
+            EXPECT_EQ(ran.status, 0) << ran.out.substr(0, 400);
+            if (file == paddedFile || !window.showsLabels) {
+                EXPECT_EQ(ran.out, unpadded.out);
+            }
+            if (kPeaksMeanSomething) {
+                EXPECT_LT(ran.peakMegabytes, baseline.peakMegabytes + 40)
+                    << "one row: " << baseline.peakMegabytes;
+            }
+        }
+    }
 }
 
 }  // namespace

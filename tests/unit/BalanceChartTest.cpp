@@ -6,6 +6,7 @@
 
 #include "chart/frmChart.h"
 #include "outputs/BalanceChart.h"
+#include "platform/Files.h"
 #include "schedule/WholeLoanSummary.h"
 
 #include <cmath>
@@ -55,7 +56,7 @@ TEST_F(BalanceChartData, ExtraPaymentsBesideThePlainScheduleAndItsRemainingMonth
         const QList<QByteArray> f = fields(rows[i]);
         const ChartMonth& m = chart.months[std::size_t(i)];
         EXPECT_TRUE(m.inFile);
-        EXPECT_EQ(m.paymentLabel, QString::fromLatin1(f[1]).remove(u'"'));
+        EXPECT_EQ(m.paymentLabel.text(), QString::fromLatin1(f[1]).remove(u'"'));
         EXPECT_EQ(m.number, i + 1);
         EXPECT_EQ(m.interest, amountOf(f[5]));
         EXPECT_EQ(m.principal, amountOf(f[6]));
@@ -91,7 +92,7 @@ TEST_F(BalanceChartData, LoanYearsSumTheirRowsExactly) {
     for (std::size_t y = 0; y < chart.years.size(); ++y) {
         SCOPED_TRACE(y);
         const ChartYear& year = chart.years[y];
-        EXPECT_EQ(year.label, QStringLiteral("Year %1").arg(y + 1));
+        EXPECT_EQ(year.label.text(), QStringLiteral("Year %1").arg(y + 1));
         EXPECT_EQ(year.firstMonth, int(12 * y));
         EXPECT_EQ(year.lastMonth, std::min(int(12 * y + 11), int(rows.size()) - 1));
         Currency interest, principal, extra;
@@ -162,6 +163,31 @@ TEST_F(BalanceChartData, TheWindowShowsTheFiguresOfAMonthAndOfAYear) {
     EXPECT_EQ(chart.monthTip(-1), "");
     EXPECT_EQ(chart.monthTip(360), "");
     EXPECT_EQ(chart.yearTip(int(chart.chart().years.size())), "");
+}
+
+// A working file padded past any the program writes is read a part at a time, and a label's
+// blanks are held as their count: the tips are those of the loan itself, the label as written.
+TEST_F(BalanceChartData, APaddedWorkingFileShowsTheLoanItselfWithItsLabelsAsWritten) {
+    payTenThousandInPayment49();
+    frmChart& before = openChart();
+    const QString monthTip = before.monthTip(48);
+    const QString yearTip = before.yearTip(4);
+    const QString lastTip = before.monthTip(359);
+    const std::size_t years = before.chart().years.size();
+    click(before.Command1);
+    QByteArray padded = read(file("workfile.dat"));
+    padded.replace(",", "," + QByteArray(2000, ' '));
+    padded.replace("\"Payment 49\"", "\"Payment 49   \"");
+    padded.replace("\"Year 5\"", "\"Year 5  \"");
+    ASSERT_GT(padded.size(), Files::kHeldWhole);
+    write(file("workfile.dat"), padded);
+    frmChart& chart = openChart();
+    EXPECT_EQ(chart.Status.text, "");
+    EXPECT_EQ(chart.monthTip(48), QString(monthTip).replace("Payment 49,", "Payment 49   ,"));
+    EXPECT_EQ(chart.chart().months[48].paymentLabel, (FileLabel{"Payment 49", 3}));
+    EXPECT_EQ(chart.yearTip(4), QString(yearTip).replace("Year 5\n", "Year 5  \n"));
+    EXPECT_EQ(chart.chart().years.size(), years);
+    EXPECT_EQ(chart.monthTip(359), lastTip);
 }
 
 TEST_F(BalanceChartData, AxesInTheLocalesCurrencyAndCalendarYears) {
