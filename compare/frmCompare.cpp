@@ -169,8 +169,9 @@ void frmCompare::run(const std::vector<Scenario>& scenarios) {
     const std::optional<FigureRecords> workFile =
         readFigureRecords(program_, path, RowCheck::PaymentRows);
     // A damaged working file is no loan to compare: it would be compared as if it were whole.
-    const std::optional<int> damaged = workFile ? workFile->lineNotAPaymentRow : std::nullopt;
-    comparison_ = workFile && !damaged
+    // Its first line that is no payment row, 0 for none (lines count from 1).
+    const int damaged = workFile ? workFile->lineNotAPaymentRow.value_or(0) : 0;
+    comparison_ = workFile && damaged == 0
                       ? compareScenarios(workFile->records, scenarios, comparedInsurance_, locale)
                       : Comparison();
     table_ = comparisonTable(comparison_, locale);
@@ -179,7 +180,7 @@ void frmCompare::run(const std::vector<Scenario>& scenarios) {
     for (const QString& sentence : comparisonSummary(comparison_, locale))
         sentences << sentence;
     Summary.text = sentences.join(u'\n');
-    Status.text = damaged               ? notAPaymentRowMessage(path, *damaged)
+    Status.text = damaged > 0           ? notAPaymentRowMessage(path, damaged)
                   : comparison_.empty() ? noLoanText()
                                         : QString();
     ++revision_;

@@ -19,14 +19,14 @@ namespace korvel::desktop {
 namespace {
 
 // Each slot takes two rows: its kind and the boxes every kind reads, then a refinance's own.
-constexpr int kSlotTop = 120, kSlotStep = 780, kRefinanceRow = 375, kBoxHeight = 315;
+constexpr int kSlotTop = 120, kSlotStep = 720, kRefinanceRow = 345, kBoxHeight = 315;
 // The insurance boxes below the slots, then the one-line answers above the table.
 constexpr int kInsuranceTop = kSlotTop + kSlotStep * frmCompare::kSlots;
-constexpr int kSummaryTop = kInsuranceTop + kSlotStep, kSummaryHeight = 1260;
+constexpr int kSummaryTop = kInsuranceTop + 420, kSummaryHeight = 1260;
 constexpr int kTableTop = kSummaryTop + kSummaryHeight + 60, kHeadingHeight = 600, kRowHeight = 285;
 constexpr int kRowLabelWidth = 2820, kColumnLeft = 2940, kColumnWidth = 1995;
 constexpr int kChartTop = kTableTop + kHeadingHeight + frmCompare::kRows * kRowHeight + 120;
-constexpr int kChartHeight = 4200;
+constexpr int kChartHeight = 3300;
 constexpr int kBottom = kChartTop + kChartHeight + 120;
 // The buttons side by side below the chart, which leaves the slots' row its last boxes.
 constexpr int kButtonLeft = 6480, kButtonStep = 2280, kWidth = 11040;
