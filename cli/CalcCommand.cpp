@@ -146,7 +146,7 @@ QString tooFewPaymentsText(double months) {
         QT_TRANSLATE_N_NOOP("korvel-cli",
                             "korvel-cli calc: no interest rate makes %1 payments of %2 pay off "
                             "%3: together they come to less than the amount\n");
-    const QString text = QCoreApplication::translate("korvel-cli", many, nullptr, count);
+    QString text = QCoreApplication::translate("korvel-cli", many, nullptr, count);
     if (count != 1 || text != QLatin1String(many)) return text;
     return QStringLiteral(
         "korvel-cli calc: no interest rate makes %1 payment of %2 pay off %3: it comes to less "
