@@ -7,7 +7,6 @@
 #include "desktop/StartupProbe.h"
 #include "platform/FileSystem.h"
 #include "platform/FontWarmup.h"
-#include "platform/PrinterSystem.h"
 #include "platform/ProcessMemory.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
@@ -142,13 +141,12 @@ int korvel::desktop::runDesktop(int argc, char** argv) {
     fonts.listFontsBeside();
     fonts.resolveApplicationFont();
     const QString folder = korvel::resolveProgramFolder(arguments.dataDir);
-    korvel::QtDialogs dialogs;
-    korvel::SystemClock clock;
     // Reports go to the printer that Printer Setup chose: one printer object for both.
-    korvel::SystemPrinting printing([&dialogs]() -> QPrinter& { return dialogs.printer(); },
-                                    korvel::systemFileSystem());
+    korvel::QtDialogs dialogs(korvel::systemFileSystem());
+    korvel::SystemClock clock;
     korvel::desktop::DesktopProgram desktop(
-        {korvel::systemFileSystem(), dialogs, clock, korvel::systemLocale(), &printing}, folder);
+        {korvel::systemFileSystem(), dialogs, clock, korvel::systemLocale(), &dialogs.printing()},
+        folder);
     fonts.join();  // its thread uses Qt Gui, which goes before it
     // Once the main window has its icon, which the warm-up has been reading meanwhile.
     QApplication::setWindowIcon(korvel::desktop::applicationIcon());
