@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace korvel {
 namespace {
@@ -21,6 +22,22 @@ TEST(ShortDate, FourDigitYearInEveryCentury) {
     EXPECT_EQ(dates::shortDateText(QDate(2045, 12, 1), enUS()), QStringLiteral("12/1/2045"));
     EXPECT_EQ(dates::shortDateText(QDate(1905, 1, 31), enUS()), QStringLiteral("1/31/1905"));
     EXPECT_EQ(dates::shortDateText(QDate(), enUS()), QString());
+}
+
+TEST(ShortDate, EveryRunOfYearLettersBecomesFour) {
+    // The locales' own short forms, with one, two or four year letters.
+    for (const auto& [language, country] :
+         {std::pair{QLocale::German, QLocale::Germany}, std::pair{QLocale::French, QLocale::France},
+          std::pair{QLocale::Spanish, QLocale::Spain}, std::pair{QLocale::Japanese, QLocale::Japan}}) {
+        const QLocale locale(language, country);
+        const QString format = dates::shortDateFormat(locale);
+        SCOPED_TRACE(locale.name().toStdString() + ": " + format.toStdString());
+        EXPECT_EQ(format.count(QStringLiteral("yyyy")), 1);
+        EXPECT_EQ(format.count(u'y'), 4);
+        EXPECT_EQ(QString(format).remove(u'y'),
+                  locale.dateFormat(QLocale::ShortFormat).remove(u'y'));
+        EXPECT_TRUE(dates::shortDateText(QDate(2045, 12, 1), locale).contains(u"2045"));
+    }
 }
 
 struct TypedDateCase {
