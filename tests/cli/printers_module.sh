@@ -14,13 +14,16 @@ korvel="$prefix/bin/korvel"
 module="$prefix/lib/korvel/print/korvel-printers.so"
 fail=0
 [[ -f "$module" ]] || { echo "the installation has no lib/korvel/print/korvel-printers.so"; exit 1; }
-if LD_TRACE_LOADED_OBJECTS=1 "$korvel" | grep -q 'libQt6PrintSupport'; then
+# Read whole before they are searched: a search that stops at its first match would cut the
+# listing short, which the pipeline would report as a failure.
+loaded=$(LD_TRACE_LOADED_OBJECTS=1 "$korvel")
+if grep -q 'libQt6PrintSupport' <<< "$loaded"; then
   echo "korvel loads Qt Print Support at start"; fail=1
 fi
-if ! LD_TRACE_LOADED_OBJECTS=1 "$korvel" | grep -q 'libQt6Widgets'; then
+if ! grep -q 'libQt6Widgets' <<< "$loaded"; then
   echo "the loader's list of korvel's libraries is not what this test reads"; fail=1
 fi
-if ! ldd "$module" | grep -q 'libQt6PrintSupport'; then
+if ! grep -q 'libQt6PrintSupport' <<< "$(ldd "$module")"; then
   echo "the printers module does not bring Qt Print Support"; fail=1
 fi
 # The functions it exports (the linker's own section ends aside).
