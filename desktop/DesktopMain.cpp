@@ -4,6 +4,7 @@
 
 #include "desktop/DesktopProgram.h"
 #include "desktop/MainWindow.h"
+#include "desktop/SessionBusWarmup.h"
 #include "desktop/StartupProbe.h"
 #include "platform/FileSystem.h"
 #include "platform/FontWarmup.h"
@@ -129,6 +130,7 @@ int korvel::desktop::runDesktop(int argc, char** argv) {
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     korvel::desktop::IconWarmup icon;
+    korvel::desktop::SessionBusWarmup sessionBus;
     QApplication::setApplicationName(QStringLiteral("korvel"));
     korvel::installTranslations();
     // Lets the desktop find the installed launcher and icon for this window.
