@@ -129,8 +129,8 @@ int korvel::desktop::runDesktop(int argc, char** argv) {
     korvel::FontWarmup fonts(QStringLiteral("Sans Serif"));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    korvel::desktop::IconWarmup icon;
     korvel::desktop::SessionBusWarmup sessionBus;
+    korvel::desktop::IconWarmup icon;
     QApplication::setApplicationName(QStringLiteral("korvel"));
     korvel::installTranslations();
     // Lets the desktop find the installed launcher and icon for this window.
