@@ -4,10 +4,10 @@
 
 #include "desktop/DesktopProgram.h"
 #include "desktop/MainWindow.h"
+#include "desktop/SessionBusWarmup.h"
 #include "desktop/StartupProbe.h"
 #include "platform/FileSystem.h"
 #include "platform/FontWarmup.h"
-#include "platform/PrinterSystem.h"
 #include "platform/ProcessMemory.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtDialogs.h"
@@ -129,6 +129,7 @@ int korvel::desktop::runDesktop(int argc, char** argv) {
     korvel::FontWarmup fonts(QStringLiteral("Sans Serif"));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    korvel::desktop::SessionBusWarmup sessionBus;
     korvel::desktop::IconWarmup icon;
     QApplication::setApplicationName(QStringLiteral("korvel"));
     korvel::installTranslations();
@@ -142,13 +143,12 @@ int korvel::desktop::runDesktop(int argc, char** argv) {
     fonts.listFontsBeside();
     fonts.resolveApplicationFont();
     const QString folder = korvel::resolveProgramFolder(arguments.dataDir);
-    korvel::QtDialogs dialogs;
-    korvel::SystemClock clock;
     // Reports go to the printer that Printer Setup chose: one printer object for both.
-    korvel::SystemPrinting printing([&dialogs]() -> QPrinter& { return dialogs.printer(); },
-                                    korvel::systemFileSystem());
+    korvel::QtDialogs dialogs(korvel::systemFileSystem());
+    korvel::SystemClock clock;
     korvel::desktop::DesktopProgram desktop(
-        {korvel::systemFileSystem(), dialogs, clock, korvel::systemLocale(), &printing}, folder);
+        {korvel::systemFileSystem(), dialogs, clock, korvel::systemLocale(), &dialogs.printing()},
+        folder);
     fonts.join();  // its thread uses Qt Gui, which goes before it
     // Once the main window has its icon, which the warm-up has been reading meanwhile.
     QApplication::setWindowIcon(korvel::desktop::applicationIcon());

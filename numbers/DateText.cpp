@@ -16,9 +16,19 @@ namespace korvel::dates {
 QString shortDateFormat(const QLocale& locale) {
     // A report writes a date on every row.
     return perLocale(locale, [](const QLocale& l) {
-        QString format = l.dateFormat(QLocale::ShortFormat);
-        static const QRegularExpression years(QStringLiteral("y+"));
-        return format.replace(years, QStringLiteral("yyyy"));
+        // Each run of y becomes yyyy: by hand, as a regular expression compiled for it cost the
+        // desktop's first frame its compilation.
+        const QString format = l.dateFormat(QLocale::ShortFormat);
+        QString fourDigits;
+        for (qsizetype i = 0; i < format.size(); ++i) {
+            if (format[i] != u'y') {
+                fourDigits += format[i];
+                continue;
+            }
+            fourDigits += QLatin1String("yyyy");
+            while (i + 1 < format.size() && format[i + 1] == u'y') ++i;
+        }
+        return fourDigits;
     });
 }
 

@@ -35,38 +35,10 @@ QString programFolder() {
 }
 
 const PdfJobs* load(QString& why) {
-    const QString folder = programFolder();
-    if (folder.isEmpty()) {
-        why = QStringLiteral(
-                  "the PDF printer module %1 cannot be found: the program's own "
-                  "folder is unknown")
-                  .arg(QLatin1String(kFileName));
-        return nullptr;
-    }
-    const QStringList paths = printModulePaths(folder);
     QString path;
-    for (const QString& candidate : paths) {
-        if (QFileInfo(candidate).isFile()) {
-            path = candidate;
-            break;
-        }
-    }
-    if (path.isEmpty()) {
-        why = QStringLiteral("the PDF printer module %1 is not installed (looked for %2)")
-                  .arg(QLatin1String(kFileName), native(paths.join(QStringLiteral(" and "))));
-        return nullptr;
-    }
-    // An absolute path: dlopen searches no folder for it. Never closed: its printers and the
-    // Qt Gui application it made live until the process ends.
-    void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        why = QStringLiteral("the PDF printer module %1 cannot be loaded: %2")
-                  .arg(native(path), QString::fromLocal8Bit(dlerror()));
-        return nullptr;
-    }
-    using Entry = const PdfJobs* (*)();
-    const auto entry = reinterpret_cast<Entry>(dlsym(module, kEntry));
-    const PdfJobs* jobs = entry ? entry() : nullptr;
+    const auto* jobs = static_cast<const PdfJobs*>(loadModuleEntry(
+        QStringLiteral("the PDF printer module"), QLatin1String(kFileName), kEntry, path, why));
+    if (!why.isEmpty()) return nullptr;
     if (!jobs || !jobs->build || std::strcmp(jobs->build, kPdfJobsBuild) != 0) {
         why = QStringLiteral("%1 is not the PDF printer module of this program (%2)")
                   .arg(native(path), QLatin1String(kPdfJobsBuild));
@@ -78,11 +50,50 @@ const PdfJobs* load(QString& why) {
 }  // namespace
 
 QStringList printModulePaths(const QString& programFolder) {
-    const QDir folder(programFolder);
-    return {folder.filePath(QLatin1String(kFileName)),
-            QDir::cleanPath(folder.filePath(QLatin1String(kInstalledFolder) + u'/' +
-                                            QLatin1String(kFileName)))};
+    return modulePaths(programFolder, QLatin1String(kFileName));
 }
+
+QStringList modulePaths(const QString& programFolder, const QString& fileName) {
+    const QDir folder(programFolder);
+    return {folder.filePath(fileName),
+            QDir::cleanPath(folder.filePath(QLatin1String(kInstalledFolder) + u'/' + fileName))};
+}
+
+const void* loadModuleEntry(const QString& what, const QString& fileName, const char* entry,
+                            QString& path, QString& why) {
+    why.clear();
+    path.clear();
+    const QString folder = programFolder();
+    if (folder.isEmpty()) {
+        why = QStringLiteral("%1 %2 cannot be found: the program's own folder is unknown")
+                  .arg(what, fileName);
+        return nullptr;
+    }
+    const QStringList paths = modulePaths(folder, fileName);
+    for (const QString& candidate : paths) {
+        if (QFileInfo(candidate).isFile()) {
+            path = candidate;
+            break;
+        }
+    }
+    if (path.isEmpty()) {
+        why = QStringLiteral("%1 %2 is not installed (looked for %3)")
+                  .arg(what, fileName, native(paths.join(QStringLiteral(" and "))));
+        return nullptr;
+    }
+    // An absolute path: dlopen searches no folder for it. Never closed: what the module made
+    // lives until the process ends.
+    void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        why = QStringLiteral("%1 %2 cannot be loaded: %3")
+                  .arg(what, native(path), QString::fromLocal8Bit(dlerror()));
+        return nullptr;
+    }
+    using Entry = const void* (*)();
+    const auto call = reinterpret_cast<Entry>(dlsym(module, entry));
+    return call ? call() : nullptr;
+}
+
 
 const PdfJobs* loadPrintModule(QString& why) {
     static QString reason;

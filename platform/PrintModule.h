@@ -15,6 +15,15 @@ struct PdfJobs;
 
 // The places looked in, in order, for a program in `programFolder`.
 QStringList printModulePaths(const QString& programFolder);
+// The same for the module file `fileName` (the desktop's printers module is looked for alike).
+QStringList modulePaths(const QString& programFolder, const QString& fileName);
+
+// Loads the module file `fileName` from those places (the one found in `path`) and calls its
+// entry point `entry`, which takes nothing and returns a pointer; nullptr and why when the module
+// is missing or cannot be loaded. `what` names the module in the reason ("the PDF printer module"). The module is never
+// closed: what it made lives until the process ends.
+const void* loadModuleEntry(const QString& what, const QString& fileName, const char* entry,
+                            QString& path, QString& why);
 
 // The module's PDF jobs, loaded on the first call; nullptr and why when it is missing, cannot be
 // loaded or comes from another build. The outcome of the first call stands for the process.

@@ -1,17 +1,15 @@
 #include "platform/QtDialogs.h"
 
 #include "platform/FileDialogColumns.h"
-#include "platform/PrinterSystem.h"
-#include "platform/SystemLocale.h"
+#include "platform/FileSystem.h"
+#include "platform/PrinterText.h"
+#include "platform/SystemPrint.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -41,14 +39,37 @@ private:
 
 }  // namespace
 
-QtDialogs::QtDialogs() = default;
+QtDialogs::QtDialogs(FileSystem& fileSystem) : fs_(fileSystem) {}
 
-QPrinter& QtDialogs::printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
+QtDialogs::QtDialogs() : QtDialogs(systemFileSystem()) {}
 
 QtDialogs::~QtDialogs() = default;
+
+SystemPrint* QtDialogs::systemPrint() {
+    if (!printTried_) {
+        printTried_ = true;
+        print_ = openSystemPrint(fs_, unavailable_);
+    }
+    return print_.get();
+}
+
+QPrinter& QtDialogs::printer() {
+    SystemPrint* print = systemPrint();
+    if (!print) qFatal("%s", qPrintable(unavailable_));
+    return print->printer();
+}
+
+std::unique_ptr<Printer> QtDialogs::Printing::beginJob() {
+    if (SystemPrint* print = dialogs_.systemPrint()) return print->printing().beginJob();
+    // Still a job, so the report runs its course; it ends reporting why nothing came of it.
+    return std::make_unique<TextPrinter>(
+        [why = dialogs_.unavailable_](const QByteArray&, int) { return PrintResult::failure(why); });
+}
+
+QString QtDialogs::Printing::outputFile() {
+    SystemPrint* print = dialogs_.systemPrint();
+    return print ? print->printing().outputFile() : QString();
+}
 
 MessageAnswer QtDialogs::messageBox(const QString& title, const QString& text,
                                     MessageButtons buttons, MessageIcon icon) {
@@ -168,46 +189,26 @@ std::optional<QString> QtDialogs::fileDialog(FileDialogKind kind, const QString&
 }
 
 void QtDialogs::printerSetup() {
-    // Until a file is chosen here the setup's paper is used by nothing: it offers the paper every
-    // other print path uses, so that Print to File gives the same page.
-    if (const auto layout = SystemPrinting::documentsLayout(printer(), systemLocale())) {
-        printer().setPageLayout(*layout);
+    SystemPrint* print = systemPrint();
+    if (!print) {
+        messageBox(QStringLiteral("Korvel"), unavailable_, MessageButtons::OK, MessageIcon::None);
+        return;
     }
     const FocusReturn back;
-    QPrintDialog dialog(&printer(), opener());
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    dialog.exec();
+    print->printerSetup(opener());
     QApplication::restoreOverrideCursor();
 }
 
 PrintResult QtDialogs::printPreview(const QString& title,
                                     const std::function<PrintResult(Printer&)>& render) {
-    // Without a system printer a report goes to a PDF on the locale's paper: preview that page on
-    // a printer of its own, leaving the setup's printer as it was chosen.
-    QPrinter* printer = &this->printer();
-    std::unique_ptr<QPrinter> documentsPrinter;
-    if (const auto layout = SystemPrinting::documentsLayout(*printer, systemLocale())) {
-        documentsPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        documentsPrinter->setPageLayout(*layout);
-        printer = documentsPrinter.get();
-    }
+    SystemPrint* print = systemPrint();
+    if (!print) return PrintResult::failure(unavailable_);
     const FocusReturn back;
-    QPrintPreviewDialog dialog(printer, opener());
-    dialog.setWindowTitle(title);
-    PrintResult last;
-    last.printed = true;  // a preview closed before it drew anything failed at nothing
-    std::optional<PrintResult> failure;
-    // The dialog asks again for each new page setup and for its own print button; each time the
-    // whole job is drawn on the printer it hands over, in preview or for real.
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
-        const std::unique_ptr<Printer> job = printerJob(*target);
-        last = render(*job);
-        if (!last.printed && !failure) failure = last;
-    });
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    dialog.exec();
+    const PrintResult result = print->printPreview(opener(), title, render);
     QApplication::restoreOverrideCursor();
-    return failure ? *failure : last;
+    return result;
 }
 
 }  // namespace korvel

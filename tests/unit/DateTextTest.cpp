@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace korvel {
 namespace {
@@ -44,6 +45,22 @@ TEST(MonthYear, OnePeriodAfterTheAbbreviatedMonth) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.locale.name().toStdString() << " " << c.text);
         EXPECT_EQ(dates::monthYearText(c.date, c.locale), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(ShortDate, EveryRunOfYearLettersBecomesFour) {
+    // The locales' own short forms, with one, two or four year letters.
+    for (const auto& [language, country] :
+         {std::pair{QLocale::German, QLocale::Germany}, std::pair{QLocale::French, QLocale::France},
+          std::pair{QLocale::Spanish, QLocale::Spain}, std::pair{QLocale::Japanese, QLocale::Japan}}) {
+        const QLocale locale(language, country);
+        const QString format = dates::shortDateFormat(locale);
+        SCOPED_TRACE(locale.name().toStdString() + ": " + format.toStdString());
+        EXPECT_EQ(format.count(QStringLiteral("yyyy")), 1);
+        EXPECT_EQ(format.count(u'y'), 4);
+        EXPECT_EQ(QString(format).remove(u'y'),
+                  locale.dateFormat(QLocale::ShortFormat).remove(u'y'));
+        EXPECT_TRUE(dates::shortDateText(QDate(2045, 12, 1), locale).contains(u"2045"));
     }
 }
 
