@@ -26,7 +26,8 @@ QString shortDateFormat(const QLocale& locale) {
                 continue;
             }
             fourDigits += QLatin1String("yyyy");
-            while (i + 1 < format.size() && format[i + 1] == u'y') ++i;
+            while (i + 1 < format.size() && format[i + 1] == u'y')
+                ++i;
         }
         return fourDigits;
     });

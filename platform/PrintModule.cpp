@@ -94,7 +94,6 @@ const void* loadModuleEntry(const QString& what, const QString& fileName, const 
     return call ? call() : nullptr;
 }
 
-
 const PdfJobs* loadPrintModule(QString& why) {
     static QString reason;
     static const PdfJobs* const jobs = load(reason);

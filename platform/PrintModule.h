@@ -20,8 +20,8 @@ QStringList modulePaths(const QString& programFolder, const QString& fileName);
 
 // Loads the module file `fileName` from those places (the one found in `path`) and calls its
 // entry point `entry`, which takes nothing and returns a pointer; nullptr and why when the module
-// is missing or cannot be loaded. `what` names the module in the reason ("the PDF printer module"). The module is never
-// closed: what it made lives until the process ends.
+// is missing or cannot be loaded. `what` names the module in the reason ("the PDF printer module").
+// The module is never closed: what it made lives until the process ends.
 const void* loadModuleEntry(const QString& what, const QString& fileName, const char* entry,
                             QString& path, QString& why);
 

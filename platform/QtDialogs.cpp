@@ -62,8 +62,9 @@ QPrinter& QtDialogs::printer() {
 std::unique_ptr<Printer> QtDialogs::Printing::beginJob() {
     if (SystemPrint* print = dialogs_.systemPrint()) return print->printing().beginJob();
     // Still a job, so the report runs its course; it ends reporting why nothing came of it.
-    return std::make_unique<TextPrinter>(
-        [why = dialogs_.unavailable_](const QByteArray&, int) { return PrintResult::failure(why); });
+    return std::make_unique<TextPrinter>([why = dialogs_.unavailable_](const QByteArray&, int) {
+        return PrintResult::failure(why);
+    });
 }
 
 QString QtDialogs::Printing::outputFile() {

@@ -52,7 +52,8 @@ TEST(ShortDate, EveryRunOfYearLettersBecomesFour) {
     // The locales' own short forms, with one, two or four year letters.
     for (const auto& [language, country] :
          {std::pair{QLocale::German, QLocale::Germany}, std::pair{QLocale::French, QLocale::France},
-          std::pair{QLocale::Spanish, QLocale::Spain}, std::pair{QLocale::Japanese, QLocale::Japan}}) {
+          std::pair{QLocale::Spanish, QLocale::Spain},
+          std::pair{QLocale::Japanese, QLocale::Japan}}) {
         const QLocale locale(language, country);
         const QString format = dates::shortDateFormat(locale);
         SCOPED_TRACE(locale.name().toStdString() + ": " + format.toStdString());
