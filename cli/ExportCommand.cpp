@@ -5,6 +5,7 @@
 #include "cli/TableOptions.h"
 #include "cli/Translated.h"
 #include "outputs/LoanTable.h"
+#include "outputs/TableFormats.h"
 #include "workfile/PaymentRowCheck.h"
 
 namespace korvel::cli {
@@ -80,19 +81,11 @@ private:
         // Row by row from the file to the output: a loan of long fields is never held.
         LoanTableReader table(*bytes->file);
         if (!table.header()) return kExitFailed;  // cannot happen: the file was read as one
-        LoanTable::Row row;
-        const TableRows next = [&]() -> const LoanTable::Row* {
-            return table.next(row) ? &row : nullptr;
-        };
         const TableSink sink = [&out](QByteArray& written) {
             put(out, written);
             written.resize(0);
         };
-        if (request.format == TableFormat::Csv) {
-            streamCsv(*table.header(), request.csv, next, sink);
-        } else {
-            streamJson(*table.header(), next, sink);
-        }
+        streamLoanTable(table, request.format == TableFormat::Json, request.csv, sink);
         return kExitOk;
     }
 

@@ -78,9 +78,17 @@ const KnownWorkFile* workFileBeingShown(const WindowServices& program) {
 bool reopenYear(WindowServices& program, int before, SkipMatch match) {
     const QString focus = yearItemFocus(program);
     unloadYearItem(program);
-    const std::optional<QByteArray> bytes = program.files().read(program.paths().workFile);
-    if (!bytes) return false;
-    showYearAfter(program, KnownWorkFile{*bytes}, before, match, focus);
+    std::optional<Files::Readable> read = program.files().readOrOpen(program.paths().workFile);
+    if (!read) return false;
+    if (!read->file) {
+        showYearAfter(program, KnownWorkFile{read->bytes}, before, match, focus);
+        return true;
+    }
+    // A file larger than the program's own is read a part at a time, here and by the window.
+    auto reader = std::make_unique<RecordReader>(std::move(read->file));
+    workfile::readHeader(*reader);
+    skipToPayment(*reader, program.state(), before, match);
+    showYearItemFrom(program, std::move(reader), before / 12 + 1, focus);
     return true;
 }
 

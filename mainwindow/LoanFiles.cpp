@@ -7,6 +7,7 @@
 #include "outputs/TableFormats.h"
 #include "workfile/WorkFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 
@@ -98,15 +99,26 @@ void MDIForm1::exportSchedule() {
         return;
     }
     // No working loan (or one that is no loan file) has no schedule to write: nothing is made.
-    const std::optional<QByteArray> work = program_.files().read(program_.paths().workFile);
+    // A row at a time from the file to the new one: a loan of long fields is never held, nor its
+    // table or its output.
+    std::optional<Files::Readable> work = program_.files().readOrOpen(program_.paths().workFile);
     if (!work) return;
-    const std::optional<LoanTable> table = readLoanTable(*work);
-    if (!table) return;
+    QBuffer held(&work->bytes);
+    if (!work->file && !held.open(QIODevice::ReadOnly)) return;
+    LoanTableReader table(work->file ? *work->file : held);
+    if (!table.header()) return;
     const bool json = chosen->endsWith(QLatin1String(".json"), Qt::CaseInsensitive);
     Files::Replace replace;
     replace.owner = Files::Owner::User;
-    program_.reportFailure(
-        program_.files().writeWhole(*chosen, json ? writeJson(*table) : writeCsv(*table), replace));
+    const Files::Producer produce = [&](const Files::PutPart& put) {
+        std::error_code failed;
+        streamLoanTable(table, json, CsvForm(), [&](QByteArray& written) {
+            if (!failed) failed = put(written);
+            written.resize(0);
+        });
+        return failed;
+    };
+    program_.reportFailure(program_.files().writeProduced(*chosen, produce, replace));
 }
 
 void MDIForm1::saveWorkFileAs(const QString& target) {

@@ -143,8 +143,9 @@ void MDIForm1::disableYearButtons() {
 
 void MDIForm1::startUp() {
     const ProgramPaths& paths = program_.paths();
-    RecordReader backup(program_.files().read(paths.backup).value_or(QByteArray()));
-    const std::optional<Field> first = backup.next();
+    // Only its first field is read.
+    const std::unique_ptr<RecordReader> backup = openRecords(program_, paths.backup);
+    const std::optional<Field> first = backup ? backup->next() : std::nullopt;
     if (!first || first->text.isEmpty()) Undo.enabled = false;
 
     showWorkFileHeader();

@@ -1,4 +1,5 @@
 #include "forms/WindowServices.h"
+#include "forms/WorkFileRecords.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
 #include "numbers/DateText.h"
@@ -20,8 +21,10 @@ void MDIForm1::undoNewLoanCalculation() {
     // The backup is consumed; a new calculation makes another.
     Undo.enabled = false;
 
-    RecordReader reader(files.read(paths.workFile).value_or(QByteArray()));
-    const workfile::Header header = workfile::readHeader(reader);
+    // Only the header is read: a file of long fields is not held for it.
+    const std::unique_ptr<RecordReader> opened = openRecords(program_, paths.workFile);
+    RecordReader none;
+    const workfile::Header header = workfile::readHeader(opened ? *opened : none);
     if (header.amount()) {
         if (const auto amount = header.amount()->toCurrency()) s.LoanAmount = *amount;
     }

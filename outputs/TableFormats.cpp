@@ -360,6 +360,19 @@ void streamJson(const LoanTable& header, const TableRows& next, const TableSink&
     sink(bytes);
 }
 
+void streamLoanTable(LoanTableReader& table, bool json, const CsvForm& form,
+                     const TableSink& sink) {
+    LoanTable::Row row;
+    const TableRows next = [&]() -> const LoanTable::Row* {
+        return table.next(row) ? &row : nullptr;
+    };
+    if (json) {
+        streamJson(*table.header(), next, sink);
+    } else {
+        streamCsv(*table.header(), form, next, sink);
+    }
+}
+
 QByteArray writeCsvRecords(const std::vector<RecordColumn>& columns,
                            const std::vector<std::vector<Cell>>& records, const CsvForm& form) {
     const char separator = csvSeparator(form);

@@ -43,6 +43,9 @@ using TableSink = std::function<void(QByteArray& written)>;
 void streamCsv(const LoanTable& header, const CsvForm& form, const TableRows& next,
                const TableSink& sink);
 void streamJson(const LoanTable& header, const TableRows& next, const TableSink& sink);
+// The schedule `table` reads (it has a header), as CSV or JSON, a row at a time: what an export
+// writes, from the command line and from the window alike.
+void streamLoanTable(LoanTableReader& table, bool json, const CsvForm& form, const TableSink& sink);
 
 // The same forms for a table of records other than a schedule's: a column has a name for the CSV
 // header and a key for JSON.

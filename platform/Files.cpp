@@ -213,6 +213,16 @@ FileResult Files::moveTimeAfter(const QString& path, FileSystem::Time after) {
 
 FileResult Files::writeWhole(const QString& target, const QByteArray& data,
                              const Replace& replace) {
+    return writeContentsAs(target, Contents(data), replace);
+}
+
+FileResult Files::writeProduced(const QString& target, const Producer& produce,
+                                const Replace& replace) {
+    return writeContentsAs(target, Contents(produce), replace);
+}
+
+FileResult Files::writeContentsAs(const QString& target, const Contents& data,
+                                  const Replace& replace) {
     Destination destination;
     if (auto result = destinationOf(target, replace.owner, destination); result.failed()) {
         return result;
@@ -235,6 +245,10 @@ FileResult Files::writeWhole(const QString& target, const QByteArray& data,
 std::error_code Files::writeContents(FileSystem& fs, FileSystem::Handle handle,
                                      const Contents& data) {
     if (data.bytes) return writeAll(fs, handle, *data.bytes);
+    if (data.produce) {
+        return (*data.produce)(
+            [&fs, handle](const QByteArray& part) { return writeAll(fs, handle, part); });
+    }
     QByteArray part(64 * 1024, Qt::Uninitialized);
     for (qint64 read = 0;;) {
         const qint64 got = data.from->read(part.data(), part.size());

@@ -82,6 +82,12 @@ public:
     FileResult writeWhole(const QString& target, const QByteArray& data) {
         return writeWhole(target, data, Replace());
     }
+    // Writes as writeWhole does what `produce` hands to its `put` a part at a time, for an output
+    // too large to hold. `produce` returns the first error `put` gave, which ends the write.
+    using PutPart = std::function<std::error_code(const QByteArray& part)>;
+    using Producer = std::function<std::error_code(const PutPart& put)>;
+    FileResult writeProduced(const QString& target, const Producer& produce,
+                             const Replace& replace);
     // Copies `source` over `target` as writeWhole writes, keeping the source's modification time
     // to the nanosecond.
     FileResult copyKeepingTime(const QString& source, const QString& target,
@@ -128,13 +134,17 @@ private:
     FileResult destinationOf(const QString& target, Owner owner, Destination& destination);
     // A regular file this user could not open for writing, which is never replaced.
     bool writeProtected(const QString& path);
-    // What a write puts in a file: bytes held, or a file read to its end a part at a time.
+    // What a write puts in a file: bytes held, a file read to its end a part at a time, or the
+    // parts a producer makes.
     struct Contents {
         Contents(const QByteArray& held) : bytes(&held) {}
         explicit Contents(QIODevice& file) : from(&file) {}
+        explicit Contents(const Producer& made) : produce(&made) {}
         const QByteArray* bytes = nullptr;
         QIODevice* from = nullptr;
+        const Producer* produce = nullptr;
     };
+    FileResult writeContentsAs(const QString& target, const Contents& data, const Replace& replace);
     FileResult writeDirect(const QString& target, const QString& path, const Contents& data);
     static std::error_code writeContents(FileSystem& fs, FileSystem::Handle handle,
                                          const Contents& data);

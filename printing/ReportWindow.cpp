@@ -84,8 +84,22 @@ QString ReportWindow::yearText(ReportLayout layout) const {
     return QString();
 }
 
-QByteArray ReportWindow::workFile() const {
-    return program_.files().read(program_.paths().workFile).value_or(QByteArray());
+Files::Readable ReportWindow::workFile() const {
+    std::optional<Files::Readable> read = program_.files().readOrOpen(program_.paths().workFile);
+    return read ? std::move(*read) : Files::Readable();
+}
+
+PrintResult ReportWindow::printReportOf(Printer& printer, Files::Readable& workFile,
+                                        ReportLayout layout, const QString& yearText,
+                                        const QLocale& locale) {
+    if (!workFile.file) {
+        return printAmortizationReport(printer, workFile.bytes, layout, yearText, locale);
+    }
+    // A file that can no longer be read from its start prints as one that cannot be read.
+    if (!workFile.file->seek(0)) {
+        return printAmortizationReport(printer, QByteArray(), layout, yearText, locale);
+    }
+    return printAmortizationReport(printer, *workFile.file, layout, yearText, locale);
 }
 
 void ReportWindow::showPrintFailure(const PrintResult& result) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Form.h"
+#include "platform/Files.h"
 #include "printing/AmortizationReport.h"
 
 #include <QByteArray>
@@ -58,8 +59,14 @@ protected:
 
     // The year box text a layout reads; empty for the entire-loan layouts.
     QString yearText(ReportLayout layout) const;
-    // The working file a report is made from; empty when it cannot be read (the report copes).
-    QByteArray workFile() const;
+    // The working file a report is made from: held when it is no larger than the program's own
+    // files, else open to be read a part at a time, so that a file of long fields costs a row and
+    // a page. Empty when it cannot be read (the report copes).
+    Files::Readable workFile() const;
+    // The report of `workFile` (workFile's), from its start each time it is printed.
+    static PrintResult printReportOf(Printer& printer, Files::Readable& workFile,
+                                     ReportLayout layout, const QString& yearText,
+                                     const QLocale& locale);
     // A job that could not be printed says why in a message box.
     void showPrintFailure(const PrintResult& result);
 

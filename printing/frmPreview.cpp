@@ -22,12 +22,13 @@ void frmPreview::previewReport(ReportLayout layout) {
     PrintResult result;
     {
         Hourglass hourglass(*this);
-        // Read once: the preview may render the job again (a new page setup, its own print
-        // button), and every rendering must show the same loan.
-        const QByteArray report = workFile();
+        // Read (or opened) once: the preview may render the job again (a new page setup, its own
+        // print button), and every rendering must show the same loan. A file is replaced by a
+        // rename, never rewritten in place, so the file kept open stays that loan.
+        Files::Readable report = workFile();
         const QLocale locale = program_.locale();
         result = program_.dialogs().printPreview(Caption, [&](Printer& printer) {
-            return printAmortizationReport(printer, report, layout, year, locale);
+            return printReportOf(printer, report, layout, year, locale);
         });
     }
     if (!result.printed) showPrintFailure(result);

@@ -33,9 +33,9 @@ void frmPrint::printReport(ReportLayout layout) {
     PrintResult result;
     {
         Hourglass hourglass(*this);
-        const QByteArray report = workFile();
+        Files::Readable report = workFile();
         std::unique_ptr<Printer> printer = program_.printing().beginJob();
-        result = printAmortizationReport(*printer, report, layout, year, program_.locale());
+        result = printReportOf(*printer, report, layout, year, program_.locale());
     }
     if (!result.printed) {
         showPrintFailure(result);

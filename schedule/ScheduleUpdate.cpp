@@ -8,10 +8,13 @@
 #include "workfile/ScheduleRow.h"
 #include "workfile/WorkFile.h"
 
+#include <QIODevice>
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -85,11 +88,73 @@ QString label(const char* prefix, int number) {
     return QLatin1String(prefix) + QString::number(number);
 }
 
-// One Update: the old schedule read once (the one-rate scan, the copy and the later years all walk
-// it), and the values carried from row to row.
+// The old schedule's rows, walked in order by row number. Kept as they are read when the file is
+// held; read from a device, only the rows from the last one asked for on are held, and asking for
+// an earlier row reads the file again from its start, so that a file of long fields costs two rows.
+class OldRows {
+public:
+    explicit OldRows(const QByteArray& workFile)
+        : reader_(std::make_unique<RecordReader>(workFile)) {
+        header_ = workfile::readHeader(*reader_);
+        held_ = true;
+    }
+    explicit OldRows(QIODevice& workFile) : device_(&workFile), start_(workFile.pos()) {
+        reader_ = std::make_unique<RecordReader>(workFile);
+        header_ = workfile::readHeader(*reader_);
+    }
+    const workfile::Header& header() const { return header_; }
+    bool has(std::size_t i) {
+        if (i < first_) rewind();
+        while (!ended_ && first_ + rows_.size() <= i) {
+            std::optional<ScheduleRow> row = readRow(*reader_);
+            if (!row) {
+                ended_ = true;
+            } else {
+                rows_.push_back(std::move(*row));
+            }
+        }
+        return i < first_ + rows_.size();
+    }
+    // Row `i`, which has(i) says there is.
+    const ScheduleRow& operator[](std::size_t i) {
+        has(i);
+        if (held_) return rows_[i];
+        while (first_ < i) {
+            rows_.pop_front();
+            ++first_;
+        }
+        return rows_.front();
+    }
+
+private:
+    void rewind() {
+        rows_.clear();
+        first_ = 0;
+        ended_ = false;
+        // A device that cannot be read again gives no row; what can be written from it is.
+        if (!device_->seek(start_)) {
+            ended_ = true;
+            return;
+        }
+        reader_ = std::make_unique<RecordReader>(*device_);
+        workfile::readHeader(*reader_);
+    }
+
+    QIODevice* device_ = nullptr;
+    qint64 start_ = 0;
+    std::unique_ptr<RecordReader> reader_;
+    workfile::Header header_;
+    std::deque<ScheduleRow> rows_;
+    std::size_t first_ = 0;  // the number of the first row held
+    bool ended_ = false;
+    bool held_ = false;
+};
+
+// One Update: the old schedule walked by the one-rate scan, then by the copy and the later years,
+// and the values carried from row to row.
 class UpdateRun {
 public:
-    UpdateRun(const QByteArray& workFile, const UpdateInput& input, LoanValues carried,
+    UpdateRun(OldRows& old, qsizetype sizeHint, const UpdateInput& input, LoanValues carried,
               const UpdateValues& carriedValues, const QLocale& locale);
     UpdateResult run();
 
@@ -112,8 +177,8 @@ private:
 
     const UpdateInput& input_;
     const QLocale& locale_;
-    workfile::Header header_;
-    std::vector<ScheduleRow> old_;
+    const workfile::Header& header_;
+    OldRows& old_;
     std::size_t next_ = 0;  // the first old row not yet used
     LoanValues loan_;
     UpdateValues values_;
@@ -124,15 +189,15 @@ private:
     std::optional<QDate> rowDate_;
 };
 
-UpdateRun::UpdateRun(const QByteArray& workFile, const UpdateInput& input, LoanValues carried,
+UpdateRun::UpdateRun(OldRows& old, qsizetype sizeHint, const UpdateInput& input, LoanValues carried,
                      const UpdateValues& carriedValues, const QLocale& locale)
-    : input_(input), locale_(locale), loan_(std::move(carried)), values_(carriedValues) {
-    RecordReader reader(workFile);
-    header_ = workfile::readHeader(reader);
-    old_.reserve(std::size_t(workFile.size() / 64));
-    while (auto row = readRow(reader))
-        old_.push_back(std::move(*row));
-    out_.reserve(workFile.size() + 1024);
+    : input_(input),
+      locale_(locale),
+      header_(old.header()),
+      old_(old),
+      loan_(std::move(carried)),
+      values_(carriedValues) {
+    out_.reserve(sizeHint + 1024);
 }
 
 UpdateResult UpdateRun::run() {
@@ -150,7 +215,7 @@ UpdateResult UpdateRun::run() {
 // Payment 1's payment and rate, which every month keeps while the loan keeps one rate.
 void UpdateRun::takePaymentOne() {
     if (header_.amount()) assignIf(loan_.LoanAmount, header_.amount()->toCurrency());
-    if (!old_.empty()) old_.front().keepIn(loan_);
+    if (old_.has(0)) old_[0].keepIn(loan_);
     firstPayment_ = loan_.MonthlyPayment;
     firstRate_ = loan_.CurrentRate;
 }
@@ -160,9 +225,9 @@ void UpdateRun::takePaymentOne() {
 void UpdateRun::scanForOneRate(const std::optional<float>& typedRate) {
     RepeatingField<float> rateOf(&Field::toSingle);
     for (std::size_t i = 1;; ++i) {
-        if (i + 1 >= old_.size()) {
+        if (!old_.has(i + 1)) {
             oneRate_ = true;
-            if (i < old_.size()) old_[i].keepIn(loan_);
+            if (old_.has(i)) old_[i].keepIn(loan_);
             return;
         }
         const std::optional<float> rate = rateOf(old_[i].rateField());
@@ -178,7 +243,7 @@ void UpdateRun::scanForOneRate(const std::optional<float>& typedRate) {
 int UpdateRun::copyEarlierRows() {
     QString yearLabel = label(workfile::kYearPrefix, 0);
     QString paymentLabel = label(workfile::kPaymentPrefix, 0);
-    while (numberAfter(paymentLabel, 7) != input_.before && next_ < old_.size()) {
+    while (numberAfter(paymentLabel, 7) != input_.before && old_.has(next_)) {
         const ScheduleRow& row = old_[next_++];
         row.keepIn(loan_);
         yearLabel = row.yearLabel();
@@ -239,7 +304,8 @@ bool UpdateRun::writeYearShown(int yearShown) {
 // The later years keep the extra payments stored in them. Their balance runs on apart: the loan
 // variables keep the year shown's.
 void UpdateRun::writeLaterYears(int yearShown, std::int16_t termMonths) {
-    next_ = std::min(next_ + 12, old_.size());
+    for (int skipped = 0; skipped < 12 && old_.has(next_); ++skipped)
+        ++next_;
     Currency running = loan_.Balance;
     loan_.LoanMonths = termMonths;
     const int loanYears = int(workfile::loanYearsOf(termMonths));
@@ -261,7 +327,7 @@ void UpdateRun::startLaterYear(Currency balance, int monthsLeft) {
 
 // One month of a later year. True when the schedule ends with it.
 bool UpdateRun::writeLaterMonth(int year, int payment, Currency& balance) {
-    if (next_ < old_.size()) {
+    if (old_.has(next_)) {
         // Of the old row only its extra payment is used.
         if (const auto extra = old_[next_++].extra()) loan_.MonthExtra = *extra;
     } else {
@@ -302,7 +368,14 @@ void writeComputedRow(RecordWriter& out, int year, int payment, const std::optio
 UpdateResult computeUpdate(const QByteArray& workFile, const UpdateInput& input,
                            const LoanValues& carried, const UpdateValues& carriedValues,
                            const QLocale& locale) {
-    return UpdateRun(workFile, input, carried, carriedValues, locale).run();
+    OldRows old(workFile);
+    return UpdateRun(old, workFile.size(), input, carried, carriedValues, locale).run();
+}
+
+UpdateResult computeUpdate(QIODevice& workFile, const UpdateInput& input, const LoanValues& carried,
+                           const UpdateValues& carriedValues, const QLocale& locale) {
+    OldRows old(workFile);
+    return UpdateRun(old, 0, input, carried, carriedValues, locale).run();
 }
 
 }  // namespace korvel

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
 class QLocale;
 
 namespace korvel {
@@ -42,6 +43,10 @@ struct UpdateResult {
 UpdateResult computeUpdate(const QByteArray& workFile, const UpdateInput& input,
                            const LoanValues& carried, const UpdateValues& carriedValues,
                            const QLocale& locale);
+// The same, the working file read from where `workFile` stands, a row at a time (twice where the
+// loan keeps one rate): a file of long fields costs its rows, not its size.
+UpdateResult computeUpdate(QIODevice& workFile, const UpdateInput& input, const LoanValues& carried,
+                           const UpdateValues& carriedValues, const QLocale& locale);
 
 // How an Update writes its file, for a pass that works out several Updates at once: the header
 // with the current loan name, a row copied as it was read (its own labels), and a row computed

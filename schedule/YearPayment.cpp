@@ -18,6 +18,12 @@ std::optional<YearPaymentResult> calculateYearPayment(const QByteArray& workFile
                                                       const CalculateInput& input,
                                                       const LoanValues& carried) {
     RecordReader reader(workFile);
+    return calculateYearPayment(reader, input, carried);
+}
+
+std::optional<YearPaymentResult> calculateYearPayment(RecordReader& reader,
+                                                      const CalculateInput& input,
+                                                      const LoanValues& carried) {
     workfile::readHeader(reader);
     float rate = carried.CurrentRate;
     Currency opening = carried.LoanAmount;

@@ -10,6 +10,8 @@
 
 namespace korvel {
 
+class RecordReader;
+
 // The payment that pays off `balance` over `months` at `ratePercent` a year, as the yearly window
 // computes it: the growth factor 1 + r / 1200 is held in single precision, so the fourth decimal
 // can differ from the new loan calculation's. A rate of 0 gives balance ÷ months. No value where
@@ -35,6 +37,10 @@ struct YearPaymentResult {
 // year 1, else the payment that pays off the year's opening balance over the rest of the term.
 // The rate and the amount start as `carried` has them. No value when there is no payment to show.
 std::optional<YearPaymentResult> calculateYearPayment(const QByteArray& workFile,
+                                                      const CalculateInput& input,
+                                                      const LoanValues& carried);
+// The same of the records `workFile` gives from the file's start, read a row at a time.
+std::optional<YearPaymentResult> calculateYearPayment(RecordReader& workFile,
                                                       const CalculateInput& input,
                                                       const LoanValues& carried);
 

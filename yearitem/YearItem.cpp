@@ -1,6 +1,7 @@
 #include "yearitem/YearItem.h"
 
 #include "forms/WindowServices.h"
+#include "forms/WorkFileRecords.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
 #include "numbers/DateText.h"
@@ -65,10 +66,11 @@ void YearItem::load() {
     // What the window that shows this year has just put in need not be read again.
     const KnownWorkFile* known = workFileBeingShown(program_);
     // Undo Update needs a backup made by an Update of this run.
-    RecordReader backup(known && known->backup
-                            ? *known->backup
-                            : program_.files().read(s.Bk1FilePath).value_or(QByteArray()));
-    const std::optional<Field> backupField = backup.next();
+    // Only its first field is read.
+    std::unique_ptr<RecordReader> backup = known && known->backup
+                                               ? std::make_unique<RecordReader>(*known->backup)
+                                               : openRecords(program_, s.Bk1FilePath);
+    const std::optional<Field> backupField = backup ? backup->next() : std::nullopt;
     if (!backupField || backupField->text.isEmpty()) m.UndoUpdate.enabled = false;
     m.NewLoanCalculation.enabled = false;
     m.Undo.enabled = false;

@@ -1,5 +1,6 @@
 #include "forms/TypedBoxes.h"
 #include "forms/WindowServices.h"
+#include "forms/WorkFileRecords.h"
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
 #include "numbers/Numbers.h"
@@ -23,7 +24,8 @@ void YearItem::calculate() {
     // Year 1 keeps payment 1's payment and needs no rate.
     if (*before != 0 && !acceptTyped(program_, {boxes::interestRate(IRate, locale)})) return;
     const std::optional<float> rate = numbers::typedSingle(IRate.text, locale);
-    const std::optional<QByteArray> workFile = program_.files().read(program_.paths().workFile);
+    // Read a row at a time, up to the year shown: a file of long fields is not held for it.
+    const std::unique_ptr<RecordReader> workFile = openRecords(program_, program_.paths().workFile);
     if (!workFile) return;
     LoanState& s = program_.state();
     const std::optional<YearPaymentResult> calculated =
@@ -47,9 +49,10 @@ std::vector<TypedBox> YearItem::typedBoxes() {
 void YearItem::update() {
     setMousePointer(Pointer::Hourglass);
     const std::optional<int> before = paymentBefore();
-    const std::optional<QByteArray> workFile =
-        RPrinciple.text.isEmpty() || !before ? std::nullopt
-                                             : program_.files().read(program_.paths().workFile);
+    // A file larger than the program's own is read a row at a time rather than held.
+    std::optional<Files::Readable> workFile;
+    if (!RPrinciple.text.isEmpty() && before)
+        workFile = program_.files().readOrOpen(program_.paths().workFile);
     if (!workFile) {
         // A year after the payoff has nothing to update.
         setMousePointer(Pointer::Default);
@@ -62,7 +65,8 @@ void YearItem::update() {
         input.extraTexts[i] = e1(i).text;
     LoanState& s = program_.state();
     const UpdateResult updated =
-        computeUpdate(*workFile, input, s, s.yearValues, program_.locale());
+        workFile->file ? computeUpdate(*workFile->file, input, s, s.yearValues, program_.locale())
+                       : computeUpdate(workFile->bytes, input, s, s.yearValues, program_.locale());
     s.keep(updated.loan);
     s.yearValues = updated.values;
     WindowServices& program = program_;
@@ -71,7 +75,9 @@ void YearItem::update() {
         return;
     }
     // This window goes now; the same year is shown again from the new file.
-    reopenYearOn(program, {updated.file, &*workFile}, *before, SkipMatch::Number);
+    // The old file, now the backup, is read again for its first field where it was not held.
+    reopenYearOn(program, {updated.file, workFile->file ? nullptr : &workFile->bytes}, *before,
+                 SkipMatch::Number);
     m.UndoUpdate.enabled = true;
 }
 

@@ -606,8 +606,8 @@ QByteArray digestOf(const QString& path) {
 }
 
 // The longest loan padded past any file the program writes, opened from a loan file: each window
-// shows what it shows on the loan unpadded, within the same script's peak on a one-row loan plus
-// 40 MB. Held whole, the long labels cost the chart 125 MB more, Compare 200 MB, the Extra
+// shows what it shows, and writes what it writes, on the loan unpadded, within the same script's
+// peak on a one-row loan plus 40 MB. Held whole, the long labels cost the chart 125 MB more, Compare 200 MB, the Extra
 // Payment window and Open 63 MB.
 TEST_F(LoanSizes, TheWindowsShowAPaddedLoanAsTheLoanItselfAtLittleMoreThanOneRow) {
     const QString one = makeLoan("one", "0.0833");
@@ -641,46 +641,102 @@ TEST_F(LoanSizes, TheWindowsShowAPaddedLoanAsTheLoanItselfAtLittleMoreThanOneRow
 
     const struct {
         const char* window;
-        std::string script;
-        bool showsLabels;  // the labels' blanks are shown: only the peak is compared
+        std::string script;  // FOLDER stands for the program folder
+        bool showsLabels;    // the labels' blanks are shown: only the peak is compared
+        QString writes;      // the file the window writes in the folder, if any
     } windows[] = {
-        {"the yearly window", "click MDIForm1.YearButton1\nshow YearItem\n", true},
-        {"the balance chart", "click MDIForm1.BalanceChart\nshow frmChart\n", false},
+        {"the yearly window", "click MDIForm1.YearButton1\nshow YearItem\n", true, {}},
+        {"the balance chart", "click MDIForm1.BalanceChart\nshow frmChart\n", false, {}},
         {"Compare with an extra payment every month",
          "click MDIForm1.CompareScenarios\nset frmCompare.Text1(0) 200\n"
          "click frmCompare.Command1\nshow frmCompare\n",
-         false},
-        {"the Extra Payment window", "click MDIForm1.ExtraMonthly\nshow frmExtra\n", false},
+         false,
+         {}},
+        {"the Extra Payment window", "click MDIForm1.ExtraMonthly\nshow frmExtra\n", false, {}},
+        // Export, Print to File, Undo and the yearly window's commands held the file whole, Export
+        // its table and its output too, and Update every row as its fields: on the long labels
+        // 95 MB for Export, 87 MB for Print to File, 76 MB for Undo and Calculate and 210 MB for
+        // Update, against 12 MB.
+        {"Export as CSV", "choose FOLDER/loan.csv\nclick MDIForm1.Export\n", true, "loan.csv"},
+        {"Export as JSON", "choose FOLDER/loan.json\nclick MDIForm1.Export\n", true, "loan.json"},
+        {"Print to File of the entire loan",
+         "printer text FOLDER/report.txt\nclick MDIForm1.Print\nclick frmPrint.Command2\n", true,
+         "report.txt"},
+        {"Print to File of one year",
+         "printer text FOLDER/report.txt\nclick MDIForm1.Print\nset frmPrint.CAYear 2\n"
+         "click frmPrint.Command5\n",
+         true, "report.txt"},
+        // The backup a calculation keeps of the loan, read back by Undo.
+        {"Undo of a calculation",
+         "set MDIForm1.YM 0.0833\nclick MDIForm1.NewLoanCalculation\nclick MDIForm1.Undo\n"
+         "show MDIForm1.p\nshow MDIForm1.YM\nshow MDIForm1.Undo\n",
+         false,
+         {}},
+        {"Calculate in the yearly window",
+         "click MDIForm1.YearButton1\nset YearItem.IRate 9\nclick YearItem.NewMP\n"
+         "show YearItem.MPay\n",
+         false,
+         {}},
+        {"Update",
+         "click MDIForm1.YearButton1\nset YearItem.e1(0) 1000\nclick YearItem.Command2\n"
+         "show YearItem.TotalExtraPaid\nshow YearItem.r1(11)\n",
+         false, "workfile.dat"},
+        {"Undo Update",
+         "click MDIForm1.YearButton1\nset YearItem.e1(0) 1000\nclick YearItem.Command2\n"
+         "click MDIForm1.UndoUpdate\nshow YearItem.TotalExtraPaid\nshow YearItem.r1(11)\n",
+         false,
+         {}},
     };
     int folders = 0;
-    // Opens `file` over the one-row working loan, then shows the window. What is shown follows
-    // the dialog's line, which names the file.
-    auto openAndShow = [&](const QString& file, const std::string& script) {
+    // Opens `file` over the one-row working loan, then shows the window; the digest of what the
+    // window wrote. What is shown follows the dialog's line, which names the file.
+    auto openAndShow = [&](const QString& file, const auto& window, QByteArray& written) {
         const QString folder = dir_.filePath(QStringLiteral("shown%1").arg(++folders));
         EXPECT_TRUE(QDir().mkpath(folder));
         write(folder + "/workfile.dat", readAll(one).c_str());
+        std::string script = window.script;
+        for (auto at = script.find("FOLDER"); at != std::string::npos; at = script.find("FOLDER"))
+            script.replace(at, 6, folder.toStdString());
         write(script_,
               ("choose " + file.toStdString() + "\nclick MDIForm1.Open\nshow MDIForm1.p\n" + script)
                   .c_str());
         Ran ran = run({"run", "-", "--data-dir", folder.toStdString()});
         ran.out.erase(0, ran.out.find('\n') + 1);
-        // Open copies the loan file byte for byte.
-        EXPECT_EQ(digestOf(folder + "/workfile.dat"), digestOf(file));
+        const std::string named = folder.toStdString();
+        for (auto at = ran.out.find(named); at != std::string::npos; at = ran.out.find(named))
+            ran.out.replace(at, named.size(), "FOLDER");
+        // Open copies the loan file byte for byte (and Undo and Undo Update put it back).
+        if (window.writes != u"workfile.dat") {
+            EXPECT_EQ(digestOf(folder + "/workfile.dat"), digestOf(file));
+        }
+        if (!window.writes.isEmpty()) {
+            written = digestOf(folder + u'/' + window.writes);
+            QFile::remove(folder + u'/' + window.writes);
+        }
         return ran;
     };
     for (const auto& window : windows) {
         SCOPED_TRACE(window.window);
-        const Ran baseline = openAndShow(one, window.script);
+        QByteArray written;
+        const Ran baseline = openAndShow(one, window, written);
         ASSERT_EQ(baseline.status, 0) << baseline.out.substr(0, 400);
-        const Ran unpadded = openAndShow(longest, window.script);
+        QByteArray writtenUnpadded;
+        const Ran unpadded = openAndShow(longest, window, writtenUnpadded);
         ASSERT_EQ(unpadded.status, 0) << unpadded.out.substr(0, 400);
         ASSERT_EQ(unpadded.out.rfind("MDIForm1.p = \"100000\"\n", 0), 0) << unpadded.out;
+        if (!window.writes.isEmpty()) {
+            ASSERT_FALSE(writtenUnpadded.isEmpty());
+        }
         for (const QString& file : {paddedFile, labelledFile}) {
             SCOPED_TRACE(file.toStdString());
-            const Ran ran = openAndShow(file, window.script);
+            const Ran ran = openAndShow(file, window, written);
             EXPECT_EQ(ran.status, 0) << ran.out.substr(0, 400);
             if (file == paddedFile || !window.showsLabels) {
                 EXPECT_EQ(ran.out, unpadded.out);
+                // The blanks between fields are never written back, and a label's are.
+                if (window.writes != u"workfile.dat" || file == paddedFile) {
+                    EXPECT_EQ(written, writtenUnpadded);
+                }
             }
             if (kPeaksMeanSomething) {
                 EXPECT_LT(ran.peakMegabytes, baseline.peakMegabytes + 40)

@@ -10,6 +10,7 @@
 #include "workfile/Record.h"
 #include "workfile/WorkFile.h"
 
+#include <QBuffer>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -153,8 +154,21 @@ struct Updated {
 
 Updated update(const QList<QByteArray>& file, const UpdateInput& input, const LoanValues& carried,
                const UpdateValues& carriedValues = {}) {
-    Updated u{computeUpdate(fileOf(file), input, carried, carriedValues, enUS()), {}};
+    QByteArray bytes = fileOf(file);
+    Updated u{computeUpdate(bytes, input, carried, carriedValues, enUS()), {}};
     u.lines = linesOf(u.result.file);
+    // Read from a device a row at a time, as a file larger than the program's own is, and so
+    // walked twice from its start, the Update is the same.
+    QBuffer device(&bytes);
+    EXPECT_TRUE(device.open(QIODevice::ReadOnly));
+    const UpdateResult streamed = computeUpdate(device, input, carried, carriedValues, enUS());
+    EXPECT_EQ(streamed.file, u.result.file);
+    EXPECT_EQ(streamed.loan.Balance, u.result.loan.Balance);
+    EXPECT_EQ(streamed.loan.MonthlyPayment, u.result.loan.MonthlyPayment);
+    EXPECT_EQ(streamed.loan.CurrentRate, u.result.loan.CurrentRate);
+    EXPECT_EQ(streamed.loan.LoanMonths, u.result.loan.LoanMonths);
+    EXPECT_EQ(streamed.values.NewPayment, u.result.values.NewPayment);
+    EXPECT_EQ(streamed.values.NewRate, u.result.values.NewRate);
     return u;
 }
 
