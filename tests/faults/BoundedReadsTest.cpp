@@ -607,8 +607,8 @@ QByteArray digestOf(const QString& path) {
 
 // The longest loan padded past any file the program writes, opened from a loan file: each window
 // shows what it shows, and writes what it writes, on the loan unpadded, within the same script's
-// peak on a one-row loan plus 40 MB. Held whole, the long labels cost the chart 125 MB more, Compare 200 MB, the Extra
-// Payment window and Open 63 MB.
+// peak on a one-row loan plus 40 MB. Held whole, the long labels cost the chart 125 MB more,
+// Compare 200 MB, the Extra Payment window and Open 63 MB.
 TEST_F(LoanSizes, TheWindowsShowAPaddedLoanAsTheLoanItselfAtLittleMoreThanOneRow) {
     const QString one = makeLoan("one", "0.0833");
     const QString longest = makeLoan("longest", "2730.5833");  // 32,767 months
