@@ -207,7 +207,7 @@ PrintResult QtDialogs::printPreview(const QString& title,
     if (!print) return PrintResult::failure(unavailable_);
     const FocusReturn back;
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const PrintResult result = print->printPreview(opener(), title, render);
+    PrintResult result = print->printPreview(opener(), title, render);
     QApplication::restoreOverrideCursor();
     return result;
 }
