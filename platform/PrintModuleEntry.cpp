@@ -2,6 +2,7 @@
 
 #include "platform/PrinterPdf.h"
 
-extern "C" __attribute__((visibility("default"))) const korvel::PdfJobs* korvel_pdf_jobs() {
+// Typed as the loader calls it, which then knows it for the PdfJobs it is.
+extern "C" __attribute__((visibility("default"))) const void* korvel_pdf_jobs() {
     return &korvel::PdfPrinter::jobs();
 }

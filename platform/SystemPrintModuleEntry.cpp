@@ -3,7 +3,7 @@
 
 #include "platform/SystemPrintQt.h"
 
-extern "C" __attribute__((visibility("default"))) const korvel::SystemPrintModule*
-korvel_system_print() {
+// Typed as the loader calls it, which then knows it for the SystemPrintModule it is.
+extern "C" __attribute__((visibility("default"))) const void* korvel_system_print() {
     return &korvel::qtSystemPrintModule();
 }
