@@ -21,10 +21,10 @@ namespace {
 TEST(PrintersModuleTest, ItsPrintersPrintToTheFileTheSetupChose) {
     void* module = dlopen(KORVEL_PRINTERS_MODULE, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(module, nullptr) << dlerror();
-    using Entry = const SystemPrintModule* (*)();
+    using Entry = const void* (*)();
     const auto entry = reinterpret_cast<Entry>(dlsym(module, "korvel_system_print"));
     ASSERT_NE(entry, nullptr) << "the module has no entry point";
-    const SystemPrintModule* jobs = entry();
+    const auto* jobs = static_cast<const SystemPrintModule*>(entry());
     ASSERT_NE(jobs, nullptr);
     EXPECT_STREQ(jobs->build, kSystemPrintBuild);
     // Only the entry point is exported: the module's copies of the program's code stay its own.
