@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QIODevice;
 class QLocale;
 
 namespace korvel {
@@ -42,6 +43,15 @@ std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QS
 // the pass does not apply (a row that is not a plain payment row of the program's own numbering,
 // a header it cannot read): the caller then runs the Updates themselves.
 std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(const QByteArray& workFile,
+                                                              const QString& loanName, int first,
+                                                              int last, const AddedExtra& added,
+                                                              const LoanValues& carried,
+                                                              const UpdateValues& carriedValues,
+                                                              const QLocale& locale);
+
+// The same on a file too large to hold, read a row at a time from where `workFile` stands; an
+// empty `file` when no year was updated.
+std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(QIODevice& workFile,
                                                               const QString& loanName, int first,
                                                               int last, const AddedExtra& added,
                                                               const LoanValues& carried,
