@@ -531,10 +531,12 @@ std::optional<RecurringExtraResult> onePass(RecordReader& reader, qint64 size,
 
 }  // namespace
 
-std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
-    const QByteArray& workFile, const QString& loanName, int first, int last,
-    const AddedExtra& added, const LoanValues& carried, const UpdateValues& carriedValues,
-    const QLocale& locale) {
+std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(const QByteArray& workFile,
+                                                              const QString& loanName, int first,
+                                                              int last, const AddedExtra& added,
+                                                              const LoanValues& carried,
+                                                              const UpdateValues& carriedValues,
+                                                              const QLocale& locale) {
     // Every row is read and checked: a cut or garbled one leaves the pass to the Updates.
     if (!isLoanFile(workFile)) return std::nullopt;
     RecordReader reader(workFile);

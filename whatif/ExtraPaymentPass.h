@@ -51,11 +51,8 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(const QByteArray& 
 
 // The same on a file too large to hold, read a row at a time from where `workFile` stands; an
 // empty `file` when no year was updated.
-std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(QIODevice& workFile,
-                                                              const QString& loanName, int first,
-                                                              int last, const AddedExtra& added,
-                                                              const LoanValues& carried,
-                                                              const UpdateValues& carriedValues,
-                                                              const QLocale& locale);
+std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
+    QIODevice& workFile, const QString& loanName, int first, int last, const AddedExtra& added,
+    const LoanValues& carried, const UpdateValues& carriedValues, const QLocale& locale);
 
 }  // namespace korvel

@@ -96,10 +96,10 @@ void frmExtra::apply() {
     const RecurringExtraInput input{m.LoanName.text, XPay.text, first, lastPayment};
     LoanState& state = program.state();
     const RecurringExtraResult applied =
-        loan.file->file ? applyRecurringExtra(*loan.file->file, input, state, state.yearValues,
-                                              locale, keptUpdates(program))
-                        : applyRecurringExtra(loan.file->bytes, input, state, state.yearValues,
-                                              locale);
+        loan.file->file
+            ? applyRecurringExtra(*loan.file->file, input, state, state.yearValues, locale,
+                                  keptUpdates(program))
+            : applyRecurringExtra(loan.file->bytes, input, state, state.yearValues, locale);
     if (applied.failed || applied.yearsUpdated == 0) {
         // The loan was paid off before the first payment named, or a file of the run could not be
         // kept (that was shown): nothing is put in.

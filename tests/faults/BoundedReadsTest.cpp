@@ -760,7 +760,8 @@ TEST_F(LoanSizes, TheExtraPaymentEveryMonthKeepsTheFilesOfItsUpdatesOnTheDisk) {
     const QString one = makeLoan("one", "0.0833");
     const QString longest = makeLoan("longest", "2730.5833");  // 32,767 months
     QByteArray labelled = readAll(longest).c_str();
-    for (qsizetype at = labelled.indexOf("\"Year "); at >= 0; at = labelled.indexOf("\"Year ", at)) {
+    for (qsizetype at = labelled.indexOf("\"Year "); at >= 0;
+         at = labelled.indexOf("\"Year ", at)) {
         const qsizetype close = labelled.indexOf('"', at + 1);
         labelled.insert(close, QByteArray(1750, ' '));
         at = close + 1751;
@@ -782,8 +783,8 @@ TEST_F(LoanSizes, TheExtraPaymentEveryMonthKeepsTheFilesOfItsUpdatesOnTheDisk) {
         write(folder + "/workfile.dat", readAll(one).c_str());
         write(script_, ("choose " + file.toStdString() +
                         "\nclick MDIForm1.Open\nclick MDIForm1.ExtraMonthly\n"
-                        "set frmExtra.XPay 10\nset frmExtra.FirstPay " + first +
-                        "\nset frmExtra.LastPay " + last +
+                        "set frmExtra.XPay 10\nset frmExtra.FirstPay " +
+                        first + "\nset frmExtra.LastPay " + last +
                         "\nclick frmExtra.Command1\nshow YearItem.TotalExtraPaid\n"
                         "show YearItem.r1(11)\nshow MDIForm1.UndoUpdate\n")
                            .c_str());
@@ -806,9 +807,8 @@ TEST_F(LoanSizes, TheExtraPaymentEveryMonthKeepsTheFilesOfItsUpdatesOnTheDisk) {
     const QByteArray written = readAll(folder + "/workfile.dat").c_str();
     const QByteArray writtenUnpadded = readAll(unpaddedFolder + "/workfile.dat").c_str();
     ASSERT_GT(writtenUnpadded.indexOf(fromRow), 0);
-    EXPECT_TRUE(written ==
-                labelled.left(labelled.indexOf(fromRow)) +
-                    writtenUnpadded.sliced(writtenUnpadded.indexOf(fromRow)));
+    EXPECT_TRUE(written == labelled.left(labelled.indexOf(fromRow)) +
+                               writtenUnpadded.sliced(writtenUnpadded.indexOf(fromRow)));
     EXPECT_EQ(digestOf(folder + "/workfile.bk1"), digestOf(labelledFile));
     EXPECT_FALSE(QFile::exists(folder + "/workfile.tmp"));
     if (kPeaksMeanSomething) {

@@ -196,8 +196,8 @@ TEST_P(ExtraPaymentPass, OnADeviceGivesWhatItGivesOnTheFileHeld) {
     KeptFiles full;
     full.refuse = true;
     device.seek(0);
-    const RecurringExtraResult stopped = addExtraPayments(
-        device, c.loan.loanName, c.first, c.last, added, loan, values, enUS(), full.keep());
+    const RecurringExtraResult stopped = addExtraPayments(device, c.loan.loanName, c.first, c.last,
+                                                          added, loan, values, enUS(), full.keep());
     EXPECT_TRUE(stopped.failed);
     EXPECT_EQ(stopped.yearsUpdated, 0);
 }
