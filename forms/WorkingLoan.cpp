@@ -12,9 +12,11 @@ WorkingLoan readWorkingLoan(WindowServices& program) {
 }
 
 WorkingLoan readWholeWorkingLoan(WindowServices& program) {
-    WorkingLoan loan{program.files().read(program.paths().workFile), 0};
-    if (loan.file) loan.lastPayment = lastRowOf(*loan.file);
-    return loan;
+    std::optional<Files::Readable> file = program.files().readOrOpen(program.paths().workFile);
+    if (!file) return {};
+    if (file->file) return {std::move(file), readWorkingLoan(program).lastPayment};
+    const int last = lastRowOf(file->bytes);
+    return {std::move(file), last};
 }
 
 }  // namespace korvel

@@ -155,8 +155,10 @@ private:
 class UpdateRun {
 public:
     UpdateRun(OldRows& old, qsizetype sizeHint, const UpdateInput& input, LoanValues carried,
-              const UpdateValues& carriedValues, const QLocale& locale);
+              const UpdateValues& carriedValues, const QLocale& locale,
+              const UpdatePart* put = nullptr);
     UpdateResult run();
+    std::error_code error() const { return error_; }
 
 private:
     void takePaymentOne();
@@ -169,6 +171,9 @@ private:
     void writeLaterYears(int yearShown, std::int16_t termMonths);
     void startLaterYear(Currency balance, int monthsLeft);
     bool writeLaterMonth(int year, int payment, Currency& balance);
+    // After each row: with a `put`, the rows written so far go to it every so many rows.
+    void rowWritten();
+    void handOver();
     // A row's amounts: the month's interest, principal and extra payment as they now stand.
     RowAmounts amounts(float rate, Currency payment, Currency balance) const {
         const LoanValues& l = loan_;
@@ -182,7 +187,10 @@ private:
     std::size_t next_ = 0;  // the first old row not yet used
     LoanValues loan_;
     UpdateValues values_;
-    RecordWriter out_;
+    std::unique_ptr<RecordWriter> out_ = std::make_unique<RecordWriter>();
+    const UpdatePart* put_ = nullptr;
+    std::error_code error_;
+    int rowsHeld_ = 0;
     bool oneRate_ = false;
     Currency firstPayment_;
     float firstRate_ = 0;
@@ -190,26 +198,42 @@ private:
 };
 
 UpdateRun::UpdateRun(OldRows& old, qsizetype sizeHint, const UpdateInput& input, LoanValues carried,
-                     const UpdateValues& carriedValues, const QLocale& locale)
+                     const UpdateValues& carriedValues, const QLocale& locale,
+                     const UpdatePart* put)
     : input_(input),
       locale_(locale),
       header_(old.header()),
       old_(old),
       loan_(std::move(carried)),
-      values_(carriedValues) {
-    out_.reserve(sizeHint + 1024);
+      values_(carriedValues),
+      put_(put) {
+    out_->reserve(sizeHint + 1024);
 }
 
 UpdateResult UpdateRun::run() {
     const std::optional<float> typedRate = numbers::typedSingle(input_.rateText, locale_);
     takePaymentOne();
     scanForOneRate(typedRate);
-    copyHeader(header_, input_.loanName, out_);
+    copyHeader(header_, input_.loanName, *out_);
     const int yearShown = copyEarlierRows();
     const std::int16_t months = termMonths();
     takeTypedRateAndPayment(typedRate);
     if (!writeYearShown(yearShown)) writeLaterYears(yearShown, months);
-    return {out_.bytes(), loan_, values_};
+    if (!put_) return {out_->bytes(), loan_, values_};
+    handOver();
+    return {QByteArray(), loan_, values_};
+}
+
+void UpdateRun::rowWritten() {
+    // Rows of long fields are held a few hundred at most.
+    constexpr int kRowsAPart = 256;
+    if (put_ && ++rowsHeld_ == kRowsAPart) handOver();
+}
+
+void UpdateRun::handOver() {
+    if (!error_) error_ = (*put_)(out_->bytes());
+    out_ = std::make_unique<RecordWriter>();
+    rowsHeld_ = 0;
 }
 
 // Payment 1's payment and rate, which every month keeps while the loan keeps one rate.
@@ -248,8 +272,9 @@ int UpdateRun::copyEarlierRows() {
         row.keepIn(loan_);
         yearLabel = row.yearLabel();
         paymentLabel = row.paymentLabel();
-        writeRow(out_, yearLabel, paymentLabel, row.date(),
+        writeRow(*out_, yearLabel, paymentLabel, row.date(),
                  amounts(loan_.CurrentRate, loan_.MonthlyPayment, loan_.Balance));
+        rowWritten();
     }
     return numberAfter(yearLabel, 4).value_or(input_.before / 12) + 1;
 }
@@ -294,8 +319,9 @@ bool UpdateRun::writeYearShown(int yearShown) {
             monthly::payOff(loan_.MonthInterest, loan_.MonthPrincipal, loan_.Balance,
                             values_.NewPayment);
         }
-        writeRow(out_, yearShown, m, rowDate_,
+        writeRow(*out_, yearShown, m, rowDate_,
                  amounts(values_.NewRate, values_.NewPayment, loan_.Balance));
+        rowWritten();
         if (loan_.Balance <= Currency()) return true;
     }
     return false;
@@ -342,7 +368,8 @@ bool UpdateRun::writeLaterMonth(int year, int payment, Currency& balance) {
     const bool paidOff = balance <= Currency();
     if (paidOff)
         monthly::payOff(loan_.MonthInterest, loan_.MonthPrincipal, balance, values_.NewPayment);
-    writeRow(out_, year, payment, rowDate_, amounts(values_.NewRate, values_.NewPayment, balance));
+    writeRow(*out_, year, payment, rowDate_, amounts(values_.NewRate, values_.NewPayment, balance));
+    rowWritten();
     return paidOff || payment == loan_.LoanMonths;
 }
 
@@ -376,6 +403,16 @@ UpdateResult computeUpdate(QIODevice& workFile, const UpdateInput& input, const 
                            const UpdateValues& carriedValues, const QLocale& locale) {
     OldRows old(workFile);
     return UpdateRun(old, 0, input, carried, carriedValues, locale).run();
+}
+
+UpdateResult computeUpdate(QIODevice& workFile, const UpdateInput& input, const LoanValues& carried,
+                           const UpdateValues& carriedValues, const QLocale& locale,
+                           const UpdatePart& put, std::error_code& error) {
+    OldRows old(workFile);
+    UpdateRun run(old, 0, input, carried, carriedValues, locale, &put);
+    UpdateResult result = run.run();
+    error = run.error();
+    return result;
 }
 
 }  // namespace korvel

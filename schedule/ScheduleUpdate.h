@@ -7,7 +7,9 @@
 
 #include <QDate>
 
+#include <functional>
 #include <optional>
+#include <system_error>
 
 #include <QByteArray>
 #include <QString>
@@ -47,6 +49,13 @@ UpdateResult computeUpdate(const QByteArray& workFile, const UpdateInput& input,
 // loan keeps one rate): a file of long fields costs its rows, not its size.
 UpdateResult computeUpdate(QIODevice& workFile, const UpdateInput& input, const LoanValues& carried,
                            const UpdateValues& carriedValues, const QLocale& locale);
+// The same, the new file handed to `put` a part at a time instead of held (its `file` is left
+// empty): neither file of an Update of long fields is held. `put`'s first error ends the handing
+// over and is kept in `error`.
+using UpdatePart = std::function<std::error_code(const QByteArray& part)>;
+UpdateResult computeUpdate(QIODevice& workFile, const UpdateInput& input, const LoanValues& carried,
+                           const UpdateValues& carriedValues, const QLocale& locale,
+                           const UpdatePart& put, std::error_code& error);
 
 // How an Update writes its file, for a pass that works out several Updates at once: the header
 // with the current loan name, a row copied as it was read (its own labels), and a row computed

@@ -10,6 +10,7 @@
 #include "workfile/ScheduleRow.h"
 #include "workfile/WorkFile.h"
 
+#include <QIODevice>
 #include <QLocale>
 
 #include <algorithm>
@@ -334,13 +335,16 @@ std::optional<YearBoxes> yearBoxes(const QString& loanName, int before, const QS
                    paymentBox(paymentText, locale), shown, first, last, added, locale, typedTexts);
 }
 
-std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
-    const QByteArray& workFile, const QString& loanName, int firstPayment, int lastPayment,
-    const AddedExtra& added, const LoanValues& carried, const UpdateValues& carriedValues,
-    const QLocale& locale) {
-    // Every row is read and checked below: a cut or garbled one leaves the pass to the Updates.
-    if (!isLoanFile(workFile)) return std::nullopt;
-    RecordReader reader(workFile);
+namespace {
+
+// The pass on the file `reader` reads from its start, `size` bytes long; `held` is the file when
+// it is held, for the result that updates no year.
+std::optional<RecurringExtraResult> onePass(RecordReader& reader, qint64 size,
+                                            const QByteArray& held, const QString& loanName,
+                                            int firstPayment, int lastPayment,
+                                            const AddedExtra& added, const LoanValues& carried,
+                                            const UpdateValues& carriedValues,
+                                            const QLocale& locale) {
     const workfile::Header header = workfile::readHeader(reader);
     const std::optional<Currency> amount =
         header.amount() ? header.amount()->toCurrency() : std::nullopt;
@@ -350,8 +354,10 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
     if (!amount || !termMonths) return std::nullopt;
     const PaymentDates dates(header.startDate() ? header.startDate()->toDate() : std::nullopt);
     // Room for the rows at once: the program writes some 50 to 80 bytes a row.
+    // Room for no more rows than a term has months, however long a file's fields.
+    const qint64 most = qint64(std::numeric_limits<std::int16_t>::max()) + 1;
     const std::optional<std::vector<PassRow>> read =
-        plainRows(reader, std::size_t(workFile.size() / 48));
+        plainRows(reader, std::size_t(std::min(size / 48, most)));
     if (!read || read->empty()) return std::nullopt;
     const std::vector<PassRow>& original = *read;
     const int firstYear = (firstPayment - 1) / 12 + 1;
@@ -372,7 +378,7 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         state.LoanAmount = *amount;
         return state;
     };
-    RecurringExtraResult result{workFile, opened(carried, original.back()), carriedValues, 0, {}};
+    RecurringExtraResult result{held, opened(carried, original.back()), carriedValues, 0, {}};
 
     std::vector<PassRow> rows;
     rows.reserve(original.size() + 12);
@@ -511,7 +517,8 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
         result.values = later->values;
     }
     RecordWriter out;
-    out.reserve(workFile.size() + 1024);
+    // Some 50 to 80 bytes a row, in the program's own form.
+    out.reserve(qsizetype(96 * rows.size()) + 1024);
     writeUpdatedHeader(header, loanName, out);
     for (const PassRow& row : rows)
         writeComputedRow(out, row.year, row.payment, row.date, row.a);
@@ -520,6 +527,31 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
     result.loan = opened(result.loan, rows.back());
     result.rows = std::move(rows);
     return result;
+}
+
+}  // namespace
+
+std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(const QByteArray& workFile,
+                                                              const QString& loanName, int first,
+                                                              int last, const AddedExtra& added,
+                                                              const LoanValues& carried,
+                                                              const UpdateValues& carriedValues,
+                                                              const QLocale& locale) {
+    // Every row is read and checked: a cut or garbled one leaves the pass to the Updates.
+    if (!isLoanFile(workFile)) return std::nullopt;
+    RecordReader reader(workFile);
+    return onePass(reader, workFile.size(), workFile, loanName, first, last, added, carried,
+                   carriedValues, locale);
+}
+
+std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
+    QIODevice& workFile, const QString& loanName, int first, int last, const AddedExtra& added,
+    const LoanValues& carried, const UpdateValues& carriedValues, const QLocale& locale) {
+    const qint64 start = workFile.pos();
+    if (!isLoanFile(workFile) || !workFile.seek(start)) return std::nullopt;
+    RecordReader reader(workFile);
+    return onePass(reader, workFile.size() - start, QByteArray(), loanName, first, last, added,
+                   carried, carriedValues, locale);
 }
 
 }  // namespace korvel

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QIODevice;
 class QLocale;
 
 namespace korvel {
@@ -47,5 +48,11 @@ std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(const QByteArray& 
                                                               const LoanValues& carried,
                                                               const UpdateValues& carriedValues,
                                                               const QLocale& locale);
+
+// The same on a file too large to hold, read a row at a time from where `workFile` stands; an
+// empty `file` when no year was updated.
+std::optional<RecurringExtraResult> addExtraPaymentsInOnePass(
+    QIODevice& workFile, const QString& loanName, int first, int last, const AddedExtra& added,
+    const LoanValues& carried, const UpdateValues& carriedValues, const QLocale& locale);
 
 }  // namespace korvel

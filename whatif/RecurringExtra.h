@@ -5,9 +5,12 @@
 #include "workfile/LoanValues.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <system_error>
 #include <vector>
 
 class QLocale;
@@ -32,7 +35,18 @@ struct RecurringExtraResult {
     // The rows of `file` as the one pass worked them out, for the whole-loan figures without
     // reading the file again; empty when the Updates themselves ran.
     std::vector<ComputedRow> rows;
+    // The last Update's file is the one `keep` kept last (a run on a device), not `file`.
+    bool kept = false;
+    // `keep` failed: the run stopped there and its file is none.
+    bool failed = false;
 };
+
+// Where a run on a file too large to hold keeps the file each Update writes, for the next one to
+// read: it writes what `produce` hands to its `put` a part at a time and opens it at its start;
+// none after a failure, which it has shown.
+using PutUpdatePart = std::function<std::error_code(const QByteArray& part)>;
+using ProduceUpdate = std::function<std::error_code(const PutUpdatePart& put)>;
+using KeepFile = std::function<std::unique_ptr<QIODevice>(const ProduceUpdate& produce)>;
 
 // Update run on each loan year from the one holding payment `first` to the one holding `last`,
 // as if that year's window were open on the schedule the year before left: the extra payment of
@@ -58,9 +72,27 @@ RecurringExtraResult addExtraPaymentsYearByYear(const QByteArray& workFile, cons
                                                 const UpdateValues& carriedValues,
                                                 const QLocale& locale);
 
+// The same two on a file too large to hold, read a row at a time from where `workFile` stands:
+// the one pass's file is held (its rows are in the program's own form), each Update's is put in
+// `keep` and read from there by the next. An empty `file` when no year was updated.
+RecurringExtraResult addExtraPayments(QIODevice& workFile, const QString& loanName, int first,
+                                      int last, const AddedExtra& added, const LoanValues& carried,
+                                      const UpdateValues& carriedValues, const QLocale& locale,
+                                      const KeepFile& keep);
+RecurringExtraResult addExtraPaymentsYearByYear(QIODevice& workFile, const QString& loanName,
+                                                int first, int last, const AddedExtra& added,
+                                                const LoanValues& carried,
+                                                const UpdateValues& carriedValues,
+                                                const QLocale& locale, const KeepFile& keep);
+
 RecurringExtraResult applyRecurringExtra(const QByteArray& workFile,
                                          const RecurringExtraInput& input,
                                          const LoanValues& carried,
                                          const UpdateValues& carriedValues, const QLocale& locale);
+
+RecurringExtraResult applyRecurringExtra(QIODevice& workFile, const RecurringExtraInput& input,
+                                         const LoanValues& carried,
+                                         const UpdateValues& carriedValues, const QLocale& locale,
+                                         const KeepFile& keep);
 
 }  // namespace korvel

@@ -6,13 +6,49 @@
 #include "forms/YearOpening.h"
 #include "mainwindow/MDIForm1.h"
 #include "numbers/TypedInput.h"
+#include "schedule/LoanState.h"
 #include "whatif/RecurringExtra.h"
 #include "whatif/WhatIfInput.h"
+
+#include <QBuffer>
+#include <QIODevice>
 
 #include <algorithm>
 #include <limits>
 
 namespace korvel {
+
+namespace {
+
+// The file each Update of a run on a large working file writes, kept as workfile.tmp and read
+// from there by the next; the last one is put in as the working file.
+KeepFile keptUpdates(WindowServices& program) {
+    return [&program](const ProduceUpdate& produce) -> std::unique_ptr<QIODevice> {
+        Files& files = program.files();
+        const QString& temp = program.paths().updateTemp;
+        // The file the Update reads stays open while its name is replaced.
+        if (program.reportFailure(files.removeIfPresent(temp))) return nullptr;
+        if (program.reportFailure(files.writeProduced(temp, produce, {}))) return nullptr;
+        std::optional<Files::Readable> kept = files.readOrOpen(temp);
+        if (!kept) return nullptr;
+        if (kept->file) return std::move(kept->file);
+        auto held = std::make_unique<QBuffer>();
+        held->setData(kept->bytes);
+        held->open(QIODevice::ReadOnly);
+        return held;
+    };
+}
+
+// Puts the last kept file in as the working file, the old one kept as workfile.bk1, as rotateIn
+// puts a held one.
+bool putKeptIn(WindowServices& program) {
+    const ProgramPaths& paths = program.paths();
+    program.state().Bk1FilePath = paths.updateBackup;
+    return !program.reportFailure(
+        program.files().moveInPlace(paths.updateTemp, paths.workFile, {true, paths.updateBackup}));
+}
+
+}  // namespace
 
 frmExtra::frmExtra(WindowServices& program)
     : Form(kName, QT_TRANSLATE_NOOP("frmExtra", "Extra Payment Every Month")), program_(program) {
@@ -56,21 +92,35 @@ void frmExtra::apply() {
     WindowServices& program = program_;
     MDIForm1& m = MDIForm1::of(program);
     setMousePointer(Pointer::Hourglass);
+    // A file larger than the program's own is read a row at a time rather than held.
+    const RecurringExtraInput input{m.LoanName.text, XPay.text, first, lastPayment};
+    LoanState& state = program.state();
     const RecurringExtraResult applied =
-        applyRecurringExtra(*loan.file, {m.LoanName.text, XPay.text, first, lastPayment},
-                            program.state(), program.state().yearValues, locale);
-    if (applied.yearsUpdated == 0) {
-        // The loan was paid off before the first payment named: there is nothing to update.
+        loan.file->file
+            ? applyRecurringExtra(*loan.file->file, input, state, state.yearValues, locale,
+                                  keptUpdates(program))
+            : applyRecurringExtra(loan.file->bytes, input, state, state.yearValues, locale);
+    if (applied.failed || applied.yearsUpdated == 0) {
+        // The loan was paid off before the first payment named, or a file of the run could not be
+        // kept (that was shown): nothing is put in.
         setMousePointer(Pointer::Default);
         return program.unload(kName);
     }
     program.state().keep(applied.loan);
     program.state().yearValues = applied.values;
-    const bool written = rotateIn(program, applied.file);
+    const bool written = applied.kept ? putKeptIn(program) : rotateIn(program, applied.file);
     program.unload(kName);  // this window is gone from here on
     if (!written) return;
+    if (applied.kept) {
+        // A file too large to hold is read again by the yearly window, a part at a time.
+        reopenYear(program, 12 * ((first - 1) / 12), SkipMatch::Number);
+        m.UndoUpdate.enabled = true;
+        return;
+    }
     // The file just put in is the one shown: no need to read it back.
-    reopenYearOn(program, {applied.file, &*loan.file, &applied.rows}, 12 * ((first - 1) / 12),
+    // The old file, now the backup, is read again for its first field where it was not held.
+    const QByteArray* backup = loan.file->file ? nullptr : &loan.file->bytes;
+    reopenYearOn(program, {applied.file, backup, &applied.rows}, 12 * ((first - 1) / 12),
                  SkipMatch::Number);
     m.UndoUpdate.enabled = true;
 }

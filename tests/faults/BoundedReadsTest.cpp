@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -686,6 +687,12 @@ TEST_F(LoanSizes, TheWindowsShowAPaddedLoanAsTheLoanItselfAtLittleMoreThanOneRow
          "click MDIForm1.UndoUpdate\nshow YearItem.TotalExtraPaid\nshow YearItem.r1(11)\n",
          false,
          {}},
+        // Apply of the extra payment every month held the file and, on the long labels, every row
+        // of it as its fields: 215 MB against 12 MB.
+        {"Apply in the Extra Payment window",
+         "click MDIForm1.ExtraMonthly\nset frmExtra.XPay 100\nclick frmExtra.Command1\n"
+         "show YearItem.TotalExtraPaid\nshow YearItem.r1(11)\nshow MDIForm1.UndoUpdate\n",
+         false, "workfile.dat"},
     };
     int folders = 0;
     // Opens `file` over the one-row working loan, then shows the window; the digest of what the
@@ -743,6 +750,70 @@ TEST_F(LoanSizes, TheWindowsShowAPaddedLoanAsTheLoanItselfAtLittleMoreThanOneRow
                     << "one row: " << baseline.peakMegabytes;
             }
         }
+    }
+}
+
+// The extra payment every month from late in a loan whose year labels are long runs an Update a
+// year, each copying the earlier rows with their labels as written: the files between them are
+// kept on the disk, not held (320 MB against 12 MB when they were).
+TEST_F(LoanSizes, TheExtraPaymentEveryMonthKeepsTheFilesOfItsUpdatesOnTheDisk) {
+    const QString one = makeLoan("one", "0.0833");
+    const QString longest = makeLoan("longest", "2730.5833");  // 32,767 months
+    QByteArray labelled = readAll(longest).c_str();
+    for (qsizetype at = labelled.indexOf("\"Year "); at >= 0;
+         at = labelled.indexOf("\"Year ", at)) {
+        const qsizetype close = labelled.indexOf('"', at + 1);
+        labelled.insert(close, QByteArray(1750, ' '));
+        at = close + 1751;
+    }
+    ASSERT_LT(labelled.size(), 64LL * 1024 * 1024);
+    ASSERT_GT(labelled.size(), 56LL * 1024 * 1024);
+    const QString labelledFile = dir_.filePath("labelled.dat");
+    write(labelledFile, labelled);
+    // A child's peak counts what this process holds when it starts it.
+    labelled = QByteArray();
+    if (kPeaksMeanSomething) {
+        ASSERT_LT(residentMegabytes(), 40);
+    }
+
+    // Payments 30,001 to 30,024: two Updates, after 30,000 rows copied as they were.
+    auto apply = [&](const QString& file, const char* first, const char* last, const char* name) {
+        const QString folder = dir_.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        write(folder + "/workfile.dat", readAll(one).c_str());
+        write(script_, ("choose " + file.toStdString() +
+                        "\nclick MDIForm1.Open\nclick MDIForm1.ExtraMonthly\n"
+                        "set frmExtra.XPay 10\nset frmExtra.FirstPay " +
+                        first + "\nset frmExtra.LastPay " + last +
+                        "\nclick frmExtra.Command1\nshow YearItem.TotalExtraPaid\n"
+                        "show YearItem.r1(11)\nshow MDIForm1.UndoUpdate\n")
+                           .c_str());
+        Ran ran = run({"run", "-", "--data-dir", folder.toStdString()});
+        ran.out.erase(0, ran.out.find('\n') + 1);
+        return std::pair{ran, folder};
+    };
+    const auto [baseline, baselineFolder] = apply(one, "1", "1", "baseline");
+    ASSERT_EQ(baseline.status, 0) << baseline.out;
+    const auto [unpadded, unpaddedFolder] = apply(longest, "30001", "30024", "unpadded");
+    ASSERT_EQ(unpadded.status, 0) << unpadded.out;
+    const auto [ran, folder] = apply(labelledFile, "30001", "30024", "labelled");
+    ASSERT_EQ(ran.status, 0) << ran.out.substr(0, 400);
+    EXPECT_EQ(ran.out, unpadded.out);
+    EXPECT_NE(ran.out.find("YearItem.TotalExtraPaid"), std::string::npos) << ran.out;
+    // The rows before the first payment as they were, labels included; the rows from it on as
+    // the unpadded loan gets them; the file opened kept as the backup.
+    const QByteArray fromRow = "\"Year 2501";
+    labelled = readAll(labelledFile).c_str();
+    const QByteArray written = readAll(folder + "/workfile.dat").c_str();
+    const QByteArray writtenUnpadded = readAll(unpaddedFolder + "/workfile.dat").c_str();
+    ASSERT_GT(writtenUnpadded.indexOf(fromRow), 0);
+    EXPECT_TRUE(written == labelled.left(labelled.indexOf(fromRow)) +
+                               writtenUnpadded.sliced(writtenUnpadded.indexOf(fromRow)));
+    EXPECT_EQ(digestOf(folder + "/workfile.bk1"), digestOf(labelledFile));
+    EXPECT_FALSE(QFile::exists(folder + "/workfile.tmp"));
+    if (kPeaksMeanSomething) {
+        EXPECT_LT(ran.peakMegabytes, baseline.peakMegabytes + 40)
+            << "one row: " << baseline.peakMegabytes;
     }
 }
 

@@ -14,7 +14,12 @@
 #include "workfile/WorkFile.h"
 #include "workfile/YearRows.h"
 
+#include <QBuffer>
 #include <QLocale>
+
+#include <memory>
+#include <system_error>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +116,90 @@ TEST_P(ExtraPaymentPass, GivesWhatTheUpdatesOfEachYearGive) {
     expectSameLoanValues(pass->loan, sequence.loan);
     EXPECT_EQ(pass->values.NewPayment, sequence.values.NewPayment);
     EXPECT_EQ(pass->values.NewRate, sequence.values.NewRate);
+}
+
+// The files kept by a run on a device, each as the parts it was handed over in.
+struct KeptFiles {
+    std::vector<QByteArray> files;
+    std::vector<int> parts;
+    bool refuse = false;  // keeping fails, as on a full disk
+    KeepFile keep() {
+        return [this](const ProduceUpdate& produce) -> std::unique_ptr<QIODevice> {
+            if (refuse) return nullptr;
+            QByteArray whole;
+            int count = 0;
+            const std::error_code error = produce([&](const QByteArray& part) {
+                whole += part;
+                ++count;
+                return std::error_code();
+            });
+            EXPECT_FALSE(error);
+            files.push_back(whole);
+            parts.push_back(count);
+            auto device = std::make_unique<QBuffer>();
+            device->setData(whole);
+            device->open(QIODevice::ReadOnly);
+            return device;
+        };
+    }
+};
+
+// Read from a device, the pass and the Updates give what they give on the file held, every
+// Update's file going to `keep` instead of being held; a file whose labels are not the program's
+// own leaves it to the Updates there too.
+TEST_P(ExtraPaymentPass, OnADeviceGivesWhatItGivesOnTheFileHeld) {
+    const PassCase& c = GetParam();
+    LoanValues loan;
+    UpdateValues values;
+    QByteArray file = workingFile(c, loan, values);
+    const Currency amount = *Currency::fromDouble(QString(c.amount).toDouble());
+    const AddedExtra added = [amount](int) { return amount; };
+    // The device is read from where it stands.
+    QBuffer device;
+    device.setData("ahead" + file);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    device.seek(5);
+    KeptFiles kept;
+    const std::optional<RecurringExtraResult> pass = addExtraPaymentsInOnePass(
+        file, c.loan.loanName, c.first, c.last, added, loan, values, enUS());
+    const std::optional<RecurringExtraResult> passOnDevice = addExtraPaymentsInOnePass(
+        device, c.loan.loanName, c.first, c.last, added, loan, values, enUS());
+    ASSERT_TRUE(pass && passOnDevice);
+    EXPECT_EQ(passOnDevice->file, pass->file);
+    EXPECT_EQ(passOnDevice->yearsUpdated, pass->yearsUpdated);
+    EXPECT_EQ(passOnDevice->rows.size(), pass->rows.size());
+    expectSameLoanValues(passOnDevice->loan, pass->loan);
+
+    // Long year labels: the Updates run, each copying the rows before its year as they were.
+    file.replace("\"Year ", "\"Year   ");
+    device.close();
+    device.setData(file);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    const RecurringExtraResult held =
+        addExtraPayments(file, c.loan.loanName, c.first, c.last, added, loan, values, enUS());
+    const RecurringExtraResult onDevice = addExtraPayments(
+        device, c.loan.loanName, c.first, c.last, added, loan, values, enUS(), kept.keep());
+    ASSERT_GT(held.yearsUpdated, 0);
+    EXPECT_EQ(onDevice.yearsUpdated, held.yearsUpdated);
+    EXPECT_TRUE(onDevice.kept && !onDevice.failed && onDevice.file.isEmpty());
+    ASSERT_EQ(kept.files.size(), std::size_t(held.yearsUpdated));
+    EXPECT_EQ(kept.files.back(), held.file);
+    expectSameLoanValues(onDevice.loan, held.loan);
+    EXPECT_EQ(onDevice.values.NewPayment, held.values.NewPayment);
+    EXPECT_EQ(onDevice.values.NewRate, held.values.NewRate);
+    // A file of more rows than a part holds is handed over in parts.
+    if (held.file.count('\n') > 300) {
+        EXPECT_GT(kept.parts.back(), 1);
+    }
+
+    // A file that cannot be kept stops the run: nothing is left to put in.
+    KeptFiles full;
+    full.refuse = true;
+    device.seek(0);
+    const RecurringExtraResult stopped = addExtraPayments(device, c.loan.loanName, c.first, c.last,
+                                                          added, loan, values, enUS(), full.keep());
+    EXPECT_TRUE(stopped.failed);
+    EXPECT_EQ(stopped.yearsUpdated, 0);
 }
 
 // In a locale with a decimal comma the rate box shows the held rate with it, and the pass reads
