@@ -104,9 +104,14 @@ bool rotateIn(WindowServices& program, const QByteArray& schedule) {
     const ProgramPaths& paths = program.paths();
     if (program.reportFailure(files.removeIfPresent(paths.updateTemp))) return false;
     if (program.reportFailure(files.writeWhole(paths.updateTemp, schedule))) return false;
+    return rotateInWritten(program);
+}
+
+bool rotateInWritten(WindowServices& program) {
+    const ProgramPaths& paths = program.paths();
     program.state().Bk1FilePath = paths.updateBackup;
     return !program.reportFailure(
-        files.moveInPlace(paths.updateTemp, paths.workFile, {true, paths.updateBackup}));
+        program.files().moveInPlace(paths.updateTemp, paths.workFile, {true, paths.updateBackup}));
 }
 
 }  // namespace korvel

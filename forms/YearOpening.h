@@ -55,5 +55,7 @@ const KnownWorkFile* workFileBeingShown(const WindowServices& program);
 // then renamed over workfile.dat, the old one kept as workfile.bk1 by a second name made before
 // the rename. False after a failure has been shown; the working file is then as it was.
 bool rotateIn(WindowServices& program, const QByteArray& schedule);
+// The same for a schedule already written and flushed as workfile.tmp.
+bool rotateInWritten(WindowServices& program);
 
 }  // namespace korvel

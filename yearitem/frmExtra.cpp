@@ -39,15 +39,6 @@ KeepFile keptUpdates(WindowServices& program) {
     };
 }
 
-// Puts the last kept file in as the working file, the old one kept as workfile.bk1, as rotateIn
-// puts a held one.
-bool putKeptIn(WindowServices& program) {
-    const ProgramPaths& paths = program.paths();
-    program.state().Bk1FilePath = paths.updateBackup;
-    return !program.reportFailure(
-        program.files().moveInPlace(paths.updateTemp, paths.workFile, {true, paths.updateBackup}));
-}
-
 }  // namespace
 
 frmExtra::frmExtra(WindowServices& program)
@@ -108,7 +99,7 @@ void frmExtra::apply() {
     }
     program.state().keep(applied.loan);
     program.state().yearValues = applied.values;
-    const bool written = applied.kept ? putKeptIn(program) : rotateIn(program, applied.file);
+    const bool written = applied.kept ? rotateInWritten(program) : rotateIn(program, applied.file);
     program.unload(kName);  // this window is gone from here on
     if (!written) return;
     if (applied.kept) {
