@@ -276,34 +276,41 @@ private:
 
 // What each scenario works out, in the words the window and the instructions use, each rule
 // wrapped beside its option.
+// `text` after `start`, its words wrapped at 90 columns onto lines indented by `indent`.
+QString wrappedAfter(QString start, const QString& text, int indent) {
+    constexpr int kWidth = 90;
+    qsizetype used = start.size();
+    bool first = true;
+    for (const QString& word : text.split(u' ')) {
+        if (!first && used + 1 + word.size() > kWidth) {
+            start += QLatin1Char('\n') + QString(indent, u' ');
+            used = indent;
+            first = true;
+        }
+        if (!first) {
+            start += QLatin1Char(' ');
+            ++used;
+        }
+        start += word;
+        used += word.size();
+        first = false;
+    }
+    return start;
+}
+
 std::string rulesHelp() {
-    constexpr int kIndent = 20, kWidth = 90;
+    constexpr int kIndent = 20;
     std::string help =
         translatedText(QT_TRANSLATE_NOOP("korvel-cli", "  What each scenario works out:\n"));
     for (const Scenario::Kind kind :
          {Scenario::Kind::ExtraMonthly, Scenario::Kind::LumpSum, Scenario::Kind::Refinance,
           Scenario::Kind::Biweekly, Scenario::Kind::Recast, Scenario::Kind::ExtraYearly,
           Scenario::Kind::BiweeklyPlan}) {
-        QString line = QStringLiteral("  --") + scenarioKindName(kind);
-        line = line.leftJustified(kIndent - 1) + QLatin1Char(' ');
-        const QStringList words = scenarioRule(kind).split(u' ');
-        qsizetype used = line.size();
-        bool first = true;
-        for (const QString& word : words) {
-            if (!first && used + 1 + word.size() > kWidth) {
-                line += QLatin1Char('\n') + QString(kIndent, u' ');
-                used = kIndent;
-                first = true;
-            }
-            if (!first) {
-                line += QLatin1Char(' ');
-                ++used;
-            }
-            line += word;
-            used += word.size();
-            first = false;
-        }
-        help += line.toStdString() + '\n';
+        const QString option = QStringLiteral("  --") + scenarioKindName(kind);
+        help += wrappedAfter(option.leftJustified(kIndent - 1) + QLatin1Char(' '),
+                             scenarioRule(kind), kIndent)
+                    .toStdString() +
+                '\n';
     }
     return help;
 }
@@ -334,25 +341,8 @@ std::string numbersAndRulesHelp();
 
 // The insurance's rule, wrapped as the scenarios' rules are.
 std::string insuranceHelp() {
-    constexpr int kIndent = 2, kWidth = 90;
-    QString help = QString(kIndent, u' ');
-    qsizetype used = kIndent;
-    bool first = true;
-    for (const QString& word : insuranceRule().split(u' ')) {
-        if (!first && used + 1 + word.size() > kWidth) {
-            help += QLatin1Char('\n') + QString(kIndent, u' ');
-            used = kIndent;
-            first = true;
-        }
-        if (!first) {
-            help += QLatin1Char(' ');
-            ++used;
-        }
-        help += word;
-        used += word.size();
-        first = false;
-    }
-    return help.toStdString() + '\n';
+    constexpr int kIndent = 2;
+    return wrappedAfter(QString(kIndent, u' '), insuranceRule(), kIndent).toStdString() + '\n';
 }
 
 const CommandLine kCommandLine{
