@@ -730,13 +730,17 @@ QString scenarioTitle(const Scenario& scenario, const QLocale& locale) {
 
 namespace {
 
+// Whether a column of the comparison is a scenario of `kind`.
+bool hasKind(const Comparison& comparison, Scenario::Kind kind) {
+    return std::any_of(comparison.columns.begin(), comparison.columns.end(),
+                       [kind](const ComparisonColumn& column) {
+                           return column.scenario && column.scenario->kind == kind;
+                       });
+}
+
 // Beside the first payment, where a column recasts the loan: the payment it then pays.
 void addRecastRow(const Comparison& comparison, const QLocale& locale, ComparisonTable& table) {
-    const bool recast = std::any_of(
-        comparison.columns.begin(), comparison.columns.end(), [](const ComparisonColumn& column) {
-            return column.scenario && column.scenario->kind == Scenario::Kind::Recast;
-        });
-    if (!recast || table.rows.empty()) return;
+    if (!hasKind(comparison, Scenario::Kind::Recast) || table.rows.empty()) return;
     ComparisonTable::Row row{QCoreApplication::translate("Korvel", "Payment after recast"), {}};
     for (const ComparisonColumn& column : comparison.columns) {
         if (!column.computable) {
@@ -753,12 +757,9 @@ void addRecastRow(const Comparison& comparison, const QLocale& locale, Compariso
 // After the time saved, where a column refinances: its closing costs and points together, and the
 // payment it breaks even at.
 void addRefinanceRows(const Comparison& comparison, const QLocale& locale, ComparisonTable& table) {
-    const bool refinance = std::any_of(
-        comparison.columns.begin(), comparison.columns.end(), [](const ComparisonColumn& column) {
-            return column.scenario && column.scenario->kind == Scenario::Kind::Refinance;
-        });
     constexpr std::size_t kAfterTimeSaved = 7;
-    if (!refinance || table.rows.size() < kAfterTimeSaved) return;
+    if (!hasKind(comparison, Scenario::Kind::Refinance) || table.rows.size() < kAfterTimeSaved)
+        return;
     ComparisonTable::Row costs{QCoreApplication::translate("Korvel", "Closing costs"), {}};
     ComparisonTable::Row breakEven{QCoreApplication::translate("Korvel", "Break-even payment"), {}};
     for (const ComparisonColumn& column : comparison.columns) {
